@@ -1,0 +1,58 @@
+#include "engine/core/audio.h"
+
+#include <algorithm>
+
+namespace eng {
+
+void AudioSource::Play() {
+    playing_ = clip != nullptr;
+    ++playCount_;
+}
+void AudioSource::Stop() {
+    playing_ = false;
+    timeSamples_ = 0;
+}
+void AudioSource::Pause() { playing_ = false; }
+
+void AudioSource::SetTimeSamples(int s) {
+    const int len = clip ? clip->samples : 0;
+    timeSamples_ = len > 0 ? std::clamp(s, 0, len - 1) : 0;
+}
+
+void AudioSource::PlayOneShot(AudioClipPtr c, float volumeScale) {
+    if (!c) return;
+    ++oneShotCount_;
+    // The back end drains these every frame; the cap only matters when nothing listens (headless).
+    if (pending_.size() >= kMaxPending) pending_.erase(pending_.begin());
+    pending_.push_back({std::move(c), volumeScale});
+}
+
+std::vector<AudioSource::OneShot> AudioSource::TakeOneShots() {
+    auto out = std::move(pending_);
+    pending_.clear();
+    return out;
+}
+
+void AudioSource::AdvanceSamples(int n) {
+    if (!playing_ || !clip || clip->samples <= 0) return;
+    long long next = static_cast<long long>(timeSamples_) + n;
+    if (loop) timeSamples_ = static_cast<int>(next % clip->samples);
+    else if (next >= clip->samples) Stop();
+    else timeSamples_ = static_cast<int>(next);
+}
+
+void AudioSource::Awake() {
+    if (playOnAwake) Play();
+}
+
+namespace {
+std::vector<AudioSource*>& Sources() {
+    static std::vector<AudioSource*> v;
+    return v;
+}
+}  // namespace
+AudioSource::AudioSource() { Sources().push_back(this); }
+AudioSource::~AudioSource() { std::erase(Sources(), this); }
+const std::vector<AudioSource*>& AudioSource::All() { return Sources(); }
+
+}  // namespace eng

@@ -1,0 +1,161 @@
+#include "engine/core/datafolder.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <system_error>
+
+#include "engine/core/log.h"
+
+namespace eng {
+namespace {
+
+std::filesystem::path& Folder() {
+    static std::filesystem::path folder{"."};
+    return folder;
+}
+
+std::string ErrnoText(int err) { return std::generic_category().message(err); }
+
+void Fail(const std::filesystem::path& file, std::string_view what, int err) {
+    Log("DataFolder: " + std::string(what) + " " + file.string() + ": " + ErrnoText(err));
+}
+
+// Makes a finished rename survive a power cut; not every file system supports it, so errors are ignored.
+void SyncFolderOf(const std::filesystem::path& file) {
+    std::filesystem::path dir = file.parent_path();
+    if (dir.empty()) dir = ".";
+    int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    (void)::fsync(fd);
+    ::close(fd);
+}
+
+}  // namespace
+
+void DataFolder::Set(std::filesystem::path folder) {
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (ec) Log("DataFolder: cannot create " + folder.string() + ": " + ec.message());
+    Folder() = std::move(folder);
+}
+
+const std::filesystem::path& DataFolder::Get() { return Folder(); }
+
+bool DataFolder::FileExists(const std::filesystem::path& file) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(file, ec);
+}
+
+bool DataFolder::WriteFileAtomic(const std::filesystem::path& file, std::span<const uint8_t> bytes) {
+    // A fixed temp name: a run that died mid-write leaves at most one stale temp, reused next time.
+    std::filesystem::path tmp = file;
+    tmp += ".tmp";
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666);
+    if (fd < 0) {
+        Fail(file, "cannot create temp file for", errno);
+        return false;
+    }
+    auto abandon = [&](std::string_view what, int err) {
+        ::close(fd);
+        ::unlink(tmp.c_str());
+        Fail(file, what, err);
+        return false;
+    };
+    size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return abandon("cannot write", errno);
+        }
+        done += static_cast<size_t>(n);
+    }
+    if (::fsync(fd) != 0) return abandon("cannot sync", errno);
+    if (::close(fd) != 0) {
+        int err = errno;
+        ::unlink(tmp.c_str());
+        Fail(file, "cannot close", err);
+        return false;
+    }
+    if (::rename(tmp.c_str(), file.c_str()) != 0) {
+        int err = errno;
+        ::unlink(tmp.c_str());
+        Fail(file, "cannot replace", err);
+        return false;
+    }
+    SyncFolderOf(file);
+    return true;
+}
+
+ReadStatus ReadFileCapped(const std::filesystem::path& file, size_t maxBytes, std::vector<uint8_t>& out,
+                          std::string* error) {
+    out.clear();
+    auto fail = [&](ReadStatus status, std::string reason) {
+        if (error) *error = std::move(reason);
+        out.clear();
+        return status;
+    };
+    // O_NONBLOCK: a fifo in place of the file must not hang the game at start.
+    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        int err = errno;
+        return fail(err == ENOENT ? ReadStatus::Missing : ReadStatus::Failed, ErrnoText(err));
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        int err = errno;
+        ::close(fd);
+        return fail(ReadStatus::Failed, ErrnoText(err));
+    }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return fail(ReadStatus::NotAFile, "not a regular file");
+    }
+    auto tooLarge = [&] {
+        return fail(ReadStatus::TooLarge, "larger than " + std::to_string(maxBytes) + " bytes");
+    };
+    if (st.st_size > 0 && static_cast<uintmax_t>(st.st_size) > maxBytes) {
+        ::close(fd);
+        return tooLarge();
+    }
+    // The size can change under us, so the read itself is capped too.
+    constexpr size_t kChunk = 64 * 1024;
+    out.reserve(static_cast<size_t>(st.st_size) + kChunk);  // room for the final empty read
+    for (;;) {
+        size_t old = out.size();
+        out.resize(old + kChunk);
+        ssize_t n = ::read(fd, out.data() + old, kChunk);
+        if (n < 0) {
+            if (errno == EINTR) {
+                out.resize(old);
+                continue;
+            }
+            int err = errno;
+            ::close(fd);
+            return fail(ReadStatus::Failed, ErrnoText(err));
+        }
+        out.resize(old + static_cast<size_t>(n));
+        if (out.size() > maxBytes) {
+            ::close(fd);
+            return tooLarge();
+        }
+        if (n == 0) break;
+    }
+    ::close(fd);
+    return ReadStatus::Ok;
+}
+
+std::optional<std::vector<uint8_t>> DataFolder::ReadFile(const std::filesystem::path& file, size_t maxBytes) {
+    std::vector<uint8_t> bytes;
+    std::string why;
+    if (ReadFileCapped(file, maxBytes, bytes, &why) != ReadStatus::Ok) {
+        Log("DataFolder: cannot read " + file.string() + ": " + why);
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+}  // namespace eng

@@ -1,0 +1,339 @@
+#include "engine/core/input.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "engine/core/log.h"
+#include "engine/core/render.h"
+#include "engine/core/world.h"
+
+namespace eng {
+
+namespace {
+struct FedFinger {
+    Vec2 pos;
+    bool down;
+};
+struct State {
+    std::map<int, FedFinger> fed;  // fingers the back end reports now
+    bool mouseHeld = false;
+    Vec2 mousePos;
+    bool backFed = false;
+    std::string textFed;
+
+    std::vector<Touch> touches;  // this frame
+    std::map<int, Vec2> prevDown;
+    bool mouseNow = false, mouseBefore = false;
+    Vec2 pointer;
+    bool backNow = false;
+    std::string textNow;
+    bool multiTouch = true;
+};
+State& S() {
+    static State s;
+    return s;
+}
+constexpr int kMouseFinger = -1;
+}  // namespace
+
+int Input::touchCount() { return static_cast<int>(S().touches.size()); }
+Touch Input::GetTouch(int i) {
+    auto& t = S().touches;
+    if (i < 0 || i >= static_cast<int>(t.size())) return {};
+    return t[i];
+}
+bool Input::multiTouchEnabled() { return S().multiTouch; }
+void Input::SetMultiTouchEnabled(bool on) { S().multiTouch = on; }
+Vec3 Input::mousePosition() { return {S().pointer.x, S().pointer.y, 0}; }
+bool Input::GetMouseButton(int b) { return b == 0 && S().mouseNow; }
+bool Input::GetMouseButtonDown(int b) { return b == 0 && S().mouseNow && !S().mouseBefore; }
+bool Input::GetMouseButtonUp(int b) { return b == 0 && !S().mouseNow && S().mouseBefore; }
+bool Input::backKeyDown() { return S().backNow; }
+const std::string& Input::textEntered() { return S().textNow; }
+
+void Input::FeedFinger(int id, Vec2 pos, bool down) {
+    auto& s = S();
+    if (down) s.fed[id] = {pos, true};
+    else if (auto it = s.fed.find(id); it != s.fed.end()) it->second = {pos, false};
+}
+void Input::FeedMouse(Vec2 pos, bool held) {
+    auto& s = S();
+    s.mousePos = pos;
+    s.mouseHeld = held;
+}
+void Input::FeedBackKey() { S().backFed = true; }
+void Input::FeedText(const std::string& utf8) { S().textFed += utf8; }
+
+void Input::Reset() {
+    bool mt = S().multiTouch;
+    S() = State{};
+    S().multiTouch = mt;
+}
+
+void Input::LatchFrame() {
+    auto& s = S();
+    // The mouse is one more finger; the back end must not also feed touches it turned into mouse
+    // events, or a finger would count twice.
+    std::map<int, FedFinger> now = s.fed;
+    if (s.mouseHeld) now[kMouseFinger] = {s.mousePos, true};
+    else if (s.prevDown.count(kMouseFinger)) now[kMouseFinger] = {s.mousePos, false};
+
+    s.touches.clear();
+    std::map<int, Vec2> downNow;
+    for (auto& [id, f] : now) {
+        auto prev = s.prevDown.find(id);
+        Touch t;
+        t.fingerId = id;
+        t.position = f.pos;
+        if (f.down) {
+            if (prev == s.prevDown.end()) t.phase = TouchPhase::Began;
+            else t.phase = (prev->second == f.pos) ? TouchPhase::Stationary : TouchPhase::Moved;
+            downNow[id] = f.pos;
+            s.touches.push_back(t);
+        } else if (prev != s.prevDown.end()) {
+            t.phase = TouchPhase::Ended;
+            s.touches.push_back(t);
+        }
+    }
+    if (!s.multiTouch && s.touches.size() > 1) s.touches.resize(1);
+    // Lifted fingers are forgotten once reported.
+    for (auto it = s.fed.begin(); it != s.fed.end();) it = it->second.down ? std::next(it) : s.fed.erase(it);
+    s.prevDown = std::move(downNow);
+
+    s.mouseBefore = s.mouseNow;
+    bool anyDown = !s.prevDown.empty();
+    s.mouseNow = anyDown;
+    if (!s.touches.empty()) s.pointer = s.touches.front().position;
+    else s.pointer = s.mousePos;
+    if (s.mouseHeld) s.pointer = s.mousePos;
+    s.backNow = s.backFed;
+    s.backFed = false;
+    s.textNow = std::move(s.textFed);
+    s.textFed.clear();
+}
+
+// ---------- colliders ----------
+
+namespace {
+std::vector<Collider2D*>& Colliders() {
+    static std::vector<Collider2D*> c;
+    return c;
+}
+}  // namespace
+
+Collider2D::Collider2D() {
+    Colliders().push_back(this);
+    Physics2D::Install();
+}
+Collider2D::~Collider2D() { std::erase(Colliders(), this); }
+const std::vector<Collider2D*>& Collider2D::All() { return Colliders(); }
+
+namespace {
+size_t gBodies = 0;
+}
+Rigidbody2D::Rigidbody2D() { ++gBodies; }
+Rigidbody2D::Rigidbody2D(const Rigidbody2D& o) : Cloneable<Rigidbody2D>(o) { ++gBodies; }
+Rigidbody2D::~Rigidbody2D() { --gBodies; }
+size_t Rigidbody2D::Count() { return gBodies; }
+
+static Vec2 AbsScale(const Transform& t) {
+    Vec3 s = t.lossyScale();
+    return {std::abs(s.x), std::abs(s.y)};
+}
+
+Rect BoxCollider2D::Bounds() const {
+    Vec3 p = transform().position();
+    Vec2 s = AbsScale(transform());
+    Vec3 ls = transform().lossyScale();
+    const float w = size.x * s.x, h = size.y * s.y;
+    const float cx = p.x + offset.x * ls.x, cy = p.y + offset.y * ls.y;
+    return {cx - w * 0.5f, cy - h * 0.5f, w, h};
+}
+bool BoxCollider2D::OverlapPoint(Vec2 w) const { return Bounds().Contains(w); }
+
+Vec2 CircleCollider2D::Center() const {
+    Vec3 p = transform().position();
+    Vec3 ls = transform().lossyScale();
+    return {p.x + offset.x * ls.x, p.y + offset.y * ls.y};
+}
+float CircleCollider2D::WorldRadius() const {
+    Vec2 s = AbsScale(transform());
+    return radius * std::max(s.x, s.y);
+}
+Rect CircleCollider2D::Bounds() const {
+    Vec2 c = Center();
+    float r = WorldRadius();
+    return {c.x - r, c.y - r, 2 * r, 2 * r};
+}
+bool CircleCollider2D::OverlapPoint(Vec2 w) const {
+    Vec2 c = Center();
+    float r = WorldRadius();
+    float dx = w.x - c.x, dy = w.y - c.y;
+    return dx * dx + dy * dy <= r * r;
+}
+
+bool Collider2D::Overlaps(const Collider2D& o) const {
+    auto* ca = dynamic_cast<const CircleCollider2D*>(this);
+    auto* cb = dynamic_cast<const CircleCollider2D*>(&o);
+    if (ca && cb) {
+        Vec2 a = ca->Center(), b = cb->Center();
+        float r = ca->WorldRadius() + cb->WorldRadius();
+        float dx = a.x - b.x, dy = a.y - b.y;
+        return dx * dx + dy * dy <= r * r;
+    }
+    if (ca || cb) {
+        auto* circle = ca ? ca : cb;
+        const Collider2D* box = ca ? &o : this;
+        Rect r = box->Bounds();
+        Vec2 c = circle->Center();
+        float qx = std::clamp(c.x, r.x, r.x + r.w), qy = std::clamp(c.y, r.y, r.y + r.h);
+        float dx = c.x - qx, dy = c.y - qy, rad = circle->WorldRadius();
+        return dx * dx + dy * dy <= rad * rad;
+    }
+    Rect a = Bounds(), b = o.Bounds();
+    return a.x <= b.x + b.w && b.x <= a.x + a.w && a.y <= b.y + b.h && b.y <= a.y + a.h;
+}
+
+// ---------- press, tap, contacts ----------
+
+namespace {
+struct PhysicsState {
+    Ref<Collider2D> pressed;
+    std::set<std::pair<Collider2D*, Collider2D*>> contacts;
+    std::vector<std::pair<Ref<Collider2D>, Ref<Collider2D>>> contactRefs;
+};
+PhysicsState& P() {
+    static PhysicsState p;
+    return p;
+}
+
+struct SortKey {
+    int layer, order;
+    float z;
+};
+SortKey KeyOf(const Collider2D* c) {
+    SortKey k{0, 0, c->transform().position().z};
+    if (auto* r = c->GetComponent<SpriteRenderer>()) {
+        k.layer = SortingLayers::IndexOf(r->sortingLayerName);
+        k.order = r->sortingOrder;
+    }
+    return k;
+}
+bool InFront(const SortKey& a, const SortKey& b) {
+    if (a.layer != b.layer) return a.layer > b.layer;
+    if (a.order != b.order) return a.order > b.order;
+    return a.z < b.z;
+}
+
+template <class Fn>
+void SendTo(Component* c, Fn fn) {
+    if (!c || c->destroyed()) return;
+    GameObject* go = c->gameObject();
+    if (!go || !go->activeInHierarchy()) return;
+    auto comps = go->components();  // a handler may add components
+    for (auto& comp : comps)
+        if (!comp->destroyed() && comp->enabled()) fn(comp.get());
+}
+
+Vec2 PointerWorld() {
+    Camera* cam = Camera::main();
+    if (!cam) return {};
+    Vec3 w = cam->ScreenToWorldPoint(Input::mousePosition());
+    return w.xy();
+}
+
+void PointerPhase() {
+    auto& p = P();
+    if (Input::GetMouseButtonDown(0)) {
+        Collider2D* hit = Physics2D::ColliderAt(PointerWorld());
+        p.pressed.Reset(hit);
+        if (hit) SendTo(hit, [](Component* c) { c->OnMouseDown(); });
+    } else if (Input::GetMouseButtonUp(0)) {
+        Collider2D* was = p.pressed.get();
+        p.pressed.Reset();
+        if (was && !was->destroyed()) {
+            SendTo(was, [](Component* c) { c->OnMouseUp(); });
+            // Tapped only if still switched on and still under the finger.
+            if (was->usable() && Physics2D::ColliderAt(PointerWorld()) == was)
+                SendTo(was, [](Component* c) { c->OnMouseUpAsButton(); });
+        }
+    }
+}
+
+bool HasBody(const Collider2D* c) { return c->GetComponentInParent<Rigidbody2D>() != nullptr; }
+
+void ContactPhase() {
+    auto& p = P();
+    if (Rigidbody2D::Count() == 0 && p.contactRefs.empty()) return;
+    std::vector<Collider2D*> usable;
+    for (auto* c : Collider2D::All())
+        if (c->usable()) usable.push_back(c);
+    std::set<std::pair<Collider2D*, Collider2D*>> now;
+    for (size_t i = 0; i < usable.size(); ++i) {
+        if (!HasBody(usable[i])) continue;
+        for (size_t j = 0; j < usable.size(); ++j) {
+            if (i == j) continue;
+            Collider2D* a = usable[i];
+            Collider2D* b = usable[j];
+            if (a->gameObject() == b->gameObject()) continue;
+            if (!a->isTrigger && !b->isTrigger) continue;
+            if (HasBody(b) && j < i) continue;  // pair already seen from the other side
+            if (!a->Overlaps(*b)) continue;
+            now.insert(a < b ? std::pair{a, b} : std::pair{b, a});
+        }
+    }
+    // Exits first (including pairs where one side was switched off or hidden), then enter / stay.
+    std::vector<std::pair<Ref<Collider2D>, Ref<Collider2D>>> refs;
+    for (auto& [ra, rb] : p.contactRefs) {
+        Collider2D* a = ra.get();
+        Collider2D* b = rb.get();
+        if (!a || !b) continue;
+        auto key = a < b ? std::pair{a, b} : std::pair{b, a};
+        if (now.count(key)) continue;
+        SendTo(a, [b](Component* c) { c->OnTriggerExit2D(b); });
+        SendTo(b, [a](Component* c) { c->OnTriggerExit2D(a); });
+    }
+    for (auto& key : now) {
+        Collider2D* a = key.first;
+        Collider2D* b = key.second;
+        if (!a->usable() || !b->usable()) continue;
+        refs.emplace_back(Ref<Collider2D>(a), Ref<Collider2D>(b));
+        if (!p.contacts.count(key)) {
+            SendTo(a, [b](Component* c) { c->OnTriggerEnter2D(b); });
+            SendTo(b, [a](Component* c) { c->OnTriggerEnter2D(a); });
+        }
+        SendTo(a, [b](Component* c) { c->OnTriggerStay2D(b); });
+        SendTo(b, [a](Component* c) { c->OnTriggerStay2D(a); });
+    }
+    p.contacts = std::move(now);
+    p.contactRefs = std::move(refs);
+}
+
+int gInstallKey;
+}  // namespace
+
+Collider2D* Physics2D::ColliderAt(Vec2 world) {
+    Collider2D* best = nullptr;
+    SortKey bestKey{};
+    for (auto* c : Collider2D::All()) {
+        if (!c->usable() || !c->OverlapPoint(world)) continue;
+        SortKey k = KeyOf(c);
+        if (!best || InFront(k, bestKey)) {
+            best = c;
+            bestKey = k;
+        }
+    }
+    return best;
+}
+
+Collider2D* Physics2D::pressed() { return P().pressed.get(); }
+void Physics2D::ResetState() { P() = PhysicsState{}; }
+
+void Physics2D::Install() {
+    auto& w = World::Get();
+    w.AddHook(Phase::Pointer, &gInstallKey, [] { PointerPhase(); });
+    w.AddHook(Phase::Contacts, &gInstallKey, [] { ContactPhase(); });
+}
+
+}  // namespace eng

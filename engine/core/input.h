@@ -1,0 +1,92 @@
+#pragma once
+// Touch and pointer input, 2D colliders, press and tap dispatch, trigger contacts.
+//
+// A held mouse button is exactly one touch, so "no finger on the screen" means the button is up.
+// Presses go to the frontmost enabled collider under the pointer, seen through the main camera:
+// higher sorting layer first, then higher sorting order (of a sprite renderer on the collider's
+// object), then smaller z. UI panels do not stop presses on world colliders: scenes put blocker
+// colliders over the play field where they must.
+#include <string>
+#include <vector>
+
+#include "engine/core/object.h"
+
+namespace eng {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+    int fingerId = 0;
+    Vec2 position;  // screen pixels, origin bottom-left
+    TouchPhase phase = TouchPhase::Began;
+};
+
+class Input {
+public:
+    static int touchCount();
+    static Touch GetTouch(int i);  // a default touch out of range
+    static bool multiTouchEnabled();
+    static void SetMultiTouchEnabled(bool on);
+    static Vec3 mousePosition();
+    static bool GetMouseButton(int button = 0);
+    static bool GetMouseButtonDown(int button = 0);
+    static bool GetMouseButtonUp(int button = 0);
+    static bool backKeyDown();  // pressed this frame
+    static const std::string& textEntered();  // typed this frame (UTF-8)
+
+    // Back end side: the state now; it becomes the frame's input at the frame's start.
+    static void FeedFinger(int id, Vec2 screenPos, bool down);
+    static void FeedMouse(Vec2 screenPos, bool held);
+    static void FeedBackKey();
+    static void FeedText(const std::string& utf8);
+    static void Reset();
+    static void LatchFrame();  // the world calls this first thing in a frame
+};
+
+class Collider2D : public Component {
+public:
+    Collider2D();
+    ~Collider2D() override;
+    bool isTrigger = false;
+    Vec2 offset;
+    virtual bool OverlapPoint(Vec2 world) const = 0;
+    virtual Rect Bounds() const = 0;  // world axis-aligned box
+    bool Overlaps(const Collider2D& other) const;
+    bool usable() const { return !destroyed() && isActiveAndEnabled(); }
+    static const std::vector<Collider2D*>& All();
+};
+
+class BoxCollider2D : public Cloneable<BoxCollider2D, Collider2D> {
+public:
+    Vec2 size{1, 1};
+    bool OverlapPoint(Vec2 world) const override;
+    Rect Bounds() const override;
+};
+
+class CircleCollider2D : public Cloneable<CircleCollider2D, Collider2D> {
+public:
+    float radius = 0.5f;
+    bool OverlapPoint(Vec2 world) const override;
+    Rect Bounds() const override;
+    Vec2 Center() const;
+    float WorldRadius() const;
+};
+
+// Marks an object whose colliders take part in trigger contacts.
+class Rigidbody2D : public Cloneable<Rigidbody2D> {
+public:
+    Rigidbody2D();
+    Rigidbody2D(const Rigidbody2D&);
+    ~Rigidbody2D() override;
+    static size_t Count();
+};
+
+struct Physics2D {
+    // The frontmost usable collider at a world point, or nullptr.
+    static Collider2D* ColliderAt(Vec2 world);
+    static void Install();  // hooks press, tap and contacts into the frame
+    static Collider2D* pressed();
+    static void ResetState();
+};
+
+}  // namespace eng

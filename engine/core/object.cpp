@@ -1,0 +1,322 @@
+#include "engine/core/object.h"
+
+#include <algorithm>
+#include <cxxabi.h>
+
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+
+namespace eng {
+
+// ---------- MethodTable ----------
+
+const MethodTable::Entry* MethodTable::Find(std::string_view name) const {
+    for (const MethodTable* t = this; t; t = t->base_) {
+        auto it = t->calls_.find(std::string(name));
+        if (it != t->calls_.end()) return &it->second;
+    }
+    return nullptr;
+}
+
+bool MethodTable::Has(std::string_view name) const { return Find(name) != nullptr; }
+
+bool MethodTable::Invoke(Component& c, std::string_view name, const BindArg& arg) const {
+    const Entry* e = Find(name);
+    if (!e) {
+        Log("No method '" + std::string(name) + "' on " + c.TypeName());
+        return false;
+    }
+    const int given = static_cast<int>(arg.index());
+    if (e->kind != given) {
+        Log("Method '" + std::string(name) + "' on " + c.TypeName() + " called with the wrong argument");
+        return false;
+    }
+    e->call(c, arg);
+    return true;
+}
+
+std::optional<Routine> MethodTable::MakeRoutine(Component& c, std::string_view name) const {
+    for (const MethodTable* t = this; t; t = t->base_) {
+        auto it = t->makes_.find(std::string(name));
+        if (it != t->makes_.end()) return it->second(c);
+    }
+    return std::nullopt;
+}
+
+// ---------- Transform ----------
+
+Vec3 Transform::position() const {
+    if (!parent_) return localPosition;
+    Vec3 p = parent_->position();
+    Vec3 s = parent_->lossyScale();
+    return {p.x + s.x * localPosition.x, p.y + s.y * localPosition.y, p.z + s.z * localPosition.z};
+}
+
+Vec3 Transform::lossyScale() const {
+    if (!parent_) return localScale;
+    Vec3 s = parent_->lossyScale();
+    return {s.x * localScale.x, s.y * localScale.y, s.z * localScale.z};
+}
+
+static float SafeDiv(float a, float b) { return b == 0 ? 0 : a / b; }
+
+void Transform::SetPosition(Vec3 world) {
+    if (!parent_) {
+        localPosition = world;
+        return;
+    }
+    Vec3 p = parent_->position();
+    Vec3 s = parent_->lossyScale();
+    localPosition = {SafeDiv(world.x - p.x, s.x), SafeDiv(world.y - p.y, s.y), SafeDiv(world.z - p.z, s.z)};
+}
+
+Transform* Transform::GetChild(int i) const {
+    if (i < 0 || i >= childCount()) {
+        Log("Transform child out of bounds: " + std::to_string(i) + " of " + go_->name);
+        return nullptr;
+    }
+    return &children_[i]->transform_;
+}
+
+Transform* Transform::Find(std::string_view path) const {
+    const Transform* cur = this;
+    while (!path.empty() && cur) {
+        auto slash = path.find('/');
+        std::string_view part = path.substr(0, slash);
+        const Transform* next = nullptr;
+        for (auto& c : cur->children_)
+            if (c->name == part) { next = &c->transform_; break; }
+        cur = next;
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    }
+    return const_cast<Transform*>(cur);
+}
+
+int Transform::GetSiblingIndex() const {
+    const auto& list = parent_ ? parent_->children_ : go_->scene_->roots_;
+    for (size_t i = 0; i < list.size(); ++i)
+        if (list[i].get() == go_) return static_cast<int>(i);
+    return 0;
+}
+
+void Transform::SetSiblingIndex(int i) {
+    auto& list = parent_ ? parent_->children_ : go_->scene_->roots_;
+    auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == go_; });
+    if (it == list.end()) return;
+    auto keep = *it;
+    list.erase(it);
+    i = std::clamp(i, 0, static_cast<int>(list.size()));
+    list.insert(list.begin() + i, std::move(keep));
+}
+
+void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+
+void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
+    if (newParent == parent_) return;
+    for (Transform* t = newParent; t; t = t->parent_)
+        if (t == this) {
+            Log("SetParent would make a cycle: " + go_->name);
+            return;
+        }
+    const Vec3 worldPos = position();
+    const Vec3 worldScale = lossyScale();
+    std::shared_ptr<GameObject> self;
+    auto& from = parent_ ? parent_->children_ : go_->scene_->roots_;
+    auto it = std::find_if(from.begin(), from.end(), [&](auto& p) { return p.get() == go_; });
+    if (it != from.end()) {
+        self = *it;
+        from.erase(it);
+    } else {
+        self = go_->shared_from_this();
+    }
+    const bool wasActive = go_->activeInHierarchy();
+    parent_ = newParent;
+    Scene* scene = newParent ? newParent->go_->scene_ : World::Get().sceneForNewRoots();
+    if (newParent) newParent->children_.push_back(std::move(self));
+    else scene->roots_.push_back(std::move(self));
+    go_->Walk(true, [scene](const GameObject& g) {
+        const_cast<GameObject&>(g).scene_ = scene;
+        return true;
+    });
+    if (worldPositionStays) {
+        SetPosition(worldPos);
+        if (parent_) {
+            Vec3 ps = parent_->lossyScale();
+            localScale = {SafeDiv(worldScale.x, ps.x), SafeDiv(worldScale.y, ps.y), SafeDiv(worldScale.z, ps.z)};
+        } else {
+            localScale = worldScale;
+        }
+    }
+    const bool nowActive = go_->activeInHierarchy();
+    if (wasActive && !nowActive) World::Get().OnDeactivated(go_);
+    if (!wasActive && nowActive) World::Get().OnActivated(go_);
+}
+
+// ---------- GameObject ----------
+
+GameObject::GameObject(std::string n) : name(std::move(n)), transform_(this) {}
+GameObject::~GameObject() = default;
+
+GameObject* GameObject::Create(std::string name, Transform* parent) {
+    std::shared_ptr<GameObject> go(new GameObject(std::move(name)));
+    GameObject* raw = go.get();
+    if (parent) {
+        raw->transform_.parent_ = parent;
+        raw->scene_ = parent->go_->scene_;
+        parent->children_.push_back(std::move(go));
+    } else {
+        Scene* s = World::Get().sceneForNewRoots();
+        raw->scene_ = s;
+        s->roots_.push_back(std::move(go));
+    }
+    return raw;
+}
+
+bool GameObject::activeInHierarchy() const {
+    for (const GameObject* g = this; g; g = g->transform_.parent_ ? g->transform_.parent_->go_ : nullptr)
+        if (!g->active_) return false;
+    return true;
+}
+
+void GameObject::SetActive(bool on) {
+    if (on == active_) return;
+    const bool wasActive = activeInHierarchy();
+    active_ = on;
+    const bool nowActive = activeInHierarchy();
+    if (wasActive && !nowActive) World::Get().OnDeactivated(this);
+    if (!wasActive && nowActive) World::Get().OnActivated(this);
+}
+
+void GameObject::Attach(std::shared_ptr<Component> c) {
+    c->go_ = this;
+    Component* raw = c.get();
+    components_.push_back(std::move(c));
+    World::Get().OnAttached(raw);
+}
+
+bool GameObject::IsDead(const Component* c) { return c->destroyed_; }
+
+bool GameObject::WalkImpl(bool includeInactive, const std::function<bool(const GameObject&)>& fn) const {
+    if (!includeInactive && !active_) return true;
+    if (!fn(*this)) return false;
+    for (size_t i = 0; i < transform_.children_.size(); ++i)
+        if (!transform_.children_[i]->WalkImpl(includeInactive, fn)) return false;
+    return true;
+}
+
+void GameObject::Walk(bool includeInactive, const std::function<bool(const GameObject&)>& fn) const {
+    if (!includeInactive && !activeInHierarchy()) return;
+    WalkImpl(includeInactive, fn);
+}
+
+std::string GameObject::Path() const {
+    std::string p = name;
+    for (Transform* t = transform_.parent_; t; t = t->parent_) p = t->go_->name + "/" + p;
+    return p;
+}
+
+// ---------- Component ----------
+
+void Component::SetEnabled(bool on) {
+    if (on == enabled_) return;
+    enabled_ = on;
+    if (!go_ || !awoken_ || !go_->activeInHierarchy()) return;
+    if (on && !enabledNotified_) {
+        enabledNotified_ = true;
+        OnEnable();
+    } else if (!on && enabledNotified_) {
+        enabledNotified_ = false;
+        OnDisable();
+    }
+}
+
+RoutineHandle Component::StartCoroutine(Routine r) {
+    if (!go_ || !go_->activeInHierarchy() || destroyed_) {
+        Log("Coroutine couldn't be started because the game object '" + (go_ ? go_->name : std::string("?")) +
+            "' is inactive!");
+        return {};
+    }
+    return CurrentScheduler().Start(this, std::move(r));
+}
+
+RoutineHandle Component::StartCoroutine(std::string_view name) {
+    const MethodTable* t = Methods();
+    std::optional<Routine> r = t ? t->MakeRoutine(*this, name) : std::nullopt;
+    if (!r) {
+        Log("Coroutine '" + std::string(name) + "' couldn't be started: no such routine on " + TypeName());
+        return {};
+    }
+    return StartCoroutine(std::move(*r));
+}
+
+void Component::StopCoroutine(RoutineHandle& h) { h.Stop(); }
+void Component::StopAllCoroutines() { CurrentScheduler().StopOwnedBy(this); }
+
+void Component::Invoke(std::string_view method, float delay) {
+    const MethodTable* t = Methods();
+    if (!t || !t->Has(method)) {
+        Log("Trying to Invoke method: " + TypeName() + "." + std::string(method) + " couldn't be called.");
+        return;
+    }
+    World::Get().InvokeLater(this, method, delay);
+}
+void Component::CancelInvoke() { World::Get().CancelInvokes(this); }
+void Component::CancelInvoke(std::string_view method) { World::Get().CancelInvokes(this, method); }
+bool Component::IsInvoking(std::string_view method) const { return World::Get().IsInvoking(this, method); }
+
+std::string Component::TypeName() const {
+    const char* mangled = typeid(*this).name();
+    int status = 0;
+    char* d = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+    std::string out = (status == 0 && d) ? d : mangled;
+    std::free(d);
+    auto colon = out.rfind("::");
+    return colon == std::string::npos ? out : out.substr(colon + 2);
+}
+
+// ---------- free functions ----------
+
+void Destroy(GameObject* go) {
+    if (go) World::Get().QueueDestroy(go);
+}
+void Destroy(Component* c) {
+    if (c) World::Get().QueueDestroy(c);
+}
+void DontDestroyOnLoad(GameObject* go) {
+    if (go) World::Get().MoveToPersistent(go);
+}
+
+static GameObject* CloneTree(const GameObject* src, Transform* parent) {
+    GameObject* dst = GameObject::Create(src->name, parent);
+    dst->layer = src->layer;
+    dst->transform().localPosition = src->transform().localPosition;
+    dst->transform().localScale = src->transform().localScale;
+    dst->transform().localRotationZ = src->transform().localRotationZ;
+    if (!src->activeSelf()) dst->SetActive(false);
+    for (auto& c : src->components()) {
+        if (c->destroyed()) continue;
+        auto copy = c->Clone();
+        if (!copy) {
+            Log("Instantiate: " + c->TypeName() + " can't be copied; left out of " + src->name);
+            continue;
+        }
+        copy->SetEnabled(c->enabled());
+        dst->AddComponentShared(std::move(copy));
+    }
+    for (auto& ch : src->transform().children()) CloneTree(ch.get(), &dst->transform());
+    return dst;
+}
+
+GameObject* Instantiate(const GameObject* original, Transform* parent) {
+    if (!original) {
+        Log("Instantiate: the object to copy is missing");
+        return nullptr;
+    }
+    auto& w = World::Get();
+    w.BeginBuild();
+    GameObject* copy = CloneTree(original, parent);
+    w.EndBuild();
+    return copy;
+}
+
+}  // namespace eng

@@ -1,0 +1,324 @@
+#pragma once
+// Game objects, their transforms and components.
+//
+// Ownership: a scene owns its root objects, an object owns its children and its components, each
+// through the one shared_ptr; everything else holds raw pointers for the current frame or Ref<T>
+// across frames (a Ref goes empty once its target is destroyed). Destroy takes effect at the end
+// of the frame, so raw pointers stay valid for the rest of the frame that destroyed them.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <typeinfo>
+#include <unordered_map>
+#include <variant>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/core/routine.h"
+
+namespace eng {
+
+class GameObject;
+class Component;
+class Scene;
+class Collider2D;
+
+// Weak handle to a component or an object.
+template <class T>
+class Ref {
+public:
+    Ref() = default;
+    Ref(std::nullptr_t) {}
+    Ref(T* p) { Reset(p); }
+    template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
+    Ref(const Ref<U>& o) { Reset(o.get()); }
+    void Reset(T* p = nullptr) {
+        p_ = p;
+        if (p) w_ = std::static_pointer_cast<const void>(p->weak_from_this().lock());
+        else w_.reset();
+    }
+    T* get() const { return (p_ && !w_.expired()) ? p_ : nullptr; }
+    T* operator->() const { return get(); }
+    T& operator*() const { return *get(); }
+    explicit operator bool() const { return get() != nullptr; }
+    bool operator==(const Ref& o) const { return get() == o.get(); }
+    bool operator==(const T* o) const { return get() == o; }
+
+private:
+    T* p_ = nullptr;
+    std::weak_ptr<const void> w_;
+};
+
+using ObjRef = Ref<GameObject>;
+using BindArg = std::variant<std::monostate, int, bool, float, std::string, ObjRef>;
+
+// Per-class table of methods reachable by name: scene bindings (buttons, scroll views, input
+// fields), Invoke after a delay, and routines started by a name built at run time.
+class MethodTable {
+public:
+    using Call = std::function<void(Component&, const BindArg&)>;
+    using Make = std::function<Routine(Component&)>;
+    explicit MethodTable(const MethodTable* base = nullptr) : base_(base) {}
+
+    template <class T>
+    MethodTable& Method(const std::string& name, void (T::*fn)()) {
+        calls_[name] = {0, [fn](Component& c, const BindArg&) { (static_cast<T&>(c).*fn)(); }};
+        return *this;
+    }
+    template <class T, class A>
+    MethodTable& Method(const std::string& name, void (T::*fn)(A)) {
+        using D = std::decay_t<A>;
+        constexpr int kind = ArgIndex<D>();
+        calls_[name] = {kind, [fn](Component& c, const BindArg& a) {
+                            if constexpr (std::is_same_v<D, ObjRef>) (static_cast<T&>(c).*fn)(std::get<ObjRef>(a));
+                            else if constexpr (std::is_pointer_v<D>) (static_cast<T&>(c).*fn)(PtrArg<D>(a));
+                            else (static_cast<T&>(c).*fn)(std::get<D>(a));
+                        }};
+        return *this;
+    }
+    template <class T>
+    MethodTable& Coroutine(const std::string& name, eng::Routine (T::*fn)()) {
+        makes_[name] = [fn](Component& c) { return (static_cast<T&>(c).*fn)(); };
+        return *this;
+    }
+
+    // False (and a log line) when there is no such method or the argument is of the wrong kind.
+    bool Invoke(Component& c, std::string_view name, const BindArg& arg = {}) const;
+    bool Has(std::string_view name) const;
+    std::optional<eng::Routine> MakeRoutine(Component& c, std::string_view name) const;
+
+private:
+    template <class D>
+    static constexpr int ArgIndex() {
+        if constexpr (std::is_same_v<D, int>) return 1;
+        else if constexpr (std::is_same_v<D, bool>) return 2;
+        else if constexpr (std::is_same_v<D, float>) return 3;
+        else if constexpr (std::is_same_v<D, std::string>) return 4;
+        else return 5;  // object (ObjRef or pointer to a component / object)
+    }
+    template <class P>
+    static P PtrArg(const BindArg& a);
+    struct Entry {
+        int kind;
+        Call call;
+    };
+    const Entry* Find(std::string_view name) const;
+    const MethodTable* base_;
+    std::unordered_map<std::string, Entry> calls_;
+    std::unordered_map<std::string, Make> makes_;
+};
+
+class Transform {
+public:
+    explicit Transform(GameObject* owner) : go_(owner) {}
+    GameObject* gameObject() const { return go_; }
+
+    Vec3 localPosition;
+    Vec3 localScale{1, 1, 1};
+    float localRotationZ = 0;  // degrees; drawn, not applied to children
+
+    Vec3 position() const;
+    void SetPosition(Vec3 world);
+    Vec3 lossyScale() const;
+    Transform* parent() const { return parent_; }
+    // Keeps the world position by default, like a re-parent in an editor.
+    void SetParent(Transform* newParent, bool worldPositionStays = true);
+    int childCount() const { return static_cast<int>(children_.size()); }
+    Transform* GetChild(int i) const;  // nullptr (and a log line) out of range
+    Transform* Find(std::string_view path) const;  // "a/b/c" below this transform
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int i);
+    void SetAsLastSibling();
+    const std::vector<std::shared_ptr<GameObject>>& children() const { return children_; }
+
+private:
+    friend class GameObject;
+    friend class Scene;
+    friend class World;
+    GameObject* go_;
+    Transform* parent_ = nullptr;
+    std::vector<std::shared_ptr<GameObject>> children_;
+};
+
+class GameObject : public std::enable_shared_from_this<GameObject> {
+public:
+    // New object under parent (or a root of the scene being built / the active scene).
+    static GameObject* Create(std::string name, Transform* parent = nullptr);
+    ~GameObject();
+
+    std::string name;
+    int layer = 0;
+    Transform& transform() { return transform_; }
+    const Transform& transform() const { return transform_; }
+    Scene* scene() const { return scene_; }
+
+    bool activeSelf() const { return active_; }
+    bool activeInHierarchy() const;
+    void SetActive(bool on);
+    bool destroyed() const { return destroyed_; }
+
+    template <class T, class... Args>
+    T* AddComponent(Args&&... args) {
+        auto c = std::make_shared<T>(std::forward<Args>(args)...);
+        T* raw = c.get();
+        Attach(std::move(c));
+        return raw;
+    }
+    template <class T>
+    T* GetComponent() const {
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !IsDead(c.get())) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetComponents() const {
+        std::vector<T*> out;
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !IsDead(c.get())) out.push_back(t);
+        return out;
+    }
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        T* found = nullptr;
+        Walk(includeInactive, [&](const GameObject& g) {
+            if (!found) found = g.GetComponent<T>();
+            return found == nullptr;
+        });
+        return found;
+    }
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> out;
+        Walk(includeInactive, [&](const GameObject& g) {
+            for (auto* t : g.GetComponents<T>()) out.push_back(t);
+            return true;
+        });
+        return out;
+    }
+    template <class T>
+    T* GetComponentInParent() const {
+        for (const GameObject* g = this; g; g = g->transform_.parent_ ? g->transform_.parent_->go_ : nullptr)
+            if (auto* t = g->GetComponent<T>()) return t;
+        return nullptr;
+    }
+    const std::vector<std::shared_ptr<Component>>& components() const { return components_; }
+    void AddComponentShared(std::shared_ptr<Component> c) { Attach(std::move(c)); }
+
+    // Pre-order walk of this object and its descendants; fn returns false to stop.
+    void Walk(bool includeInactive, const std::function<bool(const GameObject&)>& fn) const;
+    std::string Path() const;  // "root/child/grandchild"
+
+private:
+    friend class Transform;
+    friend class Scene;
+    friend class World;
+    friend class Component;
+    explicit GameObject(std::string n);
+    void Attach(std::shared_ptr<Component> c);
+    static bool IsDead(const Component* c);
+    bool WalkImpl(bool includeInactive, const std::function<bool(const GameObject&)>& fn) const;
+
+    Transform transform_;
+    Scene* scene_ = nullptr;
+    bool active_ = true;
+    bool destroyed_ = false;  // destroy asked; gone at the end of the frame
+    std::vector<std::shared_ptr<Component>> components_;
+};
+
+class Component : public std::enable_shared_from_this<Component> {
+public:
+    Component() = default;
+    Component(const Component&) : std::enable_shared_from_this<Component>() {}
+    Component& operator=(const Component&) = delete;
+    virtual ~Component() = default;
+
+    GameObject* gameObject() const { return go_; }
+    Transform& transform() const { return go_->transform(); }
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool on);
+    bool isActiveAndEnabled() const { return enabled_ && go_ && go_->activeInHierarchy(); }
+    bool destroyed() const { return destroyed_; }
+
+    // Life cycle, called by the world.
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    // Pointer and contact events.
+    virtual void OnMouseDown() {}
+    virtual void OnMouseUp() {}
+    virtual void OnMouseUpAsButton() {}
+    virtual void OnTriggerEnter2D(Collider2D*) {}
+    virtual void OnTriggerStay2D(Collider2D*) {}
+    virtual void OnTriggerExit2D(Collider2D*) {}
+
+    // Routines owned by this component.
+    RoutineHandle StartCoroutine(Routine r);
+    RoutineHandle StartCoroutine(std::string_view name);  // from Methods(); unknown names are logged
+    void StopCoroutine(RoutineHandle& h);
+    void StopAllCoroutines();
+    // A method of Methods() by name after a delay in scaled seconds.
+    void Invoke(std::string_view method, float delay);
+    void CancelInvoke();
+    void CancelInvoke(std::string_view method);
+    bool IsInvoking(std::string_view method) const;
+
+    template <class T>
+    T* GetComponent() const { return go_->GetComponent<T>(); }
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const { return go_->GetComponentInChildren<T>(includeInactive); }
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        return go_->GetComponentsInChildren<T>(includeInactive);
+    }
+    template <class T>
+    T* GetComponentInParent() const { return go_->GetComponentInParent<T>(); }
+
+    virtual const MethodTable* Methods() const { return nullptr; }
+    // Copy for Instantiate(live object); a component that can't be copied returns nullptr.
+    virtual std::shared_ptr<Component> Clone() const { return nullptr; }
+    std::string TypeName() const;
+
+private:
+    friend class GameObject;
+    friend class World;
+    GameObject* go_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool destroyed_ = false;
+    bool enabledNotified_ = false;  // OnEnable sent and not yet matched by OnDisable
+};
+
+// Components that can be copied by Instantiate(live object) derive through this.
+template <class T, class Base = Component>
+class Cloneable : public Base {
+public:
+    using Base::Base;
+    std::shared_ptr<Component> Clone() const override {
+        return std::make_shared<T>(static_cast<const T&>(*this));
+    }
+};
+
+// Destroy at the end of the frame.
+void Destroy(GameObject* go);
+void Destroy(Component* c);
+// Keep across scene changes.
+void DontDestroyOnLoad(GameObject* go);
+
+// Copy a live object (components that implement Clone) under parent.
+GameObject* Instantiate(const GameObject* original, Transform* parent = nullptr);
+
+template <class P>
+P MethodTable::PtrArg(const BindArg& a) {
+    using T = std::remove_pointer_t<P>;
+    GameObject* g = std::get<ObjRef>(a).get();
+    if constexpr (std::is_same_v<T, GameObject>) return g;
+    else return g ? g->GetComponent<T>() : nullptr;
+}
+
+}  // namespace eng

@@ -1,0 +1,63 @@
+#pragma once
+// Key-value preferences (text, int, float), kept in one text file in the data folder.
+// Every change is written through at once, atomically. The file is outside input: a damaged one
+// gives an empty store and is moved aside, never overwritten.
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace eng {
+
+class Prefs {
+public:
+    // Limits on what is read back, and so also on what is written.
+    static constexpr size_t kMaxFileBytes = 1024 * 1024;
+    static constexpr size_t kMaxEntries = 10000;
+
+    Prefs() = default;
+    Prefs(const Prefs&) = delete;
+    Prefs& operator=(const Prefs&) = delete;
+
+    // The store the game uses; the back end opens it at start.
+    static Prefs& Get();
+
+    // Loads `file`, dropping whatever the store held. True when the store is backed by the file
+    // (loaded, or missing and so empty). False when the file was damaged (it is renamed aside, the
+    // store starts empty and writes go to a fresh file) or could not be read at all (the store
+    // starts empty and stays in memory only, so the unreadable file is left untouched).
+    bool Open(std::filesystem::path file);
+    const std::filesystem::path& File() const { return file_; }
+
+    bool HasKey(std::string_view key) const;
+    // A key of another type reads as the default.
+    std::string GetString(std::string_view key, std::string_view def = "") const;
+    int GetInt(std::string_view key, int def = 0) const;
+    float GetFloat(std::string_view key, float def = 0.f) const;
+
+    // The mutators return true when the store is on disk afterwards. A change that would push the
+    // file past the limits is refused (the store is left as it was); a failed write keeps the change
+    // in memory and is logged.
+    bool SetString(std::string_view key, std::string_view value);
+    bool SetInt(std::string_view key, int value);
+    bool SetFloat(std::string_view key, float value);
+    bool DeleteKey(std::string_view key);
+    bool DeleteAll();
+    bool Save();
+
+private:
+    using Value = std::variant<std::string, int, float>;
+
+    bool Put(std::string_view key, Value value);
+    bool Load();
+    void MoveDamagedAside(std::string_view why);
+    std::string Serialize() const;
+
+    std::map<std::string, Value, std::less<>> values_;
+    std::filesystem::path file_;
+    bool persist_ = false;  // writes may go to file_
+    bool onDisk_ = false;   // file_ holds exactly values_
+};
+
+}  // namespace eng

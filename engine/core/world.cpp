@@ -1,0 +1,463 @@
+#include "engine/core/world.h"
+
+#include <algorithm>
+#include <chrono>
+#include <random>
+
+#include "engine/core/input.h"
+#include "engine/core/log.h"
+
+namespace eng {
+
+namespace {
+std::map<std::string, SceneBuilder, std::less<>>& Registry() {
+    static std::map<std::string, SceneBuilder, std::less<>> r;
+    return r;
+}
+}  // namespace
+
+// ---------- Scene ----------
+
+GameObject* Scene::Find(std::string_view path) const {
+    auto slash = path.find('/');
+    std::string_view head = path.substr(0, slash);
+    for (auto& r : roots_) {
+        if (r->name != head || r->destroyed()) continue;
+        if (slash == std::string_view::npos) return r.get();
+        if (Transform* t = r->transform().Find(path.substr(slash + 1))) return t->gameObject();
+    }
+    return nullptr;
+}
+
+// ---------- World ----------
+
+World& World::Get() {
+    static World w;
+    return w;
+}
+
+World::World() : active_(std::make_unique<Scene>()), persistent_(std::make_unique<Scene>()) {
+    persistent_->name = "DontDestroyOnLoad";
+    persistent_->persistent = true;
+}
+
+void World::RegisterScene(const std::string& name, SceneBuilder builder) { Registry()[name] = std::move(builder); }
+bool World::HasScene(std::string_view name) { return Registry().find(name) != Registry().end(); }
+
+Scene* World::sceneForNewRoots() const { return buildingScene_ ? buildingScene_ : active_.get(); }
+
+bool World::LoadScene(std::string_view name) {
+    if (!HasScene(name)) {
+        Log("Scene '" + std::string(name) + "' couldn't be loaded because it has not been added to the build settings");
+        return false;
+    }
+    if (async_) {
+        async_->cancelled = true;
+        async_.reset();
+    }
+    if (inFrame_) {
+        pendingScene_ = name;
+    } else {
+        ActivateScene(std::string(name));
+    }
+    return true;
+}
+
+std::shared_ptr<AsyncLoad> World::LoadSceneAsync(std::string_view name) {
+    if (!HasScene(name)) {
+        Log("Scene '" + std::string(name) + "' couldn't be loaded because it has not been added to the build settings");
+        return nullptr;
+    }
+    if (async_) async_->cancelled = true;  // the newest request wins
+    async_ = std::make_shared<AsyncLoad>();
+    async_->sceneName = name;
+    async_->framesTotal = std::max(1, asyncLoadFrames);
+    async_->framesLeft = async_->framesTotal;
+    return async_;
+}
+
+GameObject* World::Find(std::string_view path) const {
+    if (GameObject* g = active_->Find(path)) return g;
+    return persistent_->Find(path);
+}
+
+void World::ActivateScene(const std::string& name) {
+    // Unload: everything of the old scene goes, kept objects stay.
+    auto old = std::move(active_);
+    active_ = std::make_unique<Scene>();
+    active_->name = name;
+    for (auto& r : old->roots_) DestroyNow(r.get());
+    old->roots_.clear();
+    auto it = Registry().find(name);
+    if (it == Registry().end()) return;
+    BeginBuild();
+    buildingScene_ = active_.get();
+    it->second(*active_);
+    buildingScene_ = nullptr;
+    EndBuild();
+}
+
+void World::BeginBuild() { ++buildDepth_; }
+
+void World::EndBuild() {
+    if (--buildDepth_ > 0) return;
+    buildDepth_ = 0;
+    // Awake runs for what was built and is active, in creation order; the rest wakes when shown.
+    auto pending = std::move(pendingAwake_);
+    pendingAwake_.clear();
+    for (Component* c : pending) {
+        if (c->destroyed_ || c->awoken_ || !c->go_->activeInHierarchy()) continue;
+        c->awoken_ = true;
+        c->Awake();
+        if (c->enabled_ && !c->enabledNotified_ && !c->destroyed_ && c->go_->activeInHierarchy()) {
+            c->enabledNotified_ = true;
+            c->OnEnable();
+        }
+    }
+}
+
+void World::OnAttached(Component* c) {
+    live_.push_back(c);
+    if (building()) {
+        pendingAwake_.push_back(c);
+        return;
+    }
+    if (c->go_->activeInHierarchy()) {
+        c->awoken_ = true;
+        c->Awake();
+        if (c->enabled_ && !c->destroyed_ && c->go_->activeInHierarchy()) {
+            c->enabledNotified_ = true;
+            c->OnEnable();
+        }
+    }
+}
+
+void World::OnActivated(GameObject* go) {
+    if (building()) {
+        go->Walk(false, [this](const GameObject& g) {
+            for (auto& c : g.components_) pendingAwake_.push_back(c.get());
+            return true;
+        });
+        return;
+    }
+    std::vector<Component*> comps;
+    go->Walk(false, [&](const GameObject& g) {
+        for (auto& c : g.components_) comps.push_back(c.get());
+        return true;
+    });
+    for (Component* c : comps) {
+        if (c->destroyed_ || !c->go_->activeInHierarchy()) continue;
+        if (!c->awoken_) {
+            c->awoken_ = true;
+            c->Awake();
+        }
+        if (c->enabled_ && !c->enabledNotified_ && !c->destroyed_ && c->go_->activeInHierarchy()) {
+            c->enabledNotified_ = true;
+            c->OnEnable();
+        }
+    }
+}
+
+void World::OnDeactivated(GameObject* go) {
+    std::vector<Component*> comps;
+    go->Walk(true, [&](const GameObject& g) {
+        for (auto& c : g.components_) comps.push_back(c.get());
+        return true;
+    });
+    auto& sch = CurrentScheduler();
+    for (Component* c : comps) {
+        sch.StopOwnedBy(c);
+        if (c->enabledNotified_) {
+            c->enabledNotified_ = false;
+            c->OnDisable();
+        }
+    }
+}
+
+void World::MoveToPersistent(GameObject* go) {
+    if (go->scene_ == persistent_.get()) return;
+    if (go->transform_.parent_) {
+        Log("DontDestroyOnLoad only works for root objects: " + go->name);
+        return;
+    }
+    auto& from = go->scene_->roots_;
+    auto it = std::find_if(from.begin(), from.end(), [&](auto& p) { return p.get() == go; });
+    if (it == from.end()) return;
+    auto keep = *it;
+    from.erase(it);
+    go->Walk(true, [this](const GameObject& g) {
+        const_cast<GameObject&>(g).scene_ = persistent_.get();
+        return true;
+    });
+    persistent_->roots_.push_back(std::move(keep));
+}
+
+void World::QueueDestroy(GameObject* go) {
+    if (go->destroyed_) return;
+    go->destroyed_ = true;
+    destroyObjs_.push_back(go->shared_from_this());
+}
+
+void World::QueueDestroy(Component* c) {
+    if (c->destroyed_) return;
+    c->destroyed_ = true;
+    destroyComps_.push_back(c->shared_from_this());
+}
+
+void World::DestroyComponentNow(Component* c) {
+    CurrentScheduler().StopOwnedBy(c);
+    CancelInvokes(c);
+    if (c->enabledNotified_) {
+        c->enabledNotified_ = false;
+        c->OnDisable();
+    }
+    if (c->awoken_) {
+        c->awoken_ = false;
+        c->OnDestroy();
+    }
+    c->destroyed_ = true;
+    auto it = std::find(live_.begin(), live_.end(), c);
+    if (it != live_.end()) {
+        *it = nullptr;
+        liveDirty_ = true;
+    }
+}
+
+void World::DestroyNow(GameObject* go) {
+    auto keep = go->shared_from_this();
+    go->destroyed_ = true;
+    std::vector<Component*> comps;
+    go->Walk(true, [&](const GameObject& g) {
+        const_cast<GameObject&>(g).destroyed_ = true;
+        for (auto& c : g.components_) comps.push_back(c.get());
+        return true;
+    });
+    for (Component* c : comps) DestroyComponentNow(c);
+    // Detach from the parent or the scene; the last owner lets go here.
+    auto& list = go->transform_.parent_ ? go->transform_.parent_->children_ : go->scene_->roots_;
+    auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == go; });
+    if (it != list.end()) list.erase(it);
+    go->transform_.parent_ = nullptr;
+}
+
+void World::AddHook(Phase p, const void* key, std::function<void()> fn) {
+    auto& list = hooks_[static_cast<int>(p)];
+    for (auto& h : list)
+        if (h.key == key) return;
+    list.push_back({key, std::move(fn)});
+}
+
+void World::RunHooks(Phase p) {
+    auto& list = hooks_[static_cast<int>(p)];
+    for (size_t i = 0; i < list.size(); ++i) list[i].fn();
+}
+
+void World::RunStartAndUpdate() {
+    const size_t n = live_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = live_[i];
+        if (c && !c->started_ && c->awoken_ && !c->destroyed_ && !c->go_->destroyed_ && c->isActiveAndEnabled()) {
+            c->started_ = true;
+            c->Start();
+        }
+    }
+    for (size_t i = 0; i < n && i < live_.size(); ++i) {
+        Component* c = live_[i];
+        if (c && c->started_ && !c->destroyed_ && !c->go_->destroyed_ && c->isActiveAndEnabled()) c->Update();
+    }
+}
+
+void World::InvokeLater(Component* c, std::string_view method, float delay) {
+    invokes_.push_back({c->weak_from_this(), c, std::string(method), delay, frameCount});
+}
+
+void World::CancelInvokes(const Component* c, std::string_view method) {
+    std::erase_if(invokes_, [&](const Invocation& i) { return i.raw == c && (method.empty() || i.method == method); });
+}
+
+bool World::IsInvoking(const Component* c, std::string_view method) const {
+    return std::any_of(invokes_.begin(), invokes_.end(),
+                       [&](const Invocation& i) { return i.raw == c && (method.empty() || i.method == method); });
+}
+
+void World::RunInvokes() {
+    std::vector<Invocation> due;
+    for (auto it = invokes_.begin(); it != invokes_.end();) {
+        if (frameCount > it->frameAsked) it->left -= deltaTime;
+        if (it->left <= 0 && frameCount > it->frameAsked) {
+            due.push_back(std::move(*it));
+            it = invokes_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto& i : due) {
+        auto c = i.target.lock();
+        if (!c || c->destroyed_) continue;
+        if (const MethodTable* t = c->Methods()) t->Invoke(*c, i.method);
+    }
+}
+
+void World::Defer(std::function<void()> fn) { deferred_.push_back(std::move(fn)); }
+
+void World::RunDeferred() {
+    // Calls queued by deferred calls run in the same pass; the bound keeps a loop from hanging us.
+    for (int pass = 0; pass < 64 && !deferred_.empty(); ++pass) {
+        auto batch = std::move(deferred_);
+        deferred_.clear();
+        for (auto& fn : batch) fn();
+    }
+}
+
+void World::RunDestroys() {
+    while (!destroyObjs_.empty() || !destroyComps_.empty()) {
+        auto comps = std::move(destroyComps_);
+        destroyComps_.clear();
+        for (auto& c : comps) {
+            GameObject* go = c->go_;
+            DestroyComponentNow(c.get());
+            if (go) {
+                auto& list = go->components_;
+                auto it = std::find(list.begin(), list.end(), c);
+                if (it != list.end()) list.erase(it);
+            }
+        }
+        auto objs = std::move(destroyObjs_);
+        destroyObjs_.clear();
+        for (auto& g : objs) DestroyNow(g.get());
+    }
+    if (liveDirty_) {
+        std::erase(live_, nullptr);
+        liveDirty_ = false;
+    }
+}
+
+void World::RunSceneChanges() {
+    if (!pendingScene_.empty()) {
+        std::string name = std::move(pendingScene_);
+        pendingScene_.clear();
+        ActivateScene(name);
+    }
+    if (async_) {
+        auto a = async_;
+        if (a->cancelled) {
+            async_.reset();
+            return;
+        }
+        if (--a->framesLeft > 0) {
+            // Progress stops at 0.9 until the scene activates, as players see on the bar.
+            a->progress = 0.9f * static_cast<float>(a->framesTotal - a->framesLeft) / static_cast<float>(a->framesTotal);
+        } else {
+            async_.reset();
+            ActivateScene(a->sceneName);
+            a->progress = 1.0f;
+            a->isDone = true;
+        }
+    }
+}
+
+void World::Step(float dt) {
+    inFrame_ = true;
+    ++frameCount;
+    unscaledDeltaTime = dt;
+    deltaTime = dt * timeScale;
+    time += deltaTime;
+    realtimeSinceStartup += dt;
+    auto& sch = CurrentScheduler();
+    sch.currentFrame = frameCount;
+
+    Input::LatchFrame();
+    RunHooks(Phase::Input);
+    RunHooks(Phase::Pointer);
+    RunHooks(Phase::Contacts);
+    RunStartAndUpdate();
+    sch.RunFramePhase(deltaTime, frameCount);
+    RunInvokes();
+    RunHooks(Phase::Animate);
+    RunHooks(Phase::Late);
+    sch.RunEndOfFramePhase(frameCount);
+    RunDeferred();
+    RunDestroys();
+    inFrame_ = false;
+    RunSceneChanges();
+    RunDestroys();
+}
+
+void World::Reset() {
+    CurrentScheduler().StopAll();
+    for (auto& r : std::vector(active_->roots_)) DestroyNow(r.get());
+    for (auto& r : std::vector(persistent_->roots_)) DestroyNow(r.get());
+    active_ = std::make_unique<Scene>();
+    persistent_->roots_.clear();
+    destroyObjs_.clear();
+    destroyComps_.clear();
+    deferred_.clear();
+    invokes_.clear();
+    pendingAwake_.clear();
+    live_.clear();
+    liveDirty_ = false;
+    pendingScene_.clear();
+    async_.reset();
+    buildDepth_ = 0;
+    buildingScene_ = nullptr;
+    deltaTime = unscaledDeltaTime = time = realtimeSinceStartup = 0;
+    timeScale = 1;
+    frameCount = 0;
+    CurrentScheduler().currentFrame = 0;
+    Input::Reset();
+    Physics2D::ResetState();
+}
+
+size_t World::liveComponentCount() const {
+    return static_cast<size_t>(std::count_if(live_.begin(), live_.end(), [](Component* c) { return c != nullptr; }));
+}
+
+// ---------- Random ----------
+
+namespace {
+std::mt19937& Gen() {
+    static std::mt19937 g(12345u);
+    return g;
+}
+std::function<uint32_t()>& Source() {
+    static std::function<uint32_t()> s;
+    return s;
+}
+std::optional<std::tm>& PinnedTime() {
+    static std::optional<std::tm> t;
+    return t;
+}
+}  // namespace
+
+uint32_t Random::NextU32() { return Source() ? Source()() : static_cast<uint32_t>(Gen()()); }
+
+int Random::Range(int minInclusive, int maxExclusive) {
+    if (maxExclusive <= minInclusive) return minInclusive;
+    const uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(maxExclusive) - minInclusive);
+    // Rejection keeps it uniform for spans that don't divide 2^32.
+    const uint64_t limit = (uint64_t{1} << 32) - ((uint64_t{1} << 32) % span);
+    uint64_t v;
+    int guard = 0;
+    do {
+        v = NextU32();
+    } while (v >= limit && ++guard < 64);
+    return static_cast<int>(minInclusive + static_cast<int64_t>(v % span));
+}
+
+float Random::value() { return static_cast<float>(NextU32() >> 8) / static_cast<float>(1u << 24); }
+
+float Random::Range(float a, float b) { return a + (b - a) * value(); }
+
+void Random::InitState(uint32_t seed) { Gen().seed(seed); }
+void Random::SetSource(std::function<uint32_t()> s) { Source() = std::move(s); }
+
+std::tm Clock::Now() {
+    if (PinnedTime()) return *PinnedTime();
+    std::time_t t = std::time(nullptr);
+    std::tm out{};
+    localtime_r(&t, &out);
+    return out;
+}
+void Clock::Pin(std::optional<std::tm> fixed) { PinnedTime() = fixed; }
+
+}  // namespace eng

@@ -1,0 +1,181 @@
+#pragma once
+// The world: scenes, the frame loop, time, random numbers, delayed and deferred calls.
+//
+// One frame (World::Step), always in this order:
+//   1. time advances (scaled by timeScale)
+//   2. Input:    the back end's touches become this frame's input; the back key
+//   3. Pointer:  press and tap dispatch to the frontmost enabled collider under the pointer
+//   4. Contacts: trigger contact enter / stay / exit
+//   5. Start for components not yet started, then Update for every active, enabled one
+//   6. routines waiting on seconds, the next frame or another routine; then delayed Invoke calls
+//   7. Animate:  tweens, animators, particles
+//   8. Late:     UI layout
+//   9. routines waiting for the end of the frame
+//  10. deferred calls (World::Defer), in the order asked
+//  11. destroys
+//  12. scene changes: a scene loaded at once replaces the active one; a background load advances
+//      and, once done, replaces it
+// A component activated during a frame gets its Start in the next frame.
+#include <cstdint>
+#include <ctime>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/object.h"
+
+namespace eng {
+
+class Camera;
+
+class Scene {
+public:
+    std::string name;
+    bool persistent = false;
+    const std::vector<std::shared_ptr<GameObject>>& roots() const { return roots_; }
+    // "a/b/c": a root named a, its child b, its child c. Inactive objects are found too.
+    GameObject* Find(std::string_view path) const;
+
+private:
+    friend class World;
+    friend class GameObject;
+    friend class Transform;
+    std::vector<std::shared_ptr<GameObject>> roots_;
+};
+
+using SceneBuilder = std::function<void(Scene&)>;
+
+// A background scene load. progress runs from 0 to 1 over several frames; isDone once the new
+// scene has replaced the old one. A newer request cancels this one: it never activates.
+struct AsyncLoad {
+    std::string sceneName;
+    float progress = 0;
+    bool isDone = false;
+    bool cancelled = false;
+    int framesLeft = 0;
+    int framesTotal = 1;
+};
+
+enum class Phase { Input, Pointer, Contacts, Animate, Late, Count };
+
+class World {
+public:
+    static World& Get();
+
+    // --- scenes ---
+    static void RegisterScene(const std::string& name, SceneBuilder builder);
+    static bool HasScene(std::string_view name);
+    // At once: inside a frame it happens at the frame's end, outside a frame right away.
+    bool LoadScene(std::string_view name);
+    std::shared_ptr<AsyncLoad> LoadSceneAsync(std::string_view name);
+    Scene* activeScene() const { return active_.get(); }
+    Scene& persistentScene() { return *persistent_; }
+    // Looks in the active scene, then in the kept objects.
+    GameObject* Find(std::string_view path) const;
+    int asyncLoadFrames = 6;  // frames a background load takes before its scene activates
+
+    // --- frame ---
+    void Step(float dt);
+    bool inFrame() const { return inFrame_; }
+    void AddHook(Phase p, const void* key, std::function<void()> fn);
+
+    // --- time ---
+    float deltaTime = 0;       // scaled
+    float unscaledDeltaTime = 0;
+    float timeScale = 1;
+    float time = 0;            // scaled, since start
+    float realtimeSinceStartup = 0;
+    long long frameCount = 0;
+
+    // --- calls ---
+    void Defer(std::function<void()> fn);
+    void InvokeLater(Component* c, std::string_view method, float delay);
+    void CancelInvokes(const Component* c, std::string_view method = {});
+    bool IsInvoking(const Component* c, std::string_view method) const;
+
+    // --- building: Awake waits until the outermost build ends ---
+    void BeginBuild();
+    void EndBuild();
+    bool building() const { return buildDepth_ > 0; }
+
+    // Tests: drop every object and scene, reset time, clocks and counters.
+    void Reset();
+    size_t liveComponentCount() const;
+
+    // Internal, used by objects and components.
+    void OnAttached(Component* c);
+    void OnActivated(GameObject* go);
+    void OnDeactivated(GameObject* go);
+    void QueueDestroy(GameObject* go);
+    void QueueDestroy(Component* c);
+    Scene* sceneForNewRoots() const;
+    void MoveToPersistent(GameObject* go);
+
+private:
+    World();
+    void ActivateScene(const std::string& name);
+    void DestroyNow(GameObject* go);
+    void DestroyComponentNow(Component* c);
+    void RunHooks(Phase p);
+    void RunStartAndUpdate();
+    void RunInvokes();
+    void RunDeferred();
+    void RunDestroys();
+    void RunSceneChanges();
+
+    std::unique_ptr<Scene> active_;
+    std::unique_ptr<Scene> persistent_;
+    Scene* buildingScene_ = nullptr;
+    int buildDepth_ = 0;
+    std::vector<Component*> pendingAwake_;
+    std::vector<Component*> live_;
+    bool liveDirty_ = false;
+    bool inFrame_ = false;
+    std::string pendingScene_;
+    std::shared_ptr<AsyncLoad> async_;
+    std::vector<std::function<void()>> deferred_;
+    std::vector<std::shared_ptr<GameObject>> destroyObjs_;
+    std::vector<std::shared_ptr<Component>> destroyComps_;
+    struct Invocation {
+        std::weak_ptr<Component> target;
+        const Component* raw;
+        std::string method;
+        float left;
+        long long frameAsked;
+    };
+    std::vector<Invocation> invokes_;
+    struct Hook {
+        const void* key;
+        std::function<void()> fn;
+    };
+    std::vector<Hook> hooks_[static_cast<int>(Phase::Count)];
+};
+
+// Scaled frame time and friends, for game code.
+struct Time {
+    static float deltaTime() { return World::Get().deltaTime; }
+    static float time() { return World::Get().time; }
+    static float timeScale() { return World::Get().timeScale; }
+    static long long frameCount() { return World::Get().frameCount; }
+};
+
+// Uniform random numbers; seedable, and the source can be replaced in tests.
+struct Random {
+    static int Range(int minInclusive, int maxExclusive);  // min when max <= min
+    static float Range(float minInclusive, float maxInclusive);
+    static float value();  // [0, 1]
+    static void InitState(uint32_t seed);
+    static void SetSource(std::function<uint32_t()> source);  // empty: back to the seeded generator
+    static uint32_t NextU32();
+};
+
+// Local date and time; tests pin it.
+struct Clock {
+    static std::tm Now();
+    static void Pin(std::optional<std::tm> fixed);
+};
+
+}  // namespace eng

@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/headless/driver.h"
+
+using namespace eng;
+
+namespace {
+std::vector<std::string> gCalls;
+
+class Probe : public Component {
+public:
+    std::string tag = "p";
+    void Awake() override { gCalls.push_back(tag + ".Awake"); }
+    void OnEnable() override { gCalls.push_back(tag + ".OnEnable"); }
+    void Start() override { gCalls.push_back(tag + ".Start"); }
+    void Update() override { gCalls.push_back(tag + ".Update"); }
+    void OnDisable() override { gCalls.push_back(tag + ".OnDisable"); }
+    void OnDestroy() override { gCalls.push_back(tag + ".OnDestroy"); }
+};
+
+// Shows another object during its Update.
+class Shower : public Component {
+public:
+    GameObject* target = nullptr;
+    void Update() override {
+        if (target && !target->activeSelf()) target->SetActive(true);
+    }
+};
+
+struct LifecycleTest : ::testing::Test {
+    void SetUp() override { gCalls.clear(); }
+    TestDriver d;
+};
+}  // namespace
+
+TEST_F(LifecycleTest, AwakeWaitsForTheBuildAndForActivation) {
+    World::RegisterScene("LifeA", [](Scene&) {
+        auto* a = GameObject::Create("a");
+        a->AddComponent<Probe>()->tag = "a";
+        auto* b = GameObject::Create("b");
+        b->SetActive(false);
+        b->AddComponent<Probe>()->tag = "b";
+    });
+    ASSERT_TRUE(d.LoadScene("LifeA"));
+    // Fields set after AddComponent are in place before Awake; the hidden one sleeps.
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"a.Awake", "a.OnEnable"}));
+    gCalls.clear();
+    d.Frame();
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"a.Start", "a.Update"}));
+    gCalls.clear();
+    d.Find("b")->SetActive(true);
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"b.Awake", "b.OnEnable"}));
+    gCalls.clear();
+    d.Frame();
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"b.Start", "a.Update", "b.Update"}));
+}
+
+TEST_F(LifecycleTest, ObjectShownMidFrameStartsNextFrame) {
+    World::RegisterScene("LifeB", [](Scene&) {
+        auto* hidden = GameObject::Create("hidden");
+        hidden->SetActive(false);
+        hidden->AddComponent<Probe>()->tag = "h";
+        GameObject::Create("shower")->AddComponent<Shower>()->target = hidden;
+    });
+    d.LoadScene("LifeB");
+    d.Frame();
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"h.Awake", "h.OnEnable"}));
+    gCalls.clear();
+    d.Frame();
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"h.Start", "h.Update"}));
+}
+
+TEST_F(LifecycleTest, DestroyHappensAtEndOfFrameAndRefsEmpty) {
+    World::RegisterScene("LifeC", [](Scene&) { GameObject::Create("x")->AddComponent<Probe>()->tag = "x"; });
+    d.LoadScene("LifeC");
+    d.Frame();
+    GameObject* x = d.Find("x");
+    Ref<Probe> ref(x->GetComponent<Probe>());
+    ObjRef objRef(x);
+    gCalls.clear();
+    Destroy(x);
+    EXPECT_TRUE(ref);  // still there for the rest of the frame
+    d.Frame();
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"x.OnDisable", "x.OnDestroy"}));
+    EXPECT_FALSE(ref);
+    EXPECT_FALSE(objRef);
+    EXPECT_EQ(d.Find("x"), nullptr);
+}
+
+TEST_F(LifecycleTest, SceneChangeKeepsPersistentObjects) {
+    World::RegisterScene("LifeD", [](Scene&) {
+        auto* keep = GameObject::Create("keep");
+        keep->AddComponent<Probe>()->tag = "k";
+        DontDestroyOnLoad(keep);
+        GameObject::Create("gone")->AddComponent<Probe>()->tag = "g";
+    });
+    World::RegisterScene("LifeE", [](Scene&) { GameObject::Create("next"); });
+    d.LoadScene("LifeD");
+    d.Frame();
+    gCalls.clear();
+    d.LoadScene("LifeE");
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"g.OnDisable", "g.OnDestroy"}));
+    EXPECT_NE(d.Find("keep"), nullptr);
+    EXPECT_EQ(d.Find("gone"), nullptr);
+    EXPECT_NE(d.Find("next"), nullptr);
+}
+
+TEST_F(LifecycleTest, TransformHierarchyAndKeepWorldPosition) {
+    World::RegisterScene("LifeF", [](Scene&) {
+        auto* p = GameObject::Create("p");
+        p->transform().localPosition = {10, 0, 0};
+        p->transform().localScale = {2, 2, 1};
+        auto* c = GameObject::Create("c", &p->transform());
+        c->transform().localPosition = {1, 1, 0};
+        GameObject::Create("other")->transform().localPosition = {-5, 0, 0};
+    });
+    d.LoadScene("LifeF");
+    auto* c = d.Find("p/c");
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->transform().position(), Vec3(12, 2, 0));
+    c->transform().SetParent(&d.Find("other")->transform(), true);
+    EXPECT_EQ(c->transform().position(), Vec3(12, 2, 0));
+    EXPECT_EQ(c->transform().localPosition, Vec3(17, 2, 0));
+    EXPECT_EQ(c->transform().localScale, Vec3(2, 2, 1));
+    EXPECT_NE(d.Find("other/c"), nullptr);
+    EXPECT_EQ(d.Find("p")->transform().childCount(), 0);
+    // A cycle is refused.
+    d.Find("other")->transform().SetParent(&c->transform());
+    EXPECT_TRUE(LogSink::Contains("cycle"));
+    EXPECT_EQ(d.Find("other")->transform().parent(), nullptr);
+    EXPECT_EQ(d.Find("p")->transform().GetChild(3), nullptr);
+}
+
+TEST_F(LifecycleTest, MissingSceneIsALogLine) {
+    EXPECT_FALSE(d.LoadScene("NoSuchScene"));
+    EXPECT_TRUE(LogSink::Contains("NoSuchScene"));
+    EXPECT_EQ(World::Get().LoadSceneAsync("NoSuchScene"), nullptr);
+}
+
+TEST_F(LifecycleTest, BackgroundLoadNewestRequestWins) {
+    int builtA = 0, builtB = 0;
+    World::RegisterScene("AsyncA", [&](Scene&) { ++builtA; });
+    World::RegisterScene("AsyncB", [&](Scene&) { ++builtB; });
+    auto& w = World::Get();
+    w.asyncLoadFrames = 4;
+    auto a = w.LoadSceneAsync("AsyncA");
+    d.Frames(2);
+    EXPECT_GT(a->progress, 0.f);
+    EXPECT_LT(a->progress, 1.f);
+    auto b = w.LoadSceneAsync("AsyncB");
+    d.Frames(10);
+    EXPECT_TRUE(a->cancelled);
+    EXPECT_FALSE(a->isDone);
+    EXPECT_TRUE(b->isDone);
+    EXPECT_EQ(b->progress, 1.f);
+    EXPECT_EQ(builtA, 0);
+    EXPECT_EQ(builtB, 1);
+    EXPECT_EQ(w.activeScene()->name, "AsyncB");
+}
