@@ -21,6 +21,7 @@ struct State {
     Vec2 mousePos;
     bool backFed = false;
     std::string textFed;
+    std::string editsFed;
 
     std::vector<Touch> touches;  // this frame
     std::map<int, Vec2> prevDown;
@@ -28,6 +29,9 @@ struct State {
     Vec2 pointer;
     bool backNow = false;
     std::string textNow;
+    std::string editsNow;
+    int backspacesNow = 0;
+    bool returnNow = false;
     bool multiTouch = true;
 };
 State& S() {
@@ -51,6 +55,9 @@ bool Input::GetMouseButtonDown(int b) { return b == 0 && S().mouseNow && !S().mo
 bool Input::GetMouseButtonUp(int b) { return b == 0 && !S().mouseNow && S().mouseBefore; }
 bool Input::backKeyDown() { return S().backNow; }
 const std::string& Input::textEntered() { return S().textNow; }
+const std::string& Input::textEdits() { return S().editsNow; }
+int Input::backspaceCount() { return S().backspacesNow; }
+bool Input::returnPressed() { return S().returnNow; }
 
 void Input::FeedFinger(int id, Vec2 pos, bool down) {
     auto& s = S();
@@ -63,7 +70,12 @@ void Input::FeedMouse(Vec2 pos, bool held) {
     s.mouseHeld = held;
 }
 void Input::FeedBackKey() { S().backFed = true; }
-void Input::FeedText(const std::string& utf8) { S().textFed += utf8; }
+void Input::FeedText(const std::string& utf8) {
+    S().textFed += utf8;
+    S().editsFed += utf8;
+}
+void Input::FeedBackspace() { S().editsFed += '\b'; }
+void Input::FeedReturn() { S().editsFed += '\n'; }
 
 void Input::Reset() {
     bool mt = S().multiTouch;
@@ -111,6 +123,10 @@ void Input::LatchFrame() {
     s.backFed = false;
     s.textNow = std::move(s.textFed);
     s.textFed.clear();
+    s.editsNow = std::move(s.editsFed);
+    s.editsFed.clear();
+    s.backspacesNow = static_cast<int>(std::count(s.editsNow.begin(), s.editsNow.end(), '\b'));
+    s.returnNow = s.editsNow.find('\n') != std::string::npos;
 }
 
 // ---------- colliders ----------
@@ -123,6 +139,11 @@ std::vector<Collider2D*>& Colliders() {
 }  // namespace
 
 Collider2D::Collider2D() {
+    Colliders().push_back(this);
+    Physics2D::Install();
+}
+// Copies made by Instantiate must take part in presses and contacts too.
+Collider2D::Collider2D(const Collider2D& o) : Component(o), isTrigger(o.isTrigger), offset(o.offset) {
     Colliders().push_back(this);
     Physics2D::Install();
 }

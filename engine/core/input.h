@@ -33,12 +33,19 @@ public:
     static bool GetMouseButtonUp(int button = 0);
     static bool backKeyDown();  // pressed this frame
     static const std::string& textEntered();  // typed this frame (UTF-8)
+    // Text editing keys this frame: typed text with '\b' for each backspace and '\n' for Return,
+    // in the order they came.
+    static const std::string& textEdits();
+    static int backspaceCount();
+    static bool returnPressed();
 
     // Back end side: the state now; it becomes the frame's input at the frame's start.
     static void FeedFinger(int id, Vec2 screenPos, bool down);
     static void FeedMouse(Vec2 screenPos, bool held);
     static void FeedBackKey();
     static void FeedText(const std::string& utf8);
+    static void FeedBackspace();
+    static void FeedReturn();
     static void Reset();
     static void LatchFrame();  // the world calls this first thing in a frame
 };
@@ -46,6 +53,7 @@ public:
 class Collider2D : public Component {
 public:
     Collider2D();
+    Collider2D(const Collider2D& o);
     ~Collider2D() override;
     bool isTrigger = false;
     Vec2 offset;

@@ -1,6 +1,14 @@
 #include "engine/headless/ui_points.h"
 
+#include "engine/core/ui.h"
+
 namespace eng {
-// Until the UI layer exists nothing is a UI element.
-bool ScreenPointOfUi(const GameObject&, Vec2&) { return false; }
+
+bool ScreenPointOfUi(const GameObject& go, Vec2& out) {
+    const RectTransform* rt = go.GetComponent<RectTransform>();
+    if (!rt || !rt->canvas()) return false;
+    out = rt->screenRect().Center();
+    return true;
+}
+
 }  // namespace eng

@@ -127,3 +127,12 @@ TEST_F(InputTest, MultiTouchSwitchKeepsOneFinger) {
     d.Frames(2);
     EXPECT_EQ(Input::touchCount(), 0);
 }
+
+TEST_F(InputTest, CopiedObjectsTakePresses) {
+    GameObject* copy = Instantiate(d.Find("nearer"));
+    copy->transform().localPosition = {-5, 3, 0};
+    d.Frame();
+    d.TapAt({-5, 3});
+    EXPECT_EQ(copy->GetComponent<Clicks>(), nullptr);  // Clicks can't be copied, the collider can
+    EXPECT_EQ(Physics2D::ColliderAt({-5, 3}), copy->GetComponent<BoxCollider2D>());
+}

@@ -1,0 +1,262 @@
+#include "engine/core/ui_rect.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/core/render.h"
+#include "engine/core/ui.h"
+
+namespace eng {
+
+// ---------- UiBehaviour ----------
+
+UiBehaviour::UiBehaviour() { Ui::Install(); }
+UiBehaviour::UiBehaviour(const UiBehaviour& o) : Component(o) { Ui::Install(); }
+
+RectTransform* UiBehaviour::rectTransform() const { return RectOf(gameObject()); }
+
+GameObject* NewUiObject(std::string name, Transform* parent) {
+    GameObject* go = GameObject::Create(std::move(name), parent);
+    go->AddComponent<RectTransform>();
+    return go;
+}
+
+RectTransform* RectOf(GameObject* go) {
+    if (!go) return nullptr;
+    if (auto* rt = go->GetComponent<RectTransform>()) return rt;
+    return go->AddComponent<RectTransform>();
+}
+
+// ---------- Canvas ----------
+
+namespace {
+const Canvas* RootCanvasOf(const GameObject* go) {
+    const Canvas* found = nullptr;
+    for (const GameObject* g = go; g; g = g->transform().parent() ? g->transform().parent()->gameObject() : nullptr)
+        if (auto* c = g->GetComponent<Canvas>()) found = c;
+    return found;
+}
+GameObject* ParentObject(const GameObject* go) {
+    Transform* p = go->transform().parent();
+    return p ? p->gameObject() : nullptr;
+}
+float SafeDiv(float a, float b) { return b == 0 ? 0 : a / b; }
+}  // namespace
+
+void Canvas::Awake() { RectOf(gameObject()); }
+
+bool Canvas::isRootCanvas() const { return gameObject() && RootCanvasOf(gameObject()) == this; }
+
+float Canvas::scaleFactor() const {
+    const float sw = static_cast<float>(Screen::width()), sh = static_cast<float>(Screen::height());
+    if (referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1;
+    const float lw = std::log2(sw / referenceResolution.x);
+    const float lh = std::log2(sh / referenceResolution.y);
+    const float m = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
+    const float f = std::exp2(lw + (lh - lw) * m);
+    return f > 0 && std::isfinite(f) ? f : 1;
+}
+
+Vec2 Canvas::size() const {
+    const float f = scaleFactor();
+    return {static_cast<float>(Screen::width()) / f, static_cast<float>(Screen::height()) / f};
+}
+
+void Canvas::PlaceTransform() const {
+    Transform& t = transform();
+    const float f = scaleFactor();
+    const Vec3 centre{static_cast<float>(Screen::width()) * 0.5f, static_cast<float>(Screen::height()) * 0.5f,
+                      t.position().z};
+    if (Transform* p = t.parent()) {
+        t.SetPosition(centre);
+        const Vec3 ps = p->lossyScale();
+        t.localScale = {SafeDiv(f, ps.x), SafeDiv(f, ps.y), t.localScale.z};
+    } else {
+        t.localPosition = centre;
+        t.localScale = {f, f, t.localScale.z};
+    }
+    if (auto* rt = gameObject()->GetComponent<RectTransform>()) {
+        rt->anchorMin = rt->anchorMax = {0.5f, 0.5f};
+        rt->pivot = {0.5f, 0.5f};
+        rt->sizeDelta = size();
+        rt->anchoredPosition = {0, 0};
+        rt->lastAnchored_ = rt->anchoredPosition;
+        rt->lastLocal_ = t.localPosition.xy();
+    }
+}
+
+Vec2 ScreenToCanvas(const Canvas& c, Vec2 s) {
+    const float f = c.scaleFactor();
+    return {(s.x - static_cast<float>(Screen::width()) * 0.5f) / f, (s.y - static_cast<float>(Screen::height()) * 0.5f) / f};
+}
+Vec2 CanvasToScreen(const Canvas& c, Vec2 p) {
+    const float f = c.scaleFactor();
+    return {p.x * f + static_cast<float>(Screen::width()) * 0.5f, p.y * f + static_cast<float>(Screen::height()) * 0.5f};
+}
+Vec2 WorldToCanvas(const Canvas& c, Vec3 world) {
+    Camera* cam = Camera::main();
+    Vec2 s = cam ? cam->WorldToScreenPoint(world).xy() : world.xy();
+    return ScreenToCanvas(c, s);
+}
+Vec3 CanvasToWorld(const Canvas& c, Vec2 p, float worldZ) {
+    Vec2 s = CanvasToScreen(c, p);
+    Camera* cam = Camera::main();
+    Vec3 w = cam ? cam->ScreenToWorldPoint({s.x, s.y, 0}) : Vec3{s.x, s.y, 0};
+    w.z = worldZ;
+    return w;
+}
+
+// ---------- RectTransform ----------
+
+static const Canvas* CanvasRootOn(const GameObject* go) {
+    auto* c = go->GetComponent<Canvas>();
+    return c && c->isRootCanvas() ? c : nullptr;
+}
+
+Canvas* RectTransform::canvas() const {
+    return gameObject() ? const_cast<Canvas*>(RootCanvasOf(gameObject())) : nullptr;
+}
+
+RectTransform* RectTransform::parentRect() const {
+    GameObject* p = gameObject() ? ParentObject(gameObject()) : nullptr;
+    if (!p) return nullptr;
+    if (auto* rt = p->GetComponent<RectTransform>()) return rt;
+    // A canvas built in this frame may not have woken yet to add its own.
+    if (CanvasRootOn(p)) return RectOf(p);
+    return nullptr;
+}
+
+Vec2 RectTransform::size() const {
+    if (!gameObject()) return sizeDelta;
+    if (const Canvas* c = CanvasRootOn(gameObject())) return c->size();
+    const RectTransform* p = parentRect();
+    const Vec2 ps = p ? p->size() : Vec2{0, 0};
+    return {ps.x * (anchorMax.x - anchorMin.x) + sizeDelta.x, ps.y * (anchorMax.y - anchorMin.y) + sizeDelta.y};
+}
+
+Rect RectTransform::rect() const {
+    const Vec2 s = size();
+    return {-s.x * pivot.x, -s.y * pivot.y, s.x, s.y};
+}
+
+void RectTransform::SyncSelf(Vec2 ps, Vec2 pp) const {
+    if (const Canvas* c = CanvasRootOn(gameObject())) {
+        c->PlaceTransform();
+        return;
+    }
+    auto* self = const_cast<RectTransform*>(this);
+    const Vec2 ref{-ps.x * pp.x + ps.x * (anchorMin.x + (anchorMax.x - anchorMin.x) * pivot.x),
+                   -ps.y * pp.y + ps.y * (anchorMin.y + (anchorMax.y - anchorMin.y) * pivot.y)};
+    Vec3& lp = transform().localPosition;
+    if (anchoredPosition == lastAnchored_ && lp.xy() != lastLocal_)
+        self->anchoredPosition = {lp.x - ref.x, lp.y - ref.y};
+    lp.x = ref.x + anchoredPosition.x;
+    lp.y = ref.y + anchoredPosition.y;
+    lastAnchored_ = anchoredPosition;
+    lastLocal_ = lp.xy();
+}
+
+void RectTransform::Sync() const {
+    if (!gameObject()) return;
+    std::vector<const RectTransform*> chain;
+    for (const RectTransform* r = this; r; r = r->parentRect()) {
+        chain.push_back(r);
+        if (CanvasRootOn(r->gameObject())) break;
+    }
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        const RectTransform* p = (*it)->parentRect();
+        if (CanvasRootOn((*it)->gameObject())) p = nullptr;
+        (*it)->SyncSelf(p ? p->size() : Vec2{0, 0}, p ? p->pivot : Vec2{0, 0});
+    }
+}
+
+Rect RectTransform::screenRect() const {
+    Sync();
+    return ScreenRectNow();
+}
+
+Rect RectTransform::ScreenRectNow() const {
+    const Vec3 pos = transform().position();
+    const Vec3 ls = transform().lossyScale();
+    const Rect r = rect();
+    float x0 = pos.x + r.x * ls.x, x1 = pos.x + (r.x + r.w) * ls.x;
+    float y0 = pos.y + r.y * ls.y, y1 = pos.y + (r.y + r.h) * ls.y;
+    if (x1 < x0) std::swap(x0, x1);
+    if (y1 < y0) std::swap(y0, y1);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+Rect RectTransform::canvasRect() const {
+    Rect s = screenRect();
+    const Canvas* c = canvas();
+    const float f = c ? c->scaleFactor() : 1;
+    return {s.x / f, s.y / f, s.w / f, s.h / f};
+}
+
+void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float s) {
+    const RectTransform* p = parentRect();
+    const Vec2 ps = p ? p->size() : Vec2{0, 0};
+    if (axis == Axis::Horizontal) sizeDelta.x = s - ps.x * (anchorMax.x - anchorMin.x);
+    else sizeDelta.y = s - ps.y * (anchorMax.y - anchorMin.y);
+}
+
+Vec2 RectTransform::offsetMin() const {
+    return {anchoredPosition.x - sizeDelta.x * pivot.x, anchoredPosition.y - sizeDelta.y * pivot.y};
+}
+Vec2 RectTransform::offsetMax() const {
+    return {anchoredPosition.x + sizeDelta.x * (1 - pivot.x), anchoredPosition.y + sizeDelta.y * (1 - pivot.y)};
+}
+void RectTransform::SetOffsetMin(Vec2 v) {
+    const Vec2 o = offsetMin();
+    const Vec2 d{v.x - o.x, v.y - o.y};
+    sizeDelta = {sizeDelta.x - d.x, sizeDelta.y - d.y};
+    anchoredPosition = {anchoredPosition.x + d.x * (1 - pivot.x), anchoredPosition.y + d.y * (1 - pivot.y)};
+}
+void RectTransform::SetOffsetMax(Vec2 v) {
+    const Vec2 o = offsetMax();
+    const Vec2 d{v.x - o.x, v.y - o.y};
+    sizeDelta = {sizeDelta.x + d.x, sizeDelta.y + d.y};
+    anchoredPosition = {anchoredPosition.x + d.x * pivot.x, anchoredPosition.y + d.y * pivot.y};
+}
+void RectTransform::Stretch() {
+    anchorMin = {0, 0};
+    anchorMax = {1, 1};
+    sizeDelta = {0, 0};
+    anchoredPosition = {0, 0};
+}
+
+// ---------- groups ----------
+
+namespace {
+template <class Fn>
+void ForGroups(const GameObject& go, Fn fn) {
+    for (const GameObject* g = &go; g; g = ParentObject(g)) {
+        bool stop = false;
+        for (auto* cg : g->GetComponents<CanvasGroup>()) {
+            if (!cg->enabled()) continue;
+            fn(*cg);
+            stop = stop || cg->ignoreParentGroups;
+        }
+        if (stop) return;
+    }
+}
+}  // namespace
+
+float GroupAlpha(const GameObject& go) {
+    float a = 1;
+    ForGroups(go, [&](const CanvasGroup& g) { a *= std::clamp(g.alpha, 0.0f, 1.0f); });
+    return a;
+}
+bool GroupsInteractable(const GameObject& go) {
+    bool on = true;
+    ForGroups(go, [&](const CanvasGroup& g) { on = on && g.interactable; });
+    return on;
+}
+bool GroupsBlockRaycasts(const GameObject& go) {
+    bool on = true;
+    ForGroups(go, [&](const CanvasGroup& g) { on = on && g.blocksRaycasts; });
+    return on;
+}
+
+}  // namespace eng

@@ -1,0 +1,128 @@
+#pragma once
+// UI geometry: canvases, rect transforms, canvas groups and rect masks.
+//
+// A root canvas is a screen-space overlay drawn over the world. Its scaler keeps a reference
+// resolution (1280 x 720, matching height by default), so one canvas unit is
+// 720 / screen height screen pixels and the canvas width follows the aspect ratio.
+//
+// Positions and the transform. The canvas places its own transform so that the world position
+// of a UI object is its pivot in screen pixels (origin bottom-left) and the lossy scale is screen
+// pixels per local unit, as an overlay canvas does in an editor. A RectTransform keeps
+// Transform::localPosition in step with anchoredPosition: localPosition is the pivot relative to
+// the parent's pivot, in the parent's units. Whenever the UI syncs (every rect query, the start
+// of the pointer phase, the late phase and the draw list) the value that changed since the last
+// sync wins: a new anchoredPosition moves localPosition, otherwise a moved localPosition (a
+// tween, a routine, SetParent keeping the world position) becomes the new anchoredPosition. When
+// both changed, anchoredPosition wins. So game code may move a UI object either way; it sees the
+// other value at the next query. Only x and y take part; localPosition.z is left alone.
+//
+// An object between UI objects without a RectTransform counts as a zero-size rect at its pivot.
+#include <string>
+
+#include "engine/core/object.h"
+
+namespace eng {
+
+class Canvas;
+class RectTransform;
+
+// Base of every UI component. The first one made hooks the UI into the frame.
+class UiBehaviour : public Component {
+public:
+    UiBehaviour();
+    UiBehaviour(const UiBehaviour& o);
+    // The object's rect transform, added when missing.
+    RectTransform* rectTransform() const;
+};
+
+enum class Axis { Horizontal, Vertical };
+
+class RectTransform : public Cloneable<RectTransform, UiBehaviour> {
+public:
+    // Anchors are fractions of the parent's rect; the rect stretches between them when they differ.
+    Vec2 anchorMin{0.5f, 0.5f};
+    Vec2 anchorMax{0.5f, 0.5f};
+    Vec2 pivot{0.5f, 0.5f};
+    Vec2 anchoredPosition;  // pivot relative to the anchors' reference point
+    Vec2 sizeDelta{100, 100};  // size minus the anchors' span
+
+    // Local rect: origin at the pivot, in this object's units.
+    Rect rect() const;
+    Vec2 size() const;
+    float width() const { return size().x; }
+    float height() const { return size().y; }
+    // On screen, in pixels (origin bottom-left), with every scale above applied.
+    Rect screenRect() const;
+    // In canvas units, origin at the canvas's bottom-left corner.
+    Rect canvasRect() const;
+    bool ContainsScreenPoint(Vec2 screen) const { return screenRect().Contains(screen); }
+
+    // Size along one axis keeping the anchors and the other axis.
+    void SetSizeWithCurrentAnchors(Axis axis, float size);
+    Vec2 offsetMin() const;  // bottom-left corner relative to the bottom-left anchor
+    Vec2 offsetMax() const;  // top-right corner relative to the top-right anchor
+    void SetOffsetMin(Vec2 v);
+    void SetOffsetMax(Vec2 v);
+    void Stretch();  // fill the parent: anchors 0..1, no offsets
+
+    Canvas* canvas() const;  // the root canvas above, or nullptr
+    RectTransform* parentRect() const;
+
+    // Brings this rect's transform and those above it in step (see the file comment).
+    void Sync() const;
+
+private:
+    friend class Canvas;
+    friend struct UiTree;
+    void SyncSelf(Vec2 parentSize, Vec2 parentPivot) const;
+    Rect ScreenRectNow() const;  // with the transforms as they stand
+    mutable Vec2 lastAnchored_;
+    mutable Vec2 lastLocal_;
+};
+
+class Canvas : public Cloneable<Canvas, UiBehaviour> {
+public:
+    int sortingOrder = 0;  // higher draws later, on top
+    Vec2 referenceResolution{1280, 720};
+    float matchWidthOrHeight = 1;  // 0 follows the width, 1 the height
+    float referencePixelsPerUnit = 100;
+
+    void Awake() override;
+    float scaleFactor() const;  // screen pixels per canvas unit
+    Vec2 size() const;          // canvas units
+    bool isRootCanvas() const;  // no canvas above it: nested canvases draw with their root
+    // Sets the canvas's transform and rect (see the file comment).
+    void PlaceTransform() const;
+};
+
+// Opacity, interactivity and input blocking for a subtree.
+class CanvasGroup : public Cloneable<CanvasGroup, UiBehaviour> {
+public:
+    float alpha = 1;
+    bool interactable = true;
+    bool blocksRaycasts = true;
+    bool ignoreParentGroups = false;
+};
+
+// Clips what lies below it to its rect, for drawing and for presses.
+class RectMask2D : public Cloneable<RectMask2D, UiBehaviour> {};
+
+// Group chain of an object (its own group included), stopping at ignoreParentGroups.
+float GroupAlpha(const GameObject& go);
+bool GroupsInteractable(const GameObject& go);
+bool GroupsBlockRaycasts(const GameObject& go);
+
+// A new object with a rect transform.
+GameObject* NewUiObject(std::string name, Transform* parent = nullptr);
+// The object's rect transform, added when missing.
+RectTransform* RectOf(GameObject* go);
+
+// Canvas positions are canvas units relative to the canvas's centre: the anchoredPosition of a
+// centre-anchored child of the canvas. World points go through Camera::main() (without a camera,
+// world units are taken as screen pixels).
+Vec2 ScreenToCanvas(const Canvas& c, Vec2 screen);
+Vec2 CanvasToScreen(const Canvas& c, Vec2 canvasPos);
+Vec2 WorldToCanvas(const Canvas& c, Vec3 world);
+Vec3 CanvasToWorld(const Canvas& c, Vec2 canvasPos, float worldZ = 0);
+
+}  // namespace eng
