@@ -50,6 +50,8 @@ TEST_P(GameDataStageRowTest, MatchesTable) {
 constexpr bool F = false;
 constexpr bool T = true;
 
+void PrintTo(const RowCase& c, std::ostream* os) { *os << "stall" << c.stall << "_stage" << c.stage; }
+
 INSTANTIATE_TEST_SUITE_P(
     Rows, GameDataStageRowTest,
     ::testing::Values(

@@ -31,6 +31,8 @@ struct ThaiCase {
     std::string in;
     std::string out;
 };
+// Keeps CTest's names readable instead of a byte dump.
+void PrintTo(const ThaiCase& c, std::ostream* os) { *os << c.name; }
 
 class UtilityScriptSetThaiTest : public ::testing::TestWithParam<ThaiCase> {};
 
@@ -88,6 +90,7 @@ struct SplitCase {
     std::string separator;
     std::vector<std::string> parts;
 };
+void PrintTo(const SplitCase& c, std::ostream* os) { *os << c.name; }
 
 class UtilityScriptUnpackStringTest : public ::testing::TestWithParam<SplitCase> {};
 
