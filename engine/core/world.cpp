@@ -86,7 +86,8 @@ void World::ActivateScene(const std::string& name) {
     auto old = std::move(active_);
     active_ = std::make_unique<Scene>();
     active_->name = name;
-    for (auto& r : old->roots_) DestroyNow(r.get());
+    // DestroyNow takes each root out of the list, so walk a copy.
+    for (auto& r : std::vector(old->roots_)) DestroyNow(r.get());
     old->roots_.clear();
     auto it = Registry().find(name);
     if (it == Registry().end()) return;

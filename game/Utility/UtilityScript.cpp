@@ -1,8 +1,15 @@
 #include "game/Utility/UtilityScript.h"
 
+#include <algorithm>
 #include <iomanip>
 #include <locale>
 #include <sstream>
+
+#include "engine/core/object.h"
+#include "engine/core/ui_rect.h"
+#include "engine/core/world.h"
+#include "game/Main/GlobalSettings.h"
+#include "game/Utility/FadeEffect.h"
 
 namespace {
 
@@ -175,4 +182,62 @@ std::string UtilityScript::GetNowTime() {
     std::tm local{};
     if (localtime_r(&now, &local) == nullptr) return {};
     return FormatTime(local);
+}
+
+// ---------- engine helpers ----------
+
+void UtilityScript::SetCanvasActive(eng::CanvasGroup* canvas, bool isActive, bool setObject, bool addEffect) {
+    if (!canvas) return;
+    if (addEffect) AddFadeInCanvas(canvas, isActive);
+    else canvas->alpha = isActive ? 1.f : 0.f;
+    canvas->interactable = isActive;
+    canvas->blocksRaycasts = isActive;
+    if (setObject) canvas->gameObject()->SetActive(isActive);
+}
+
+void UtilityScript::SetCanvasActive(eng::CanvasGroup* canvas, bool isActive, bool setObject) {
+    SetCanvasActive(canvas, isActive, setObject, true);
+}
+
+void UtilityScript::SetCanvasActive(eng::CanvasGroup* canvas, bool isActive) {
+    SetCanvasActive(canvas, isActive, true, true);
+}
+
+void UtilityScript::AddFadeInCanvas(eng::CanvasGroup* canvas, bool isFadeIn) {
+    if (!canvas) return;
+    eng::GameObject* go = canvas->gameObject();
+    FadeEffect* fade = go->GetComponent<FadeEffect>();
+    if (!fade) fade = go->AddComponent<FadeEffect>();
+    fade->SetFadeTarget(isFadeIn);
+}
+
+eng::Routine UtilityScript::MoveTo(eng::GameObject* target, eng::Transform* toTarget, float speed, bool setParent) {
+    eng::ObjRef self(target);
+    eng::ObjRef goal(toTarget ? toTarget->gameObject() : nullptr);
+    co_await eng::EndOfFrame();
+    if (!self || !goal) co_return;
+    const eng::Vec3 start = self->transform().position();
+    float progress = 0;
+    while (progress < 1) {
+        co_await eng::NextFrame();
+        if (!self || !goal) co_return;
+        if (GlobalSettings::isPause) continue;
+        progress += eng::Time::deltaTime() * speed;
+        const float t = std::clamp(progress, 0.f, 1.f);
+        self->transform().SetPosition(eng::Vec3::Lerp(start, goal->transform().position(), t));
+    }
+    self->transform().SetPosition(goal->transform().position());
+    if (setParent) self->transform().SetParent(&goal->transform());
+}
+
+eng::TweenHandle UtilityScript::TweenMoveFrom(eng::GameObject* target, eng::Vec3 fromVector, float speed) {
+    if (!target) return {};
+    // The engine's tween works in the parent's units.
+    eng::Vec3 local = fromVector;
+    if (eng::Transform* parent = target->transform().parent()) {
+        const eng::Vec3 s = parent->lossyScale();
+        local = {s.x != 0 ? fromVector.x / s.x : 0.f, s.y != 0 ? fromVector.y / s.y : 0.f,
+                 s.z != 0 ? fromVector.z / s.z : 0.f};
+    }
+    return eng::TweenMoveFrom(target, local, speed);
 }

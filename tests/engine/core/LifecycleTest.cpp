@@ -95,13 +95,14 @@ TEST_F(LifecycleTest, SceneChangeKeepsPersistentObjects) {
         keep->AddComponent<Probe>()->tag = "k";
         DontDestroyOnLoad(keep);
         GameObject::Create("gone")->AddComponent<Probe>()->tag = "g";
+        GameObject::Create("gone2")->AddComponent<Probe>()->tag = "g2";
     });
     World::RegisterScene("LifeE", [](Scene&) { GameObject::Create("next"); });
     d.LoadScene("LifeD");
     d.Frame();
     gCalls.clear();
     d.LoadScene("LifeE");
-    EXPECT_EQ(gCalls, (std::vector<std::string>{"g.OnDisable", "g.OnDestroy"}));
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"g.OnDisable", "g.OnDestroy", "g2.OnDisable", "g2.OnDestroy"}));
     EXPECT_NE(d.Find("keep"), nullptr);
     EXPECT_EQ(d.Find("gone"), nullptr);
     EXPECT_NE(d.Find("next"), nullptr);

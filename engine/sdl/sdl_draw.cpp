@@ -1,0 +1,478 @@
+#include "engine/sdl/sdl_draw.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+
+namespace eng::sdl {
+
+namespace {
+constexpr size_t kMaxImages = 512;
+constexpr size_t kMaxImagePixels = 64u << 20;  // about 256 MB of pictures
+constexpr size_t kMaxPlaceholders = 1024;
+constexpr size_t kMaxPlaceholderPixels = 16u << 20;
+constexpr float kPi = 3.14159265358979f;
+
+// Placeholder texture sizes come in steps of ~9%, so a tweened size reuses its texture.
+int SizeStep(float v) {
+    if (!(v > 1)) return 1;
+    if (v <= 32) return static_cast<int>(std::ceil(v / 4)) * 4;
+    const float k = std::ceil(std::log2(v) * 8.f);
+    return std::min(2048, static_cast<int>(std::ceil(std::exp2(k / 8.f))));
+}
+
+Uint8 To8(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
+SDL_Color ToSdl(Color c) { return {To8(c.r), To8(c.g), To8(c.b), To8(c.a)}; }
+Color Mul(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+Vec2 RayToUnitBox(Vec2 c, float deg) {
+    const float a = deg * kPi / 180.f;
+    const float dx = std::cos(a), dy = std::sin(a);
+    float t = std::numeric_limits<float>::max();
+    if (dx > 1e-6f) t = std::min(t, (1 - c.x) / dx);
+    if (dx < -1e-6f) t = std::min(t, -c.x / dx);
+    if (dy > 1e-6f) t = std::min(t, (1 - c.y) / dy);
+    if (dy < -1e-6f) t = std::min(t, -c.y / dy);
+    if (t == std::numeric_limits<float>::max()) t = 0;
+    return {std::clamp(c.x + dx * t, 0.f, 1.f), std::clamp(c.y + dy * t, 0.f, 1.f)};
+}
+
+// Rotates local points about a pivot: SDL angles turn clockwise on screen.
+struct Rot {
+    float ox, oy, cx, cy, cs, sn;
+    Rot(const SDL_FRect& dst, SDL_FPoint center, double angle)
+        : ox(dst.x), oy(dst.y), cx(center.x), cy(center.y) {
+        const float a = static_cast<float>(angle) * kPi / 180.f;
+        cs = std::cos(a);
+        sn = std::sin(a);
+    }
+    SDL_FPoint operator()(float lx, float ly) const {
+        const float x = lx - cx, y = ly - cy;
+        return {ox + cx + x * cs - y * sn, oy + cy + x * sn + y * cs};
+    }
+};
+
+// Label sizes come in steps, so a tweened size doesn't render a new texture every frame.
+int LabelPx(float want) {
+    static const int kSteps[] = {9, 10, 11, 12, 14, 16, 18, 20, 24, 28, 32, 40, 48};
+    int px = 0;
+    for (int s : kSteps)
+        if (static_cast<float>(s) <= want) px = s;
+    return px;
+}
+}  // namespace
+
+std::vector<Vec2> FillPolygon(FillMethod method, int origin, bool clockwise, float a) {
+    if (!(a > 0)) return {};
+    a = std::min(a, 1.f);
+    switch (method) {
+        case FillMethod::Horizontal:
+            if (origin == 1) return {{1 - a, 0}, {1, 0}, {1, 1}, {1 - a, 1}};
+            return {{0, 0}, {a, 0}, {a, 1}, {0, 1}};
+        case FillMethod::Vertical:
+            if (origin == 1) return {{0, 1 - a}, {1, 1 - a}, {1, 1}, {0, 1}};
+            return {{0, 0}, {1, 0}, {1, a}, {0, a}};
+        default: break;
+    }
+    origin = std::clamp(origin, 0, 3);
+    Vec2 c;
+    float start = 0, range = 360;
+    if (method == FillMethod::Radial360) {
+        static const float kStart[] = {270, 180, 90, 0};
+        c = {0.5f, 0.5f};
+        start = kStart[origin];
+    } else if (method == FillMethod::Radial180) {
+        static const Vec2 kCentre[] = {{0.5f, 0}, {0, 0.5f}, {0.5f, 1}, {1, 0.5f}};
+        static const float kStart[] = {180, 90, 0, 270};
+        c = kCentre[origin];
+        range = 180;
+        start = clockwise ? kStart[origin] : kStart[origin] - 180;
+    } else {
+        static const Vec2 kCentre[] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+        static const float kStart[] = {90, 0, 270, 180};
+        c = kCentre[origin];
+        range = 90;
+        start = clockwise ? kStart[origin] : kStart[origin] - 90;
+    }
+    const float dir = clockwise ? -1.f : 1.f;
+    const float sweep = a * range;
+    std::vector<float> ts{0, sweep};
+    for (Vec2 k : {Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}}) {
+        if (std::abs(k.x - c.x) < 1e-6f && std::abs(k.y - c.y) < 1e-6f) continue;
+        const float deg = std::atan2(k.y - c.y, k.x - c.x) * 180.f / kPi;
+        float t = std::fmod(dir * (deg - start), 360.f);
+        if (t < 0) t += 360;
+        if (t > 1e-4f && t < sweep - 1e-4f) ts.push_back(t);
+    }
+    std::sort(ts.begin(), ts.end());
+    std::vector<Vec2> out{c};
+    for (float t : ts) out.push_back(RayToUnitBox(c, start + dir * t));
+    return out;
+}
+
+Painter::Painter(SDL_Renderer* r, TextSystem& text)
+    : r_(r),
+      text_(text),
+      images_(kMaxImages, kMaxImagePixels, [](Image& i) { SDL_DestroyTexture(i.tex); }),
+      placeholders_(kMaxPlaceholders, kMaxPlaceholderPixels, [](Image& i) { SDL_DestroyTexture(i.tex); }) {
+    SDL_RendererInfo info;
+    targets_ = SDL_GetRendererInfo(r_, &info) == 0 && (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
+}
+
+Painter::~Painter() { DropTextures(); }
+
+void Painter::DropTextures() {
+    images_.Clear();
+    placeholders_.Clear();
+    if (dot_) SDL_DestroyTexture(dot_);
+    dot_ = nullptr;
+}
+
+const Painter::Image* Painter::ImageFor(const std::string& path) {
+    if (path.empty() || missing_.count(path)) return nullptr;
+    if (Image* i = images_.Find(path)) return i->tex ? i : nullptr;
+    std::filesystem::path file = assets_ / (path + ".png");
+    std::error_code ec;
+    if (path.find("..") != std::string::npos || !std::filesystem::is_regular_file(file, ec)) {
+        missing_.insert(path);
+        return nullptr;
+    }
+    Image img;
+    if (SDL_Surface* s = IMG_Load(file.c_str())) {
+        img.tex = SDL_CreateTextureFromSurface(r_, s);
+        img.w = s->w;
+        img.h = s->h;
+        SDL_FreeSurface(s);
+    }
+    if (!img.tex) {
+        Log("SDL: cannot load picture " + file.string() + ": " + IMG_GetError());
+        missing_.insert(path);
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(img.tex, SDL_BLENDMODE_BLEND);
+    Image& kept = images_.Put(path, img, static_cast<size_t>(img.w) * static_cast<size_t>(img.h));
+    return &kept;
+}
+
+const Painter::Image* Painter::PlaceholderFor(const Sprite& sprite, float w, float h, bool label) {
+    if (!targets_) return nullptr;
+    const int bw = SizeStep(w), bh = SizeStep(h);
+    std::string key = sprite.path;
+    key += '|';
+    key += std::to_string(bw);
+    key += 'x';
+    key += std::to_string(bh);
+    if (!label) key += '-';
+    if (Image* i = placeholders_.Find(key)) return i->tex ? i : nullptr;
+    Image img;
+    img.tex = SDL_CreateTexture(r_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, bw, bh);
+    SDL_Texture* prev = SDL_GetRenderTarget(r_);
+    if (img.tex && SDL_SetRenderTarget(r_, img.tex) == 0) {
+        img.w = bw;
+        img.h = bh;
+        SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(r_, 0, 0, 0, 0);
+        SDL_RenderClear(r_);
+        SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+        Color tint = sprite.tint;
+        tint.a = 1;  // the sprite's colour brings the alpha when drawn
+        const SDL_FRect all{0, 0, static_cast<float>(bw), static_cast<float>(bh)};
+        DrawPlaceholder(&sprite, tint, all, {0, 0}, 0, label);
+        SDL_SetRenderTarget(r_, prev);
+        SDL_SetTextureBlendMode(img.tex, SDL_BLENDMODE_BLEND);
+    } else {
+        if (img.tex) SDL_DestroyTexture(img.tex);
+        img = Image{};
+        targets_ = false;  // draw shapes directly from now on
+    }
+    Image& kept = placeholders_.Put(key, img, static_cast<size_t>(std::max(1, bw * bh)));
+    return kept.tex ? &kept : nullptr;
+}
+
+SDL_Texture* Painter::Dot() {
+    if (dot_) return dot_;
+    const int n = 64;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, n, n, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!s) return nullptr;
+    auto* px = static_cast<Uint32*>(s->pixels);
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
+            const float dx = (static_cast<float>(x) + 0.5f) / n * 2 - 1, dy = (static_cast<float>(y) + 0.5f) / n * 2 - 1;
+            const float d = std::sqrt(dx * dx + dy * dy);
+            const float alpha = std::clamp((1 - d) * n * 0.5f, 0.f, 1.f);  // a soft edge one pixel wide
+            px[y * (s->pitch / 4) + x] = SDL_MapRGBA(s->format, 255, 255, 255, To8(alpha));
+        }
+    dot_ = SDL_CreateTextureFromSurface(r_, s);
+    SDL_FreeSurface(s);
+    if (dot_) SDL_SetTextureBlendMode(dot_, SDL_BLENDMODE_BLEND);
+    return dot_;
+}
+
+void Painter::Fan(SDL_Texture* tex, const std::vector<FanPoint>& pts, SDL_Color c) {
+    if (pts.size() < 3) return;
+    verts_.clear();
+    idx_.clear();
+    for (auto& p : pts) verts_.push_back({{p.x, p.y}, c, {p.u, p.v}});
+    for (int i = 1; i + 1 < static_cast<int>(pts.size()); ++i) {
+        idx_.push_back(0);
+        idx_.push_back(i);
+        idx_.push_back(i + 1);
+    }
+    SDL_RenderGeometry(r_, tex, verts_.data(), static_cast<int>(verts_.size()), idx_.data(), static_cast<int>(idx_.size()));
+}
+
+void Painter::DrawPlaceholder(const Sprite* sprite, Color fill, const SDL_FRect& dst, SDL_FPoint center, double angle,
+                              bool label) {
+    const Rot rot(dst, center, angle);
+    const float w = dst.w, h = dst.h;
+    auto rounded = [&](float inset, SDL_Color col) {
+        const float x0 = inset, y0 = inset, x1 = w - inset, y1 = h - inset;
+        if (x1 <= x0 || y1 <= y0) return;
+        const float rr = std::min({10.f, (x1 - x0) * 0.2f, (y1 - y0) * 0.2f});
+        std::vector<FanPoint> pts;
+        auto add = [&](float lx, float ly) {
+            SDL_FPoint p = rot(lx, ly);
+            pts.push_back({p.x, p.y, 0, 0});
+        };
+        add(w * 0.5f, h * 0.5f);
+        // Corners clockwise from the top left, in y-down coordinates.
+        const float cxs[] = {x0 + rr, x1 - rr, x1 - rr, x0 + rr};
+        const float cys[] = {y0 + rr, y0 + rr, y1 - rr, y1 - rr};
+        for (int k = 0; k < 4; ++k)
+            for (int st = 0; st <= 3; ++st) {
+                const float a = (180.f + static_cast<float>(k) * 90.f + static_cast<float>(st) * 30.f) * kPi / 180.f;
+                add(cxs[k] + std::cos(a) * rr, cys[k] + std::sin(a) * rr);
+            }
+        pts.push_back(pts[1]);
+        Fan(nullptr, pts, col);
+    };
+    // The border a shade darker than the fill, so neighbouring shapes stay apart.
+    const Color edge{fill.r * 0.6f, fill.g * 0.6f, fill.b * 0.6f, fill.a};
+    if (w < 6 || h < 6) {
+        rounded(0, ToSdl(fill));
+    } else {
+        rounded(0, ToSdl(edge));
+        rounded(std::clamp(std::min(w, h) * 0.04f, 1.f, 3.f), ToSdl(fill));
+    }
+    if (!label || !sprite || sprite->label.empty() || w < 14 || h < 9) return;
+    const int px = LabelPx(std::min(h * 0.32f, 28.f));
+    if (px == 0) return;
+    const float lum = 0.299f * fill.r + 0.587f * fill.g + 0.114f * fill.b;
+    const SDL_Color tc = lum > 0.55f ? SDL_Color{25, 25, 30, To8(fill.a)} : SDL_Color{250, 250, 250, To8(fill.a)};
+    const SDL_FPoint mid = rot(w * 0.5f, h * 0.5f);
+    text_.DrawLabel(r_, sprite->label, px, mid.x, mid.y, w * 0.92f, tc, angle);
+}
+
+void Painter::DrawSprite(const SpritePtr& sprite, Color color, const SDL_FRect& dst, SDL_FPoint center, double angle,
+                         bool flipX, bool flipY, bool label) {
+    if (const Image* img = sprite ? ImageFor(sprite->path) : nullptr) {
+        const SDL_Color c = ToSdl(color);
+        SDL_SetTextureColorMod(img->tex, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(img->tex, c.a);
+        const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+        if (angle == 0 && flip == 0) SDL_RenderCopyF(r_, img->tex, nullptr, &dst);
+        else SDL_RenderCopyExF(r_, img->tex, nullptr, &dst, angle, &center, static_cast<SDL_RendererFlip>(flip));
+        return;
+    }
+    if (sprite)
+        if (const Image* ph = PlaceholderFor(*sprite, dst.w, dst.h, label)) {
+            const SDL_Color c = ToSdl(Color{color.r, color.g, color.b, color.a * sprite->tint.a});
+            SDL_SetTextureColorMod(ph->tex, c.r, c.g, c.b);
+            SDL_SetTextureAlphaMod(ph->tex, c.a);
+            if (angle == 0) SDL_RenderCopyF(r_, ph->tex, nullptr, &dst);
+            else SDL_RenderCopyExF(r_, ph->tex, nullptr, &dst, angle, &center, SDL_FLIP_NONE);
+            return;
+        }
+    const Color fill = sprite ? Mul(sprite->tint, color) : color;
+    DrawPlaceholder(sprite.get(), fill, dst, center, angle, label);
+}
+
+void Painter::DrawParticles(const ParticleSystem& ps) {
+    const float ppu = static_cast<float>(h_) / (2 * cam_->orthographicSize);
+    const Vec3 cp = cam_->transform().position();
+    const Image* img = ps.sprite ? ImageFor(ps.sprite->path) : nullptr;
+    SDL_Texture* tex = img ? img->tex : Dot();
+    const Color tint = (ps.sprite && !img) ? ps.sprite->tint : Color{1, 1, 1, 1};
+    const float scale = ps.simulationSpace == ParticleSpace::Local ? std::abs(ps.transform().lossyScale().x) : 1.f;
+    verts_.clear();
+    idx_.clear();
+    for (const Particle& p : ps.particles()) {
+        const Vec3 wp = ps.WorldPosition(p);
+        const float sx = (wp.x - cp.x) * ppu + static_cast<float>(w_) * 0.5f;
+        const float sy = static_cast<float>(h_) * 0.5f - (wp.y - cp.y) * ppu;
+        const float half = p.size * scale * ppu * 0.5f;
+        if (half <= 0.05f || sx + half < 0 || sy + half < 0 || sx - half > static_cast<float>(w_) ||
+            sy - half > static_cast<float>(h_))
+            continue;
+        const SDL_Color c = ToSdl(Mul(p.color, tint));
+        if (c.a == 0) continue;
+        const float a = -p.rotation * kPi / 180.f, cs = std::cos(a) * half, sn = std::sin(a) * half;
+        const int base = static_cast<int>(verts_.size());
+        const float cx[] = {-1, 1, 1, -1}, cy[] = {-1, -1, 1, 1}, u[] = {0, 1, 1, 0}, v[] = {0, 0, 1, 1};
+        for (int k = 0; k < 4; ++k)
+            verts_.push_back({{sx + cx[k] * cs - cy[k] * sn, sy + cx[k] * sn + cy[k] * cs}, c, {u[k], v[k]}});
+        for (int k : {0, 1, 2, 0, 2, 3}) idx_.push_back(base + k);
+    }
+    if (!idx_.empty())
+        SDL_RenderGeometry(r_, tex, verts_.data(), static_cast<int>(verts_.size()), idx_.data(), static_cast<int>(idx_.size()));
+}
+
+void Painter::DrawWorld() {
+    if (!cam_ || !(cam_->orthographicSize > 0)) return;
+    struct Cmd {
+        int layer, order;
+        float z;
+        int seq;
+        const SpriteRenderer* sr;
+        const ParticleSystem* ps;
+    };
+    std::vector<Cmd> cmds;
+    auto collect = [&](const Scene& s) {
+        for (auto& root : s.roots())
+            root->Walk(false, [&](const GameObject& g) {
+                for (auto& c : g.components()) {
+                    if (!c->enabled() || c->destroyed()) continue;
+                    if (auto* sr = dynamic_cast<const SpriteRenderer*>(c.get())) {
+                        if (!sr->sprite || sr->color.a <= 0) continue;
+                        cmds.push_back({SortingLayers::IndexOf(sr->sortingLayerName), sr->sortingOrder,
+                                        g.transform().position().z, static_cast<int>(cmds.size()), sr, nullptr});
+                    } else if (auto* ps = dynamic_cast<const ParticleSystem*>(c.get())) {
+                        if (ps->particleCount() == 0) continue;
+                        cmds.push_back({SortingLayers::IndexOf(ps->sortingLayerName), ps->sortingOrder,
+                                        g.transform().position().z, static_cast<int>(cmds.size()), nullptr, ps});
+                    }
+                }
+                return true;
+            });
+    };
+    auto& w = World::Get();
+    if (Scene* s = w.activeScene()) collect(*s);
+    collect(w.persistentScene());
+    // Back to front: sorting layer, order, then the farther (larger z) first.
+    std::sort(cmds.begin(), cmds.end(), [](const Cmd& a, const Cmd& b) {
+        if (a.layer != b.layer) return a.layer < b.layer;
+        if (a.order != b.order) return a.order < b.order;
+        if (a.z != b.z) return a.z > b.z;
+        return a.seq < b.seq;
+    });
+    const float ppu = static_cast<float>(h_) / (2 * cam_->orthographicSize);
+    const Vec3 cp = cam_->transform().position();
+    for (const Cmd& c : cmds) {
+        if (c.ps) {
+            DrawParticles(*c.ps);
+            continue;
+        }
+        const SpriteRenderer& sr = *c.sr;
+        const Transform& t = sr.transform();
+        const Vec3 pos = t.position();
+        const Vec3 scale = t.lossyScale();
+        const Vec2 size = sr.DrawSize();
+        const float pw = size.x * std::abs(scale.x) * ppu, ph = size.y * std::abs(scale.y) * ppu;
+        if (!(pw > 0.01f) || !(ph > 0.01f)) continue;
+        const bool flipX = sr.flipX != (scale.x < 0), flipY = scale.y < 0;
+        float pvx = sr.sprite->pivot.x, pvy = sr.sprite->pivot.y;
+        if (flipX) pvx = 1 - pvx;
+        if (flipY) pvy = 1 - pvy;
+        const float ax = (pos.x - cp.x) * ppu + static_cast<float>(w_) * 0.5f;
+        const float ay = static_cast<float>(h_) * 0.5f - (pos.y - cp.y) * ppu;
+        const SDL_FRect dst{ax - pvx * pw, ay - (1 - pvy) * ph, pw, ph};
+        const float reach = pw + ph;  // covers any rotation about any pivot inside
+        if (ax + reach < 0 || ay + reach < 0 || ax - reach > static_cast<float>(w_) || ay - reach > static_cast<float>(h_))
+            continue;
+        DrawSprite(sr.sprite, sr.color, dst, {pvx * pw, (1 - pvy) * ph}, -t.localRotationZ, flipX, flipY, true);
+        ++spritesDrawn;
+    }
+}
+
+void Painter::DrawUiImage(const UiDrawItem& it) {
+    const Rect& rc = it.drawRect;
+    const SDL_FRect dst{rc.x, static_cast<float>(h_) - (rc.y + rc.h), rc.w, rc.h};
+    if (dst.w <= 0 || dst.h <= 0) return;
+    const SDL_FPoint center{it.pivot.x - dst.x, (static_cast<float>(h_) - it.pivot.y) - dst.y};
+    const double angle = -it.rotation;
+    if (it.imageType == ImageType::Filled && it.fillAmount < 1) {
+        const auto poly = FillPolygon(it.fillMethod, it.fillOrigin, it.fillClockwise, it.fillAmount);
+        if (poly.size() < 3) return;
+        const Image* img = it.sprite ? ImageFor(it.sprite->path) : nullptr;
+        const Rot rot(dst, center, angle);
+        std::vector<FanPoint> pts;
+        for (Vec2 p : poly) {
+            SDL_FPoint s = rot(p.x * dst.w, (1 - p.y) * dst.h);
+            pts.push_back({s.x, s.y, p.x, 1 - p.y});
+        }
+        Color c = it.color;
+        if (it.sprite && !img) c = Mul(it.sprite->tint, c);
+        Fan(img ? img->tex : nullptr, pts, ToSdl(c));
+        return;
+    }
+    if (!it.sprite) {
+        const SDL_Color c = ToSdl(it.color);
+        if (angle == 0) {
+            SDL_SetRenderDrawColor(r_, c.r, c.g, c.b, c.a);
+            SDL_RenderFillRectF(r_, &dst);
+            return;
+        }
+        const Rot rot(dst, center, angle);
+        std::vector<FanPoint> pts;
+        for (auto [lx, ly] : {std::pair{0.f, 0.f}, {dst.w, 0.f}, {dst.w, dst.h}, {0.f, dst.h}}) {
+            SDL_FPoint s = rot(lx, ly);
+            pts.push_back({s.x, s.y, 0, 0});
+        }
+        Fan(nullptr, pts, c);
+        return;
+    }
+    // A caption on the element says what it is: the placeholder's own label would only clash with it.
+    bool captioned = false;
+    if (it.object)
+        for (auto& ch : it.object->transform().children())
+            if (ch->activeSelf() && ch->GetComponent<Text>()) {
+                captioned = true;
+                break;
+            }
+    DrawSprite(it.sprite, it.color, dst, center, angle, false, false, !captioned);
+}
+
+void Painter::DrawUi() {
+    const auto items = BuildUiDrawList();
+    bool clipping = false;
+    for (const UiDrawItem& it : items) {
+        if (it.clipped) {
+            const float x0 = std::floor(it.clip.x), y0 = std::floor(static_cast<float>(h_) - (it.clip.y + it.clip.h));
+            const float x1 = std::ceil(it.clip.x + it.clip.w), y1 = std::ceil(static_cast<float>(h_) - it.clip.y);
+            const SDL_Rect cr{static_cast<int>(x0), static_cast<int>(y0), std::max(0, static_cast<int>(x1 - x0)),
+                              std::max(0, static_cast<int>(y1 - y0))};
+            if (cr.w == 0 || cr.h == 0) continue;
+            SDL_RenderSetClipRect(r_, &cr);
+            clipping = true;
+        } else if (clipping) {
+            SDL_RenderSetClipRect(r_, nullptr);
+            clipping = false;
+        }
+        if (it.kind == UiDrawItem::Kind::Image) DrawUiImage(it);
+        else text_.Draw(r_, it, h_);
+        ++uiItemsDrawn;
+    }
+    if (clipping) SDL_RenderSetClipRect(r_, nullptr);
+}
+
+void Painter::DrawFrame() {
+    spritesDrawn = uiItemsDrawn = 0;
+    SDL_GetRendererOutputSize(r_, &w_, &h_);
+    w_ = std::max(1, w_);
+    h_ = std::max(1, h_);
+    cam_ = Camera::main();
+    const SDL_Color bg = cam_ ? ToSdl(cam_->backgroundColor) : SDL_Color{0, 0, 0, 255};
+    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(r_, bg.r, bg.g, bg.b, 255);
+    SDL_RenderClear(r_);
+    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+    DrawWorld();
+    DrawUi();
+}
+
+}  // namespace eng::sdl

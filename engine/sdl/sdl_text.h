@@ -1,0 +1,79 @@
+#pragma once
+// Text through SDL2_ttf: fonts by pixel size and style, rendered pieces cached as white textures
+// (tinted when drawn, so one texture serves a label's colour and its outline), and the engine's
+// text measurer.
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/ui.h"
+#include "engine/sdl/lru_cache.h"
+#include "engine/sdl/text_layout.h"
+
+namespace eng::sdl {
+
+struct TextTexture {
+    SDL_Texture* tex = nullptr;
+    int w = 0, h = 0;
+};
+
+class TextSystem {
+public:
+    TextSystem();
+    ~TextSystem();
+    TextSystem(const TextSystem&) = delete;
+    TextSystem& operator=(const TextSystem&) = delete;
+
+    // Finds the font files; false (logged) when there is none, and then no text is drawn.
+    bool Init();
+    bool ready() const { return !regular_.empty(); }
+    const std::filesystem::path& fontFile() const { return regular_; }
+    bool shaping() const { return harfBuzz_; }
+
+    // Pixel sizes are clamped to 1..400.
+    TTF_Font* Font(int px, bool bold, bool italic);
+    float Width(const std::string& text, int px, bool bold, bool italic);
+    int LineSkip(int px, bool bold, bool italic);
+    int Ascent(int px, bool bold, bool italic);
+    // A cached white texture of the text; null for empty text or a failure.
+    const TextTexture* Texture(SDL_Renderer* r, const std::string& text, int px, bool bold, bool italic);
+
+    // Rows of a label at a pixel scale (font units to pixels), wrapped at maxWidth pixels (<= 0: none).
+    struct Block {
+        std::vector<LaidRow> rows;
+        std::vector<float> rowHeight, rowAscent;
+        float width = 0, height = 0;
+    };
+    std::shared_ptr<const Block> Layout(const std::vector<TextLine>& lines, float pixelScale, float maxWidth, float lineSpacing,
+                        float baseSize);
+
+    // Draws a label of the UI draw list; screenH flips y.
+    void Draw(SDL_Renderer* r, const UiDrawItem& item, int screenH);
+    // A single line centred at (cx, cy) (SDL pixels, y down) fitted into maxW, rotated about the centre.
+    void DrawLabel(SDL_Renderer* r, const std::string& text, int px, float cx, float cy, float maxW, SDL_Color c,
+                   double angle);
+
+    // Installs the measurer for eng::Text.
+    void InstallMeasurer();
+    // Drops every texture (the renderer lost its targets, or is going away).
+    void DropTextures();
+
+    static int PixelSize(float size, float scale);
+
+private:
+    std::filesystem::path regular_, bold_, italic_, boldItalic_;
+    bool harfBuzz_ = false;
+    bool measurer_ = false;
+    LruCache<uint64_t, TTF_Font*> fonts_;
+    LruCache<std::string, TextTexture> textures_;
+    LruCache<std::string, std::shared_ptr<const Block>> layouts_;
+};
+
+// Thai script needs its own shaping; anything else is shaped as Latin.
+bool HasThai(const std::string& utf8);
+
+}  // namespace eng::sdl

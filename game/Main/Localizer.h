@@ -1,0 +1,13 @@
+#pragma once
+#include <string>
+
+#include "engine/core/object.h"
+
+// A label that shows its Thai or English text by the current language.
+class Localizer : public eng::Component {
+public:
+    std::string thText;
+    std::string enText;
+
+    void Start() override;
+};

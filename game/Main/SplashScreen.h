@@ -1,0 +1,13 @@
+#pragma once
+#include "engine/core/object.h"
+
+// The splash: asks the scene system for the login scene after delayTime seconds.
+class SplashScreen : public eng::Component {
+public:
+    float delayTime = 2.5f;
+
+    void EnterGame();
+
+    void Start() override;
+    const eng::MethodTable* Methods() const override;
+};

@@ -1,0 +1,18 @@
+#pragma once
+#include "engine/core/object.h"
+
+namespace eng {
+class Camera;
+}
+
+// A ripple where a finger comes down: one per touch, none while a stall item is carried.
+class TapEffect : public eng::Component {
+public:
+    eng::Camera* targetCam = nullptr;
+    eng::GameObject* tapEff = nullptr;  // the ripple to copy, kept hidden in the scene
+
+    void Update() override;
+
+private:
+    bool isClicked = false;
+};

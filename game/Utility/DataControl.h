@@ -1,0 +1,52 @@
+#pragma once
+// Writing and reading the save record in the app's data folder.
+//
+// The file comes back from disk as outside input: it is read with a size cap, and a file that
+// can't be read or parsed, or that needed repair, is kept aside under a numbered name before
+// anything can overwrite it. Load always hands back a record every caller can index safely.
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "game/Main/PlayerForm.h"
+
+template <class T>
+class DataControl {
+public:
+    // Far beyond any real record (a full one is about 2 KB); also the most Save will write, so
+    // nothing is ever written that Load would refuse.
+    static constexpr size_t kMaxFileBytes = 1024 * 1024;
+
+    enum class LoadStatus {
+        Loaded,    // read as it was
+        Missing,   // no file: the fallback came back
+        Damaged,   // unreadable, too large or not a record: kept aside, the fallback came back
+        Repaired,  // read, but repaired: the original is kept aside and the repaired one written
+    };
+    struct LoadReport {
+        LoadStatus status = LoadStatus::Loaded;
+        std::string reason;                // why it was damaged, or the repairs made
+        std::filesystem::path keptAs;      // where the original went; empty when it stayed
+    };
+
+    // Data folder, separator and file name.
+    static std::filesystem::path PathOf(const std::string& fileName);
+
+    // Writes the whole record atomically (temp file, fsync, rename): a crash mid-save leaves the
+    // old file. False, with a log line, when it could not be written.
+    static bool Save(const std::string& fileName, const T& data);
+
+    // The record in the file, or `data` when there is none or it is damaged.
+    static T Load(const std::string& fileName, T data, LoadReport* report = nullptr);
+
+    // Moves `file` to the first free name of file + "." + suffix, then ".2" up to ".100", never
+    // replacing an earlier copy. The new path, or empty (and a log line) when it couldn't.
+    static std::filesystem::path KeepAside(const std::filesystem::path& file, const std::string& suffix);
+
+    // Puts a record into a shape every caller can rely on; each change is described in `notes`.
+    static void Repair(T& data, std::vector<std::string>& notes);
+};
+
+// Built for the one record the game saves.
+extern template class DataControl<PlayerForm>;

@@ -1,0 +1,16 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/object.h"
+
+// Shrinks the listed objects uniformly on screens narrower than 16:9.
+class ScaleRatio : public eng::Component {
+public:
+    std::vector<eng::ObjRef> objScaleTrans;
+
+    void Start() override;
+    void Update() override;
+
+private:
+    void Apply();
+};

@@ -1,0 +1,71 @@
+#include "scenes/SceneKit.h"
+
+#include "engine/core/render.h"
+#include "engine/core/resources.h"
+
+namespace scenekit {
+
+eng::Camera* AddCamera(float orthoSize) {
+    auto* go = eng::GameObject::Create("Main Camera");
+    go->transform().localPosition = {0, 0, -10};
+    auto* cam = go->AddComponent<eng::Camera>();
+    cam->orthographicSize = orthoSize;
+    return cam;
+}
+
+eng::GameObject* NewCanvas(const std::string& name, int sortingOrder) {
+    auto* go = eng::NewUiObject(name);
+    auto* canvas = go->AddComponent<eng::Canvas>();
+    canvas->sortingOrder = sortingOrder;
+    return go;
+}
+
+eng::GameObject* Ui(const std::string& name, eng::Transform* parent, eng::Vec2 pos, eng::Vec2 size) {
+    auto* go = eng::NewUiObject(name, parent);
+    auto* rt = eng::RectOf(go);
+    rt->anchoredPosition = pos;
+    rt->sizeDelta = size;
+    return go;
+}
+
+eng::GameObject* Fill(const std::string& name, eng::Transform* parent) {
+    auto* go = eng::NewUiObject(name, parent);
+    eng::RectOf(go)->Stretch();
+    return go;
+}
+
+eng::Image* AddImage(eng::GameObject* go, const std::string& spritePath, eng::Color color) {
+    auto* img = go->AddComponent<eng::Image>();
+    if (!spritePath.empty()) img->sprite = eng::Resources::LoadSprite(spritePath);
+    img->color = color;
+    return img;
+}
+
+eng::Text* Label(const std::string& name, eng::Transform* parent, const std::string& text, eng::Vec2 pos,
+                 eng::Vec2 size, int fontSize, eng::TextAnchor align) {
+    auto* label = Ui(name, parent, pos, size)->AddComponent<eng::Text>();
+    label->text = text;
+    label->fontSize = fontSize;
+    label->alignment = align;
+    return label;
+}
+
+eng::Button* AddButton(const std::string& name, eng::Transform* parent, eng::Vec2 pos, eng::Vec2 size,
+                       const std::string& spritePath, const std::string& text) {
+    auto* go = Ui(name, parent, pos, size);
+    AddImage(go, spritePath);
+    auto* button = go->AddComponent<eng::Button>();
+    if (!text.empty()) Label("Label", &go->transform(), text, {0, 0}, size, 26)->color = {0.15f, 0.1f, 0.05f, 1};
+    return button;
+}
+
+eng::CanvasGroup* AddGroup(eng::GameObject* go, bool shown) {
+    auto* group = go->AddComponent<eng::CanvasGroup>();
+    group->alpha = shown ? 1.f : 0.f;
+    group->interactable = shown;
+    group->blocksRaycasts = shown;
+    go->SetActive(shown);
+    return group;
+}
+
+}  // namespace scenekit

@@ -1,0 +1,28 @@
+#pragma once
+// Small helpers the scene builders share: cameras, canvases, panels, pictures, labels, buttons.
+#include <string>
+
+#include "engine/core/object.h"
+#include "engine/core/ui.h"
+
+namespace scenekit {
+
+// The scene's main camera, orthographic, at the origin looking along +z.
+eng::Camera* AddCamera(float orthoSize = 5.4f);
+// A root canvas with the 1280 x 720 reference.
+eng::GameObject* NewCanvas(const std::string& name, int sortingOrder = 0);
+// A centre-anchored rect.
+eng::GameObject* Ui(const std::string& name, eng::Transform* parent, eng::Vec2 pos, eng::Vec2 size);
+// A rect filling its parent.
+eng::GameObject* Fill(const std::string& name, eng::Transform* parent);
+// A picture from a registered sprite path (empty path: a plain rectangle in the colour).
+eng::Image* AddImage(eng::GameObject* go, const std::string& spritePath, eng::Color color = {1, 1, 1, 1});
+eng::Text* Label(const std::string& name, eng::Transform* parent, const std::string& text, eng::Vec2 pos,
+                 eng::Vec2 size, int fontSize = 28, eng::TextAnchor align = eng::TextAnchor::MiddleCenter);
+// A button with a picture and an optional label child named "Label"; the binding is by method name.
+eng::Button* AddButton(const std::string& name, eng::Transform* parent, eng::Vec2 pos, eng::Vec2 size,
+                       const std::string& spritePath, const std::string& text = {});
+// A CanvasGroup on go, shown or hidden at once (object state included).
+eng::CanvasGroup* AddGroup(eng::GameObject* go, bool shown);
+
+}  // namespace scenekit
