@@ -1,0 +1,22 @@
+#pragma once
+#include <string>
+
+#include "engine/core/object.h"
+#include "engine/core/render.h"
+
+namespace eng {
+class Image;
+class Text;
+}  // namespace eng
+
+// One dish row of the recipe book: its picture, its name and its row of ingredient pictures.
+class RecipeSlot : public eng::Component {
+public:
+    eng::Image* foodImg = nullptr;
+    eng::Text* foodText = nullptr;
+    eng::Transform* ingreGroup = nullptr;
+
+    void SetImage(eng::SpritePtr spr);
+    void SetText(const std::string& txt);
+    void AddIngredient(eng::GameObject* obj);
+};

@@ -1,0 +1,165 @@
+#include "game/Tutorial/ConversationBox.h"
+
+#include "engine/core/render.h"
+#include "engine/core/ui.h"
+#include "game/Main/GlobalSettings.h"
+#include "game/Tutorial/ConverData.h"
+#include "game/Utility/SoundController.h"
+#include "game/Utility/UtilityScript.h"
+
+namespace {
+
+// Splits a line into tags ("<" up to the next ">") and single characters (whole UTF-8 code
+// points, so Thai text types one letter at a time).
+std::vector<std::string> Tokens(const std::string& text) {
+    std::vector<std::string> out;
+    size_t i = 0;
+    while (i < text.size()) {
+        if (text[i] == '<') {
+            size_t close = text.find('>', i);
+            size_t end = close == std::string::npos ? text.size() : close + 1;
+            out.push_back(text.substr(i, end - i));
+            i = end;
+            continue;
+        }
+        size_t start = i;
+        eng::DecodeUtf8(text, i);
+        out.push_back(text.substr(start, i - start));
+    }
+    return out;
+}
+
+bool IsTag(const std::string& token) { return !token.empty() && token[0] == '<'; }
+
+}  // namespace
+
+bool ConversationBox::IsCommand(const std::string& line) {
+    return line.size() >= 2 && line.front() == '[' && line.back() == ']';
+}
+
+std::vector<std::string> ConversationBox::TextCompile(const std::string& text) {
+    std::vector<std::string> elements;
+    std::string prefix;
+    for (const std::string& token : Tokens(text)) {
+        if (!IsTag(token)) {
+            elements.push_back(prefix + token);
+            continue;
+        }
+        if (token.find("</") == std::string::npos) {
+            prefix += token;
+            continue;
+        }
+        std::string name;
+        for (char c : token)
+            if (c != '/') name += c;
+        if (name.find("color") != std::string::npos) name = name.substr(0, 6);
+        for (size_t k = elements.size(); k-- > 0;) {
+            if (elements[k].find(name) == std::string::npos) break;
+            elements[k] += token;
+        }
+        prefix.clear();
+    }
+    return elements;
+}
+
+eng::Routine ConversationBox::PlayConver(std::vector<std::string> converList, std::vector<int> charanum) {
+    ConverData data(static_cast<int>(converList.size()));
+    const bool thai = GlobalSettings::lang == "TH";
+    for (size_t i = 0; i < converList.size(); ++i) {
+        data.conver[i] = thai ? UtilityScript::SetThai(converList[i]) : converList[i];
+        if (i < charanum.size()) data.charalist[i] = charanum[i];
+    }
+    co_await PlayConverRoutine(std::move(data));
+}
+
+eng::Routine ConversationBox::PlayConverRoutine(ConverData data) {
+    SetShow(true);
+    std::string endCommand;
+    size_t count = data.conver.size();
+    if (count > 0 && IsCommand(data.conver.back())) {
+        endCommand = data.conver.back();
+        --count;
+    }
+    for (size_t i = 0; i < count; ++i) {
+        isReady = false;
+        curRoutine = StartCoroutine(PlayConversation(data.conver[i], data.charalist[i]));
+        while (!isReady) co_await eng::NextFrame();
+    }
+    if (endCommand.empty()) {
+        isPlaying = false;
+        if (stepImg) stepImg->SetActive(true);
+        SetShow(false);
+    } else if (endCommand == "[WAIT]") {
+        if (converGroup) {
+            converGroup->interactable = false;
+            converGroup->blocksRaycasts = false;
+        }
+    }
+}
+
+eng::Routine ConversationBox::PlayConversation(std::string text, int charID) {
+    curText = text;
+    curTextArray = TextCompile(text);
+    if (!charaSprite.empty() && charaSprite[0] && charID >= 0 && charID < static_cast<int>(charaParts.size()))
+        charaSprite[0]->sprite = charaParts[static_cast<size_t>(charID)];
+    isPlaying = true;
+    if (stepImg) stepImg->SetActive(false);
+    std::string shown;
+    if (converText) converText->text = shown;
+    const std::vector<std::string> elements = curTextArray;
+    for (const std::string& element : elements) {
+        shown += element;
+        if (converText) converText->text = shown;
+        if (!isPlaying) {
+            if (converText) converText->text = curText;
+            co_return;
+        }
+        co_await eng::WaitSeconds(textSpeed);
+    }
+    isPlaying = false;
+    if (stepImg) stepImg->SetActive(true);
+}
+
+void ConversationBox::Next() {
+    if (SoundController::instance) SoundController::instance->PlaySfx("Button2");
+    if (isPlaying) Skip();
+    else isReady = true;
+}
+
+void ConversationBox::Skip() {
+    curRoutine.Stop();
+    isPlaying = false;
+    if (stepImg) stepImg->SetActive(true);
+    if (converText) converText->text = curText;
+}
+
+void ConversationBox::SetShow(bool isShow) {
+    UtilityScript::SetCanvasActive(converGroup, isShow, false);
+    for (auto& obj : hideList)
+        if (obj) obj->SetActive(!isShow);
+    if (stepBtn) stepBtn->interactable = isShow;
+}
+
+void ConversationBox::SetPos(eng::Transform* refPos) {
+    if (!refPos) return;
+    eng::Vec3 screen = refPos->position();
+    auto* rect = refPos->gameObject()->GetComponent<eng::RectTransform>();
+    if (!rect || !rect->canvas()) {
+        if (eng::Camera* cam = eng::Camera::main()) screen = cam->WorldToScreenPoint(refPos->position());
+    }
+    eng::Vec3 at = transform().position();
+    transform().SetPosition({screen.x, screen.y, at.z});
+}
+
+void ConversationBox::SetBoxState(bool state) {
+    if (stepBtn) stepBtn->interactable = state;
+    if (stepImg) stepImg->SetActive(state);
+}
+
+const eng::MethodTable* ConversationBox::Methods() const {
+    static const eng::MethodTable t = eng::MethodTable(eng::Component::Methods())
+                                          .Method("Next", &ConversationBox::Next)
+                                          .Method("SetShow", &ConversationBox::SetShow)
+                                          .Method("SetBoxState", &ConversationBox::SetBoxState);
+    return &t;
+}

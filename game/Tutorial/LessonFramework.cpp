@@ -1,0 +1,339 @@
+#include "game/Tutorial/LessonFramework.h"
+
+#include "engine/core/log.h"
+#include "engine/core/ui.h"
+#include "engine/core/world.h"
+#include "game/Gameplay/GameCustomer.h"
+#include "game/Gameplay/InteractListener.h"
+#include "game/Main/GameSystem.h"
+#include "game/Main/GlobalSettings.h"
+#include "game/Main/PlayerData.h"
+#include "game/Tutorial/ConversationBox.h"
+#include "game/Tutorial/TutorialRef.h"
+
+namespace {
+constexpr int kPadThaiStall = 5;
+constexpr int kMostStages = 10;
+}  // namespace
+
+LessonLine LessonLine::TH(int speaker, std::string line) {
+    LessonLine l(speaker, std::move(line), "");
+    l.inEN = false;
+    return l;
+}
+
+LessonLine LessonLine::EN(int speaker, std::string line) {
+    LessonLine l(speaker, "", std::move(line));
+    l.inTH = false;
+    return l;
+}
+
+void LessonFramework::Start() {
+    if (fieldBlocker) fieldCol = fieldBlocker->GetComponent<eng::Collider2D>();
+    selStage = GlobalSettings::stageID;
+    reference = nullptr;
+    if (guideGroup && selStage >= 0 && selStage < guideGroup->childCount())
+        reference = guideGroup->GetChild(selStage)->gameObject()->GetComponent<TutorialRef>();
+    if (!reference) {
+        eng::Log("No lesson guides for stage " + std::to_string(selStage));
+        return;
+    }
+    guideObj = reference->GetGuideObject();
+    guideCount = static_cast<int>(guideObj.size());
+    refObj = reference->refObj;
+}
+
+void LessonFramework::StartTutorial(eng::Transform* playGroup) {
+    OnStartTutorial(playGroup);
+    if (playGroup)
+        for (eng::Collider2D* col : playGroup->gameObject()->GetComponentsInChildren<eng::Collider2D>())
+            col->SetEnabled(false);
+    if (GameCustomer::instance) GameCustomer::instance->SetStop(false);
+    if (reference) reference->gameObject()->SetActive(true);
+    OnLessonReady();
+    std::string name = "SetTutorial" + std::to_string(GlobalSettings::stageID);
+    if (GlobalSettings::lang != "TH") name += GlobalSettings::lang;
+    StartCoroutine(name);
+}
+
+eng::Routine LessonFramework::PlayConver() {
+    if (blocker) blocker->SetActive(true);
+    if (converBox) co_await converBox->PlayConver(conver, charanum);
+    if (blocker) blocker->SetActive(false);
+}
+
+eng::GameObject* LessonFramework::Guide(int index) const {
+    if (index < 0 || index >= static_cast<int>(guideObj.size())) return nullptr;
+    return guideObj[static_cast<size_t>(index)];
+}
+
+void LessonFramework::SetGuideActive(int index) {
+    eng::GameObject* guide = Guide(index);
+    if (!guide) {
+        eng::Log("No guide " + std::to_string(index));
+        return;
+    }
+    if (blocker) blocker->SetActive(false);
+    if (fieldBlocker) fieldBlocker->SetActive(true);
+    if (targetGuide) targetGuide->SetActive(false);
+    guide->SetActive(true);
+    targetGuide = guide;
+    if (converBox)
+        if (auto* ref = guide->GetComponent<TutorialRef>()) converBox->SetPos(ref->GetRefPos());
+}
+
+void LessonFramework::SetHideGuide() {
+    if (fieldBlocker) fieldBlocker->SetActive(false);
+    if (targetGuide)
+        if (auto* ref = targetGuide->GetComponent<TutorialRef>()) ref->SetRefActive(false);
+    if (converBox) converBox->SetShow(false);
+}
+
+void LessonFramework::CallCustomer(int slot, std::vector<int> menu) {
+    if (converBox) converBox->SetShow(false);
+    CreateFixRequest(slot, menu);
+    if (targetGuide) targetGuide->SetActive(false);
+    if (fieldBlocker) fieldBlocker->SetActive(false);
+}
+
+void LessonFramework::CreateFixRequest(int slot, const std::vector<int>& menu) {
+    (void)menu;
+    eng::Log("No customer for place " + std::to_string(slot) + ": the stall sends none");
+}
+
+eng::Routine LessonFramework::WaitForProceed() {
+    if (targetGuide) {
+        // One listener per guide, however often it is waited on; a guide hidden before has had
+        // its collider switched off, and a wait on a collider that is off would never end.
+        auto* listener = targetGuide->GetComponent<InteractListener>();
+        if (!listener) listener = targetGuide->AddComponent<InteractListener>();
+        listener->onMouseDown = [this](InteractListener* self) { Proceed(self); };
+        if (auto* ref = targetGuide->GetComponent<TutorialRef>())
+            if (eng::Collider2D* col = ref->Collider()) col->SetEnabled(true);
+    }
+    if (converBox && converBox->stepBtn) converBox->stepBtn->interactable = false;
+    isWaiting = true;
+    while (isWaiting) co_await eng::EndOfFrame();
+    if (converBox && converBox->stepBtn) converBox->stepBtn->interactable = true;
+}
+
+void LessonFramework::Proceed(InteractListener*) { isWaiting = false; }
+
+int LessonFramework::NextTutorialCount(int stall, int stage) {
+    const int next = stage + 1;
+    return stall == kPadThaiStall && next == 1 ? 2 : next;
+}
+
+void LessonFramework::FinishTutorial() {
+    auto* profile = PlayerData::instance.get();
+    auto* scenes = GameSystem::instance.get();
+    const int count = profile ? profile->GetStageTutorial() : 0;
+    if (selStage >= count) {
+        if (profile) profile->UpdateTutorial(NextTutorialCount(GlobalSettings::stageSel, selStage));
+        if (scenes) scenes->GotoScene(PlayScene());
+    } else if (scenes) {
+        scenes->GotoScene("SelectScene");
+    }
+}
+
+std::string LessonFramework::PlayScene() const {
+    std::string name = gameObject() && gameObject()->scene() ? gameObject()->scene()->name : GlobalSettings::curStage;
+    const std::string tail = "_Tutorial";
+    if (name.size() >= tail.size() && name.compare(name.size() - tail.size(), tail.size(), tail) == 0)
+        name.erase(name.size() - tail.size());
+    return name;
+}
+
+const LessonBook& LessonFramework::Lessons() const {
+    static const LessonBook none;
+    return none;
+}
+
+eng::Routine LessonFramework::WaitUntil(std::function<bool()> cond) {
+    while (!cond()) co_await eng::EndOfFrame();
+}
+
+eng::Collider2D* LessonFramework::RefCollider(int r) const {
+    if (r < 0 || r >= static_cast<int>(refObj.size()) || !refObj[static_cast<size_t>(r)]) return nullptr;
+    return refObj[static_cast<size_t>(r)]->GetComponent<eng::Collider2D>();
+}
+
+eng::Routine LessonFramework::RunLesson(int stage, LessonLang lang) {
+    const LessonBook& book = Lessons();
+    auto it = book.find(stage);
+    if (it == book.end()) co_return;
+    const Lesson& steps = it->second;
+    const bool thai = lang == LessonLang::TH;
+    for (const LessonStep& step : steps) {
+        if (step.only != LessonLang::Both && step.only != lang) continue;
+        for (const LessonOp& op : step.before) co_await RunOp(op);
+        if (step.guide >= 0) SetGuideActive(step.guide);
+        std::vector<std::string> lines;
+        std::vector<int> speakers;
+        for (const LessonLine& line : step.lines) {
+            if (thai ? !line.inTH : !line.inEN) continue;
+            lines.push_back(thai ? line.th : line.en);
+            speakers.push_back(thai ? line.thSpeaker : line.enSpeaker);
+        }
+        if (!lines.empty()) {
+            if (step.hold) {
+                lines.push_back("[WAIT]");
+                speakers.push_back(0);
+            }
+            conver = std::move(lines);
+            charanum = std::move(speakers);
+            co_await PlayConver();
+        }
+        for (const LessonOp& op : step.then) co_await RunOp(op);
+    }
+}
+
+eng::Routine LessonFramework::RunOp(const LessonOp& op) {
+    switch (op.kind) {
+        case LessonOp::Kind::Do:
+            if (op.act) op.act(*this);
+            break;
+        case LessonOp::Kind::Until:
+            if (op.test) co_await WaitUntil([this, &op] { return op.test(*this); });
+            break;
+        case LessonOp::Kind::Run:
+            if (op.run) co_await op.run(*this);
+            break;
+        case LessonOp::Kind::Proceed:
+            co_await WaitForProceed();
+            break;
+        case LessonOp::Kind::Call:
+            CallCustomer(op.slot, op.menu);
+            break;
+        case LessonOp::Kind::HideGuide:
+            SetHideGuide();
+            break;
+        case LessonOp::Kind::Finish:
+            FinishTutorial();
+            break;
+    }
+}
+
+template <size_t... N>
+void LessonFramework::AddLessons(eng::MethodTable& t, const LessonBook& book, std::index_sequence<N...>) {
+    auto add = [&](int n, eng::Routine (LessonFramework::*th)(), eng::Routine (LessonFramework::*en)()) {
+        if (!book.count(n)) return;
+        t.Coroutine("SetTutorial" + std::to_string(n), th);
+        t.Coroutine("SetTutorial" + std::to_string(n) + "EN", en);
+    };
+    (add(static_cast<int>(N), &LessonFramework::LessonTH<static_cast<int>(N)>,
+         &LessonFramework::LessonEN<static_cast<int>(N)>),
+     ...);
+}
+
+eng::MethodTable LessonFramework::LessonMethods(const eng::MethodTable* base, const LessonBook& book) {
+    eng::MethodTable t(base);
+    AddLessons(t, book, std::make_index_sequence<kMostStages>());
+    for (const auto& entry : book)
+        if (entry.first < 0 || entry.first >= kMostStages)
+            eng::Log("Lesson for stage " + std::to_string(entry.first) + " can't be started by name");
+    return t;
+}
+
+const eng::MethodTable* LessonFramework::Methods() const {
+    static const eng::MethodTable t = eng::MethodTable(eng::Component::Methods())
+                                          .Method("SetGuideActive", &LessonFramework::SetGuideActive)
+                                          .Method("SetHideGuide", &LessonFramework::SetHideGuide)
+                                          .Method("Proceed", &LessonFramework::Proceed)
+                                          .Method("FinishTutorial", &LessonFramework::FinishTutorial)
+                                          .Coroutine("PlayConver", &LessonFramework::PlayConver)
+                                          .Coroutine("WaitForProceed", &LessonFramework::WaitForProceed);
+    return &t;
+}
+
+namespace lesson {
+
+LessonOp Do(std::function<void(LessonFramework&)> act) {
+    LessonOp op;
+    op.kind = LessonOp::Kind::Do;
+    op.act = std::move(act);
+    return op;
+}
+
+LessonOp Until(std::function<bool(LessonFramework&)> test) {
+    LessonOp op;
+    op.kind = LessonOp::Kind::Until;
+    op.test = std::move(test);
+    return op;
+}
+
+LessonOp Run(std::function<eng::Routine(LessonFramework&)> run) {
+    LessonOp op;
+    op.kind = LessonOp::Kind::Run;
+    op.run = std::move(run);
+    return op;
+}
+
+LessonOp TapGuide() {
+    LessonOp op;
+    op.kind = LessonOp::Kind::Proceed;
+    return op;
+}
+
+LessonOp Call(int slot, std::vector<int> menu) {
+    LessonOp op;
+    op.kind = LessonOp::Kind::Call;
+    op.slot = slot;
+    op.menu = std::move(menu);
+    return op;
+}
+
+LessonOp Hide() {
+    LessonOp op;
+    op.kind = LessonOp::Kind::HideGuide;
+    return op;
+}
+
+LessonOp Finish() {
+    LessonOp op;
+    op.kind = LessonOp::Kind::Finish;
+    return op;
+}
+
+LessonOp HideBox() {
+    return Do([](LessonFramework& l) {
+        if (l.converBox) l.converBox->SetShow(false);
+    });
+}
+
+LessonOp HideGuideObject(int guide) {
+    return Do([guide](LessonFramework& l) {
+        if (eng::GameObject* g = l.Guide(guide)) g->SetActive(false);
+    });
+}
+
+LessonOp GuideCollider(int guide, bool on) {
+    return Do([guide, on](LessonFramework& l) {
+        if (eng::GameObject* g = l.Guide(guide))
+            if (auto* ref = g->GetComponent<TutorialRef>())
+                if (eng::Collider2D* col = ref->Collider()) col->SetEnabled(on);
+    });
+}
+
+LessonOp SetRefCollider(int r, bool on) {
+    return Do([r, on](LessonFramework& l) {
+        if (eng::Collider2D* col = l.RefCollider(r)) col->SetEnabled(on);
+    });
+}
+
+LessonOp UntilRef(int r, bool enabled) {
+    return Until([r, enabled](LessonFramework& l) {
+        eng::Collider2D* col = l.RefCollider(r);
+        return (col && col->enabled()) == enabled;
+    });
+}
+
+LessonOp UntilActive(int r, bool active) {
+    return Until([r, active](LessonFramework& l) {
+        const bool on = r >= 0 && r < static_cast<int>(l.refObj.size()) && l.refObj[static_cast<size_t>(r)] &&
+                        l.refObj[static_cast<size_t>(r)]->activeInHierarchy();
+        return on == active;
+    });
+}
+
+}  // namespace lesson

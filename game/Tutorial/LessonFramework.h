@@ -1,0 +1,203 @@
+#pragma once
+// The shared lesson class of every stall, and the data a stall's lessons are written in.
+//
+// A stall lesson is a table of steps. Each step may run some actions, show a guide, say a few
+// lines (Thai and English side by side) and then run its waits, in that order:
+//
+//   const LessonBook& KanomjeenTutorial::Lessons() const {
+//       using namespace lesson;
+//       static const LessonBook book = {{0, {
+//           Step().Say({{0, "ยินดีด้วย", "Congratulations."}, {1, "ลูกค้ามาแล้ว", "A customer is here."}})
+//               .Then({Call(2, {0}), UntilRef(0, true)}),
+//           Step().Guide(0).Say({{1, "ขนมจีน 1 ที่", "One green curry khanom\nchin."}}).Then({TapGuide()}),
+//           Step().Guide(1).Say({{0, "...", "Tap rice noodles on a plate."}})
+//               .Then({Run(&KanomjeenTutorial::WaitForDishUpdate, std::string("Dish|1|-1|noodle"), 7)}),
+//           Step().Say({{2, "...", "Let's open the stall."}}).Then({Finish()}),
+//       }}};
+//       return book;
+//   }
+//
+// A said step ends with "[WAIT]" (hold) unless told otherwise. A line or a whole step can belong
+// to one language only (LessonLine::TH / LessonLine::EN, LessonStep::only), for the places where
+// the Thai lesson has fewer lines or other speakers. Every lesson in the book becomes the routines
+// "SetTutorial<n>" and "SetTutorial<n>EN" of the stall's class (see LessonMethods).
+#include <functional>
+#include <map>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "engine/core/input.h"
+#include "engine/core/object.h"
+#include "engine/core/routine.h"
+
+namespace eng {
+class CanvasGroup;
+}
+class ConversationBox;
+class InteractListener;
+class TutorialRef;
+class LessonFramework;
+
+enum class LessonLang { Both, TH, EN };
+
+// One line of a say step, in both languages, with the speaker picture (0 to 2) of each.
+struct LessonLine {
+    int thSpeaker = 0;
+    std::string th;
+    int enSpeaker = 0;
+    std::string en;
+    bool inTH = true;
+    bool inEN = true;
+
+    LessonLine(int speaker, std::string thLine, std::string enLine)
+        : thSpeaker(speaker), th(std::move(thLine)), enSpeaker(speaker), en(std::move(enLine)) {}
+    LessonLine(int thPic, std::string thLine, int enPic, std::string enLine)
+        : thSpeaker(thPic), th(std::move(thLine)), enSpeaker(enPic), en(std::move(enLine)) {}
+    static LessonLine TH(int speaker, std::string line);
+    static LessonLine EN(int speaker, std::string line);
+};
+
+// One action or wait of a step. Build them with the functions of namespace lesson.
+struct LessonOp {
+    enum class Kind { Do, Until, Run, Proceed, Call, HideGuide, Finish };
+    Kind kind = Kind::Do;
+    std::function<void(LessonFramework&)> act;
+    std::function<bool(LessonFramework&)> test;
+    std::function<eng::Routine(LessonFramework&)> run;
+    int slot = 0;
+    std::vector<int> menu;
+};
+
+struct LessonStep {
+    LessonLang only = LessonLang::Both;  // the routine this step belongs to
+    std::vector<LessonOp> before;        // actions before the guide and the lines
+    int guide = -1;                      // SetGuideActive with it; -1 leaves the guide as it is
+    std::vector<LessonLine> lines;       // said through PlayConver; none: nothing is said
+    bool hold = true;                    // the lines end with "[WAIT]": the box stays up
+    std::vector<LessonOp> then;          // actions and waits after the lines, in order
+
+    // Chained set-up: lesson::Step().Guide(0).Say({...}).Then({...}).
+    LessonStep Only(LessonLang lang) && { only = lang; return std::move(*this); }
+    LessonStep Before(std::vector<LessonOp> ops) && { before = std::move(ops); return std::move(*this); }
+    LessonStep Guide(int index) && { guide = index; return std::move(*this); }
+    LessonStep Say(std::vector<LessonLine> said) && { lines = std::move(said); return std::move(*this); }
+    // The box closes after the last line instead of staying up.
+    LessonStep Close() && { hold = false; return std::move(*this); }
+    LessonStep Then(std::vector<LessonOp> ops) && { then = std::move(ops); return std::move(*this); }
+};
+
+using Lesson = std::vector<LessonStep>;
+using LessonBook = std::map<int, Lesson>;  // stage -> its lesson
+
+// The lesson class every stall's lesson derives from: guide anchors, the start by routine name,
+// say steps, waits for a tap on a guide, scripted customers and the finish.
+class LessonFramework : public eng::Component {
+public:
+    eng::CanvasGroup* selfCanvas = nullptr;     // the lesson's overlay panel
+    eng::GameObject* fieldBlocker = nullptr;    // over the play area while a guide is up
+    eng::Collider2D* fieldCol = nullptr;        // its collider, taken at the first frame
+    ConversationBox* converBox = nullptr;
+    eng::Transform* guideGroup = nullptr;       // one lesson anchor per stage
+    TutorialRef* reference = nullptr;           // this lesson's anchor
+    eng::GameObject* blocker = nullptr;         // full-screen, while a conversation plays
+    int guideCount = 0;
+    std::vector<eng::GameObject*> guideObj;
+    std::vector<eng::ObjRef> refObj;
+    std::vector<std::string> conver;
+    std::vector<int> charanum;
+    eng::GameObject* targetGuide = nullptr;
+    int selStage = 0;
+    bool isWaiting = false;
+
+    // Called by the stall controller with its own transform once the lesson opening has played.
+    void StartTutorial(eng::Transform* playGroup);
+    eng::Routine PlayConver();
+    void SetGuideActive(int index);
+    void SetHideGuide();
+    void CallCustomer(int slot, std::vector<int> menu);
+    eng::Routine WaitForProceed();
+    void Proceed(InteractListener* self);
+    void FinishTutorial();
+
+    // Tests cond at once, then at the end of every frame until it holds.
+    eng::Routine WaitUntil(std::function<bool()> cond);
+    // The collider of reference object r (nullptr when there is none).
+    eng::Collider2D* RefCollider(int r) const;
+    eng::GameObject* Guide(int index) const;
+
+    // The lesson count to store once lesson `stage` of `stall` has been seen. The pad thai stall
+    // has no lesson for stage 1, so seeing its lesson 0 counts that one too.
+    static int NextTutorialCount(int stall, int stage);
+
+    void Start() override;
+    const eng::MethodTable* Methods() const override;
+
+protected:
+    // Stall hooks. OnStartTutorial binds the stall's objects (and freezes what must not burn)
+    // before the play area's colliders go off; OnLessonReady switches back on what the first
+    // steps need, before the lesson routine starts.
+    virtual void OnStartTutorial(eng::Transform* playGroup) { (void)playGroup; }
+    virtual void OnLessonReady() {}
+    // Sends a customer with exactly these menus (indices into the stall's full menu list).
+    virtual void CreateFixRequest(int slot, const std::vector<int>& menu);
+    // The stall's play scene: by default this scene's name without "_Tutorial".
+    virtual std::string PlayScene() const;
+    // The stall's lessons by stage.
+    virtual const LessonBook& Lessons() const;
+
+    // Methods() of a stall's class: base plus "SetTutorial<n>" and "SetTutorial<n>EN" for every
+    // lesson in book (stages 0 to 9).
+    static eng::MethodTable LessonMethods(const eng::MethodTable* base, const LessonBook& book);
+
+    eng::Routine RunLesson(int stage, LessonLang lang);
+    eng::Routine RunOp(const LessonOp& op);
+
+private:
+    template <int N>
+    eng::Routine LessonTH() {
+        return RunLesson(N, LessonLang::TH);
+    }
+    template <int N>
+    eng::Routine LessonEN() {
+        return RunLesson(N, LessonLang::EN);
+    }
+    template <size_t... N>
+    static void AddLessons(eng::MethodTable& t, const LessonBook& book, std::index_sequence<N...>);
+};
+
+// The step actions and waits.
+namespace lesson {
+LessonOp Do(std::function<void(LessonFramework&)> act);
+LessonOp Until(std::function<bool(LessonFramework&)> test);
+LessonOp Run(std::function<eng::Routine(LessonFramework&)> run);
+LessonOp TapGuide();                             // WaitForProceed: a tap on the current guide
+LessonOp Call(int slot, std::vector<int> menu);  // CallCustomer
+LessonOp Hide();                                 // SetHideGuide
+LessonOp Finish();                               // FinishTutorial
+LessonOp HideBox();                              // the conversation box hidden
+LessonOp HideGuideObject(int guide);             // a guide's object hidden
+LessonOp GuideCollider(int guide, bool on);      // a guide's own collider switched
+LessonOp SetRefCollider(int r, bool on);         // reference object r's collider switched
+LessonOp UntilRef(int r, bool enabled);          // until reference object r's collider is (not) enabled
+LessonOp UntilActive(int r, bool active);        // until reference object r is (not) active
+
+inline LessonStep Step() { return LessonStep{}; }
+
+// The same, typed for a stall's own class.
+template <class T, class F>
+LessonOp DoOn(F f) {
+    return Do([f](LessonFramework& l) { f(static_cast<T&>(l)); });
+}
+template <class T, class F>
+LessonOp UntilOn(F f) {
+    return Until([f](LessonFramework& l) { return f(static_cast<T&>(l)); });
+}
+// A stall's own wait routine with its arguments, for example
+// Run(&OmletTutorial::WaitForBowlUpdate, 0).
+template <class T, class... P, class... A>
+LessonOp Run(eng::Routine (T::*fn)(P...), A... args) {
+    return Run([fn, args...](LessonFramework& l) { return (static_cast<T&>(l).*fn)(args...); });
+}
+}  // namespace lesson

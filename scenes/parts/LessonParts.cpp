@@ -1,0 +1,170 @@
+#include "scenes/parts/LessonParts.h"
+
+#include "engine/core/input.h"
+#include "engine/core/render.h"
+#include "engine/core/resources.h"
+#include "engine/core/ui.h"
+#include "game/Tutorial/ConversationBox.h"
+#include "game/Tutorial/LessonFramework.h"
+#include "game/Tutorial/TutorialButton.h"
+#include "game/Tutorial/TutorialList.h"
+#include "game/Tutorial/TutorialRef.h"
+#include "scenes/SceneKit.h"
+
+using eng::Vec2;
+
+namespace lessonparts {
+
+namespace {
+
+constexpr int kSpeakers = 3;
+// Press order in the world: stall objects < field blocker < guides < conversation blocker.
+constexpr int kFieldOrder = 900;
+constexpr int kGuideOrder = 950;
+constexpr int kBlockerOrder = 1000;
+const Vec2 kPlayArea{20, 11};
+
+eng::GameObject* WorldBlocker(const std::string& name, int order) {
+    auto* go = eng::GameObject::Create(name);
+    go->transform().localPosition = {0, 0, -1};
+    auto* col = go->AddComponent<eng::BoxCollider2D>();
+    col->size = kPlayArea;
+    auto* sr = go->AddComponent<eng::SpriteRenderer>();
+    sr->sortingOrder = order;
+    sr->color = {0, 0, 0, 0};
+    go->SetActive(false);
+    return go;
+}
+
+}  // namespace
+
+void RegisterLessonResources() {
+    eng::Resources::AddSprite("Tutorial/converBox", 760, 220, "dialogue");
+    eng::Resources::AddSprite("Tutorial/next", 40, 40, "next");
+    for (int i = 0; i < kSpeakers; ++i)
+        eng::Resources::AddSprite("Tutorial/chara_" + std::to_string(i), 200, 260, "speaker " + std::to_string(i));
+    eng::Resources::AddSprite("Tutorial/guide", 100, 100, "guide");
+    eng::Resources::AddSprite("Tutorial/pointer", 80, 80, "tap");
+    eng::Resources::AddSprite("Tutorial/listPanel", 700, 560, "lessons");
+    eng::Resources::AddSprite("Tutorial/listButton", 600, 80, "lesson");
+    eng::Resources::AddSprite("Tutorial/close", 70, 70, "X");
+    eng::Resources::RegisterTemplate(kButtonTemplate, [](eng::GameObject& root) {
+        auto* rt = eng::RectOf(&root);
+        rt->sizeDelta = {600, 80};
+        scenekit::AddImage(&root, "Tutorial/listButton");
+        auto* button = root.AddComponent<eng::Button>();
+        auto* label = scenekit::Label("Label", &root.transform(), "", {0, 0}, {580, 70}, 26);
+        label->color = {0.15f, 0.1f, 0.05f, 1};
+        auto* entry = root.AddComponent<TutorialButton>();
+        entry->selfButton = button;
+        entry->selfText = label;
+        button->AddBinding(entry, "EnterScene");
+    });
+}
+
+ConversationBox* BuildConversationBox(eng::Transform* uiParent, float textSpeed) {
+    auto* go = scenekit::Ui("ConverBox", uiParent, {0, -220}, {760, 220});
+    auto* group = go->AddComponent<eng::CanvasGroup>();
+    group->alpha = 0;
+    group->interactable = false;
+    group->blocksRaycasts = false;
+    auto* box = go->AddComponent<ConversationBox>();
+    box->converGroup = group;
+    box->textSpeed = textSpeed;
+    scenekit::AddImage(scenekit::Fill("Frame", &go->transform()), "Tutorial/converBox");
+    auto* speaker = scenekit::AddImage(scenekit::Ui("Speaker", &go->transform(), {-300, 40}, {200, 260}), "");
+    speaker->raycastTarget = false;
+    box->charaSprite = {speaker};
+    for (int i = 0; i < kSpeakers; ++i)
+        box->charaParts.push_back(eng::Resources::LoadSprite("Tutorial/chara_" + std::to_string(i)));
+    speaker->sprite = box->charaParts[0];
+    box->converText = scenekit::Label("Text", &go->transform(), "", {80, 0}, {520, 180}, 28,
+                                      eng::TextAnchor::MiddleLeft);
+    box->converText->color = {0.15f, 0.1f, 0.05f, 1};
+    // The whole box is the step button.
+    auto* stepGo = scenekit::Fill("Step", &go->transform());
+    scenekit::AddImage(stepGo, "", {1, 1, 1, 0});
+    box->stepBtn = stepGo->AddComponent<eng::Button>();
+    box->stepBtn->transition = eng::Selectable::Transition::None;
+    box->stepBtn->interactable = false;
+    box->stepBtn->AddBinding(box, "Next");
+    box->stepImg = scenekit::Ui("StepImg", &go->transform(), {340, -80}, {40, 40});
+    scenekit::AddImage(box->stepImg, "Tutorial/next")->raycastTarget = false;
+    return box;
+}
+
+LessonLayout BuildLesson(LessonFramework* lesson, int stages, float textSpeed) {
+    LessonLayout out;
+    auto* canvas = scenekit::NewCanvas("LessonCanvas", 50);
+    auto* overlay = scenekit::Fill("Overlay", &canvas->transform());
+    scenekit::AddImage(overlay, "", {0, 0, 0, 0});
+    out.selfCanvas = overlay->AddComponent<eng::CanvasGroup>();
+    out.converBox = BuildConversationBox(&canvas->transform(), textSpeed);
+
+    out.fieldBlocker = WorldBlocker("FieldBlocker", kFieldOrder);
+    out.blocker = WorldBlocker("ConverBlocker", kBlockerOrder);
+
+    auto* group = eng::GameObject::Create("GuideGroup");
+    out.guideGroup = &group->transform();
+    for (int n = 0; n < stages; ++n) {
+        auto* anchor = eng::GameObject::Create("Lesson" + std::to_string(n), out.guideGroup);
+        anchor->AddComponent<TutorialRef>();
+        anchor->SetActive(false);
+    }
+    if (lesson) {
+        lesson->selfCanvas = out.selfCanvas;
+        lesson->fieldBlocker = out.fieldBlocker;
+        lesson->converBox = out.converBox;
+        lesson->guideGroup = out.guideGroup;
+        lesson->blocker = out.blocker;
+    }
+    return out;
+}
+
+TutorialRef* Anchor(const LessonLayout& layout, int stage) {
+    if (!layout.guideGroup || stage < 0 || stage >= layout.guideGroup->childCount()) return nullptr;
+    return layout.guideGroup->GetChild(stage)->gameObject()->GetComponent<TutorialRef>();
+}
+
+eng::GameObject* AddGuide(TutorialRef* anchor, Vec2 pos, Vec2 size, Vec2 boxOffset) {
+    if (!anchor) return nullptr;
+    eng::Transform* parent = &anchor->transform();
+    auto* go = eng::GameObject::Create("Guide" + std::to_string(parent->childCount()), parent);
+    go->transform().localPosition = {pos.x, pos.y, -2};
+    auto* col = go->AddComponent<eng::BoxCollider2D>();
+    col->size = size;
+    auto* sr = go->AddComponent<eng::SpriteRenderer>();
+    sr->sprite = eng::Resources::LoadSprite("Tutorial/guide");
+    sr->size = size;
+    sr->sortingOrder = kGuideOrder;
+    auto* ref = go->AddComponent<TutorialRef>();
+    auto* boxPos = eng::GameObject::Create("BoxPos", &go->transform());
+    boxPos->transform().localPosition = {boxOffset.x, boxOffset.y, 0};
+    auto* pointer = eng::GameObject::Create("Pointer", &go->transform());
+    pointer->transform().localPosition = {size.x * 0.5f, -size.y * 0.5f, 0};
+    auto* psr = pointer->AddComponent<eng::SpriteRenderer>();
+    psr->sprite = eng::Resources::LoadSprite("Tutorial/pointer");
+    psr->sortingOrder = kGuideOrder + 1;
+    ref->refObj = {eng::ObjRef(pointer)};
+    go->SetActive(false);
+    return go;
+}
+
+TutorialList* BuildTutorialList(eng::Transform* uiParent) {
+    auto* panel = scenekit::Ui("TutorialList", uiParent, {0, 0}, {700, 560});
+    scenekit::AddImage(panel, "Tutorial/listPanel");
+    auto* list = panel->AddComponent<TutorialList>();
+    list->selfCanvas = scenekit::AddGroup(panel, false);
+    panel->SetActive(true);  // hidden by its group; the object stays active
+    list->tutorialBtn = kButtonTemplate;
+    auto* rows = scenekit::Ui("List", &panel->transform(), {0, -20}, {620, 460});
+    auto* layout = rows->AddComponent<eng::VerticalLayoutGroup>();
+    layout->spacing = 8;
+    layout->childAlignment = eng::TextAnchor::UpperCenter;
+    list->listGroup = &rows->transform();
+    auto* close = scenekit::AddButton("Close", &panel->transform(), {320, 250}, {70, 70}, "Tutorial/close");
+    close->AddBinding(list, "SetShow", false);
+    return list;
+}
+
+}  // namespace lessonparts

@@ -1,0 +1,120 @@
+#include "scenes/parts/RecipeBook.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/resources.h"
+#include "engine/core/ui.h"
+#include "game/Gameplay/IngameRecipe.h"
+#include "game/Gameplay/RecipeSlot.h"
+#include "game/Gameplay/RecipeTable.h"
+#include "scenes/SceneKit.h"
+
+using namespace scenekit;
+using eng::Vec2;
+
+namespace {
+
+constexpr Vec2 kPanelSize{1000, 620};
+constexpr Vec2 kViewSize{920, 480};
+constexpr float kSlotWidth = 880;
+constexpr float kSlotHeight = 150;
+constexpr float kIngredientSize = 64;
+
+void RegisterSlotTemplates() {
+    eng::Resources::RegisterTemplate(recipebook::kSlotTemplate, [](eng::GameObject& root) {
+        eng::RectOf(&root)->sizeDelta = {kSlotWidth, kSlotHeight};
+        auto* fit = root.AddComponent<eng::LayoutElement>();
+        fit->preferredWidth = kSlotWidth;
+        fit->preferredHeight = kSlotHeight;
+        AddImage(&root, "RecipeBook/SlotBack");
+        auto* slot = root.AddComponent<RecipeSlot>();
+        slot->foodImg = AddImage(Ui("Food", &root.transform(), {-370, 0}, {120, 120}), "");
+        slot->foodImg->preserveAspect = true;
+        slot->foodText = Label("Name", &root.transform(), "", {60, 35}, {700, 50}, 28, eng::TextAnchor::MiddleLeft);
+        slot->foodText->color = {0.2f, 0.12f, 0.05f, 1};
+        auto* row = Ui("Ingredients", &root.transform(), {60, -30}, {700, kIngredientSize + 6});
+        auto* layout = row->AddComponent<eng::HorizontalLayoutGroup>();
+        layout->spacing = 6;
+        layout->childAlignment = eng::TextAnchor::MiddleLeft;
+        slot->ingreGroup = &row->transform();
+    });
+    eng::Resources::RegisterTemplate(recipebook::kIngredientTemplate, [](eng::GameObject& root) {
+        eng::RectOf(&root)->sizeDelta = {kIngredientSize, kIngredientSize};
+        AddImage(&root, "")->raycastTarget = false;
+    });
+}
+
+}  // namespace
+
+void RegisterRecipeBookResources() {
+    for (int stall = 0; stall < RecipeTable::StallCount(); ++stall) {
+        const std::vector<RecipeEntry>& table = RecipeTable::Entries(stall);
+        const std::string folder = "Recipe/" + std::to_string(stall);
+        int ingredients = 0;
+        for (size_t k = 0; k < table.size(); ++k) {
+            eng::Resources::AddSprite(folder + "/food/" + std::to_string(k), 120, 120, table[k].enName);
+            for (int n : table[k].ingredients) ingredients = std::max(ingredients, n + 1);
+        }
+        for (int n = 0; n < ingredients; ++n)
+            eng::Resources::AddSprite(folder + "/ingredient/" + std::to_string(n), kIngredientSize, kIngredientSize,
+                                      "ingredient " + std::to_string(n));
+    }
+    eng::Resources::AddSprite("RecipeBook/Button", 110, 110, "Recipes");
+    eng::Resources::AddSprite("RecipeBook/Back", kPanelSize.x, kPanelSize.y, "recipe book");
+    eng::Resources::AddSprite("RecipeBook/SlotBack", kSlotWidth, kSlotHeight, " ");
+    eng::Resources::AddSprite("RecipeBook/Close", 80, 80, "X");
+    RegisterSlotTemplates();
+}
+
+IngameRecipe* BuildRecipeBook(eng::Transform* parent) {
+    if (!parent) parent = &NewCanvas("RecipeCanvas", 5)->transform();
+
+    auto* holder = Fill("RecipeBook", parent);
+    auto* book = holder->AddComponent<IngameRecipe>();
+    book->menuObject = recipebook::kSlotTemplate;
+    book->ingredientObject = recipebook::kIngredientTemplate;
+
+    eng::Button* open = AddButton("RecipeBtn", &holder->transform(), {-560, -290}, {110, 110}, "RecipeBook/Button");
+    open->AddBinding(book, "SetShow", true);
+
+    // Closed at the start; SetShow fades it and leaves the object active.
+    auto* panel = Fill("RecipePanel", &holder->transform());
+    auto* group = panel->AddComponent<eng::CanvasGroup>();
+    group->alpha = 0;
+    group->interactable = false;
+    group->blocksRaycasts = false;
+    book->selfCanvas = group;
+    AddImage(Fill("Shade", &panel->transform()), "", {0, 0, 0, 0.5f});
+    auto* page = Ui("Page", &panel->transform(), {0, 0}, kPanelSize);
+    AddImage(page, "RecipeBook/Back");
+    eng::Button* close = AddButton("CloseBtn", &page->transform(), {kPanelSize.x / 2 - 40, kPanelSize.y / 2 - 40},
+                                   {80, 80}, "RecipeBook/Close");
+    close->AddBinding(book, "SetShow", false);
+
+    auto* scrollObj = Ui("RecipeScroll", &page->transform(), {0, -30}, kViewSize);
+    auto* scroll = scrollObj->AddComponent<eng::ScrollRect>();
+    scroll->horizontal = false;
+    scroll->vertical = true;
+    scroll->movementType = eng::MovementType::Clamped;
+    auto* view = Fill("Viewport", &scrollObj->transform());
+    view->AddComponent<eng::RectMask2D>();
+    AddImage(view, "", {1, 1, 1, 0.01f});  // takes the drags between slots
+    auto* content = eng::NewUiObject("Content", &view->transform());
+    auto* crt = eng::RectOf(content);
+    crt->anchorMin = {0, 1};
+    crt->anchorMax = {1, 1};
+    crt->pivot = {0.5f, 1};
+    crt->sizeDelta = {0, 0};
+    auto* column = content->AddComponent<eng::VerticalLayoutGroup>();
+    column->spacing = 10;
+    column->padding = {20, 20, 10, 10};
+    column->childAlignment = eng::TextAnchor::UpperCenter;
+    content->AddComponent<eng::ContentSizeFitter>()->verticalFit = eng::ContentSizeFitter::FitMode::PreferredSize;
+    scroll->content = crt;
+    scroll->viewport = eng::RectOf(view);
+    book->menuGroup = &content->transform();
+    book->recipeScroll = scrollObj;
+    scrollObj->SetActive(false);
+    return book;
+}

@@ -1,0 +1,205 @@
+#include <gtest/gtest.h>
+
+#include "LessonFixture.h"
+
+namespace {
+
+using namespace lesson_fixture;
+
+struct LessonFrameworkTest : LessonTest {};
+
+eng::Vec2 ScreenOf(eng::Transform* t) {
+    eng::Vec3 s = eng::Camera::main()->WorldToScreenPoint(t->position());
+    return {s.x, s.y};
+}
+
+TEST_F(LessonFrameworkTest, StartsTheRoutineOfTheStageAndLanguageByName) {
+    struct Case {
+        std::string lang;
+        std::string firstLine;
+    };
+    for (const Case& c : {Case{"TH", UtilityScript::SetThai("ขนมจีน 1 ที่")}, Case{"EN", "One khanom chin."}}) {
+        SCOPED_TRACE(c.lang);
+        Open(0, c.lang);
+        Begin();
+        d.Frame();
+        EXPECT_EQ(lesson->conver.front(), c.lang == "TH" ? "ขนมจีน 1 ที่" : "One khanom chin.");
+        WaitLine();
+        EXPECT_EQ(box->converText->text, c.firstLine);
+        // The English step has a second line the Thai one leaves out; both end with "[WAIT]".
+        const size_t lines = c.lang == "TH" ? 2u : 3u;
+        EXPECT_EQ(lesson->conver.size(), lines);
+        EXPECT_EQ(lesson->conver.back(), "[WAIT]");
+        EXPECT_EQ(lesson->charanum.size(), lines);
+        EXPECT_EQ(lesson->charanum.front(), 1);
+    }
+}
+
+TEST_F(LessonFrameworkTest, StartSwitchesThePlayAreaOffAndShowsTheAnchor) {
+    Open(0);
+    auto* thing = eng::World::Get().Find("Play/Thing")->GetComponent<eng::BoxCollider2D>();
+    EXPECT_TRUE(thing->enabled());
+    EXPECT_FALSE(Active("GuideGroup/Lesson0"));
+    Begin();
+    EXPECT_FALSE(thing->enabled());
+    EXPECT_TRUE(Active("GuideGroup/Lesson0"));
+    EXPECT_FALSE(Active("GuideGroup/Lesson1"));
+    EXPECT_EQ(lesson->readyCalls, 1);
+    EXPECT_EQ(lesson->guideCount, 2);
+    EXPECT_EQ(lesson->selStage, 0);
+}
+
+TEST_F(LessonFrameworkTest, FirstRunWaitsForTheGuideThenRecordsTheLessonAndPlaysTheStage) {
+    Open(0);
+    Begin();
+    d.Frame();
+    // The say step shows its guide over the field blocker and puts the box at the guide.
+    EXPECT_TRUE(Active(kGuide0));
+    EXPECT_TRUE(Active("FieldBlocker"));
+    EXPECT_TRUE(Active("ConverBlocker"));
+    eng::Vec2 at = ScreenOf(&eng::World::Get().Find(kGuide0 + "/BoxPos")->transform());
+    eng::Rect r = eng::RectOf(eng::World::Get().Find(kBox))->screenRect();
+    EXPECT_NEAR(r.Center().x, at.x, 0.5f);
+    EXPECT_NEAR(r.Center().y, at.y, 0.5f);
+
+    WaitLine();
+    TapStep();
+    // The last line was "[WAIT]": the box stays, the step button is off until the guide is tapped.
+    ASSERT_TRUE(d.RunUntil([&] { return lesson->isWaiting; }, 2));
+    EXPECT_FALSE(Active("ConverBlocker"));
+    EXPECT_FALSE(box->stepBtn->interactable);
+    EXPECT_FALSE(box->converGroup->interactable);
+    EXPECT_FALSE(box->converGroup->blocksRaycasts);
+    d.Seconds(1);
+    EXPECT_TRUE(lesson->isWaiting);
+    ASSERT_TRUE(d.TapOn(kGuide0));
+    EXPECT_FALSE(lesson->isWaiting);
+    EXPECT_TRUE(box->stepBtn->interactable);
+
+    // The closing line, then the finish: lesson 0 becomes seen and stage 0 is played.
+    WaitLine();
+    EXPECT_EQ(box->converText->text, UtilityScript::SetThai("เปิดร้านกันเลย"));
+    size_t mark = d.LogMark();
+    TapStep();
+    EXPECT_EQ(SeenCount(), 1);
+    auto lines = d.LogSince(mark);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Change scene: LessonFixture"), lines.end());
+    EXPECT_EQ(GlobalSettings::stageID, 0);
+}
+
+TEST_F(LessonFrameworkTest, ReplayReturnsToTheSelectionSceneAndRecordsNothing) {
+    Open(0, "EN", 3);
+    Begin();
+    WaitLine();
+    TapStep();
+    WaitLine();  // the English second line
+    TapStep();
+    ASSERT_TRUE(d.RunUntil([&] { return lesson->isWaiting; }, 2));
+    ASSERT_TRUE(d.TapOn(kGuide0));
+    WaitLine();
+    EXPECT_EQ(box->converText->text, "Let's open the stall.");
+    size_t mark = d.LogMark();
+    TapStep();
+    auto lines = d.LogSince(mark);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Change scene: SelectScene"), lines.end());
+    EXPECT_EQ(std::find(lines.begin(), lines.end(), "Change scene: LessonFixture"), lines.end());
+    EXPECT_EQ(SeenCount(), 3);
+}
+
+TEST_F(LessonFrameworkTest, UnknownLessonNamesAreLogged) {
+    struct Case {
+        int stage;
+        std::string lang;
+        std::string name;
+    };
+    for (const Case& c : {Case{5, "TH", "SetTutorial5"}, Case{0, "JP", "SetTutorial0JP"}}) {
+        SCOPED_TRACE(c.name);
+        Open(c.stage, c.lang);
+        Begin();
+        EXPECT_TRUE(eng::LogSink::Contains("Coroutine '" + c.name + "' couldn't be started"));
+        d.Seconds(0.5f);
+        EXPECT_FALSE(box->isPlaying);
+    }
+    EXPECT_TRUE(Logged("No lesson guides for stage 5"));
+}
+
+TEST_F(LessonFrameworkTest, CustomerCallThenAReusedGuideWorksEveryTime) {
+    const std::string kGuide = "GuideGroup/Lesson1/Guide0";
+    Open(1, "EN");
+    Begin();
+    WaitLine();
+    TapStep();
+    // The call hides the box and hands the place and menu to the stall; the lesson then waits
+    // for the place's order target.
+    ASSERT_EQ(lesson->requests.size(), 1u);
+    EXPECT_EQ(lesson->requests[0].slot, 2);
+    EXPECT_EQ(lesson->requests[0].menu, std::vector<int>{3});
+    EXPECT_FALSE(box->converGroup->interactable);
+    EXPECT_FALSE(Active("FieldBlocker"));
+    d.Seconds(1);
+    EXPECT_FALSE(Active(kGuide));
+    lesson->getter->GetComponent<eng::BoxCollider2D>()->SetEnabled(true);
+    d.Frame();
+    EXPECT_EQ(lesson->stallWaits, 5);
+    EXPECT_TRUE(Active(kGuide));
+
+    auto* guide = eng::World::Get().Find(kGuide);
+    auto* col = guide->GetComponent<eng::BoxCollider2D>();
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        WaitLine();
+        TapStep();
+        ASSERT_TRUE(d.RunUntil([&] { return lesson->isWaiting; }, 2));
+        EXPECT_TRUE(col->enabled());
+        ASSERT_TRUE(d.TapOn(kGuide));
+        EXPECT_FALSE(lesson->isWaiting);
+        if (round == 0) {
+            // Hidden after the first tap (collider off, pointer hidden) and shown again by the
+            // next step, which leaves the collider off until its wait begins.
+            EXPECT_FALSE(col->enabled());
+            EXPECT_FALSE(Active(kGuide + "/Pointer"));
+            EXPECT_TRUE(Active(kGuide));
+        }
+    }
+    EXPECT_EQ(guide->GetComponents<InteractListener>().size(), 1u);
+    EXPECT_EQ(SeenCount(), 2);
+}
+
+TEST_F(LessonFrameworkTest, WaitsTestAtOnceThenAtTheEndOfEveryFrame) {
+    Open(0);
+    bool flag = true;
+    eng::RoutineHandle h = lesson->StartCoroutine(lesson->WaitUntil([&] { return flag; }));
+    EXPECT_FALSE(h.Running());
+    flag = false;
+    int checks = 0;
+    h = lesson->StartCoroutine(lesson->WaitUntil([&] {
+        ++checks;
+        return flag;
+    }));
+    EXPECT_TRUE(h.Running());
+    EXPECT_EQ(checks, 1);
+    d.Frames(3);
+    EXPECT_EQ(checks, 4);
+    flag = true;
+    d.Frame();
+    EXPECT_FALSE(h.Running());
+}
+
+TEST(LessonCount, NextCountSkipsThePadThaiStallsMissingLesson) {
+    struct Case {
+        int stall, stage, next;
+    };
+    for (const Case& c : {Case{0, 0, 1}, Case{4, 2, 3}, Case{5, 0, 2}, Case{5, 2, 3}, Case{5, 3, 4}}) {
+        SCOPED_TRACE(std::to_string(c.stall) + "/" + std::to_string(c.stage));
+        EXPECT_EQ(LessonFramework::NextTutorialCount(c.stall, c.stage), c.next);
+    }
+}
+
+TEST_F(LessonFrameworkTest, PadThaiFirstLessonCountsTheMissingOneToo) {
+    Open(0, "EN", 0, 5);
+    Begin();
+    lesson->FinishTutorial();
+    EXPECT_EQ(SeenCount(), 2);
+}
+
+}  // namespace
