@@ -11,3 +11,6 @@ void RegisterScene_SplashScreen();
 void RegisterScene_Main();
 void RegisterScene_LoginScene();
 void RegisterScene_CharaTest();
+void RegisterScene_SetupScene();
+void RegisterScene_CustomizeScene();
+void RegisterScene_TrophyScene();

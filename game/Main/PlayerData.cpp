@@ -22,23 +22,11 @@ constexpr int kStallCount = 10;
 constexpr int kStageCount = 10;
 constexpr int kUpgradeSlots = 4;
 
-StageInfo FreshStage(int stall) {
-    StageInfo s;
-    s.stageID = stall;
-    s.placeID = -1;
-    s.unlockNum = -1;
-    s.stageScore = std::vector<int32_t>(kStageCount, 0);
-    s.stagePoints = std::vector<int32_t>(kStageCount, 0);
-    s.clearStars = std::vector<int32_t>(kStageCount, 0);
-    s.upgradeLevel = std::vector<int32_t>(kUpgradeSlots, 0);
-    s.tutorialCount = 0;
-    return s;
-}
 
 std::vector<std::optional<StageInfo>> FreshStages(int count) {
     std::vector<std::optional<StageInfo>> list;
     list.reserve(static_cast<size_t>(count));
-    for (int i = 0; i < count; ++i) list.emplace_back(FreshStage(i));
+    for (int i = 0; i < count; ++i) list.emplace_back(FreshStageInfo(i));
     return list;
 }
 
@@ -95,7 +83,7 @@ void PlayerData::UseRecordStages() {
 StageInfo& PlayerData::GetStageInfo(int id) {
     if (StageInfo* s = StallAt(id, "GetStageInfo")) return *s;
     static StageInfo scratch;
-    scratch = FreshStage(id);
+    scratch = FreshStageInfo(id);
     return scratch;
 }
 

@@ -256,3 +256,16 @@ Result<PlayerForm> DeserializePlayerForm(std::span<const uint8_t> bytes) {
     }
     return form;
 }
+
+StageInfo FreshStageInfo(int stall) {
+    StageInfo s;
+    s.stageID = stall;
+    s.placeID = -1;
+    s.unlockNum = -1;
+    s.stageScore = std::vector<int32_t>(10, 0);
+    s.stagePoints = std::vector<int32_t>(10, 0);
+    s.clearStars = std::vector<int32_t>(10, 0);
+    s.upgradeLevel = std::vector<int32_t>(4, 0);
+    s.tutorialCount = 0;
+    return s;
+}

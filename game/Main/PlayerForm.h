@@ -49,6 +49,9 @@ struct PlayerForm {
     bool operator==(const PlayerForm&) const = default;
 };
 
+// A stall never built: no place, no progress.
+StageInfo FreshStageInfo(int stall);
+
 inline constexpr std::string_view kSaveLibraryName =
     "Assembly-CSharp, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
 

@@ -30,18 +30,6 @@ bool DeserializeRecord(std::span<const uint8_t> bytes, PlayerForm& out, std::str
     return true;
 }
 
-StageInfo FreshStage(int stall) {
-    StageInfo s;
-    s.stageID = stall;
-    s.placeID = -1;
-    s.unlockNum = -1;
-    s.stageScore = std::vector<int32_t>(kStageCount, 0);
-    s.stagePoints = std::vector<int32_t>(kStageCount, 0);
-    s.clearStars = std::vector<int32_t>(kStageCount, 0);
-    s.upgradeLevel = std::vector<int32_t>(kUpgradeSlots, 0);
-    s.tutorialCount = 0;
-    return s;
-}
 
 void ClampField(int32_t& v, int32_t lo, int32_t hi, const std::string& what, std::vector<std::string>& notes) {
     const int32_t was = v;
@@ -94,7 +82,7 @@ void RepairRecord(PlayerForm& f, std::vector<std::string>& notes) {
         const std::string at = "stageInfo[" + std::to_string(i) + "]";
         auto& entry = list[static_cast<size_t>(i)];
         if (!entry) {
-            entry = FreshStage(i);
+            entry = FreshStageInfo(i);
             notes.push_back(at + " missing");
             continue;
         }

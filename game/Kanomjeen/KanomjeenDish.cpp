@@ -1,0 +1,215 @@
+#include "game/Kanomjeen/KanomjeenDish.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "engine/core/input.h"
+#include "engine/core/log.h"
+#include "engine/core/resources.h"
+#include "engine/core/tween.h"
+#include "game/Gameplay/GameplayComponent.h"
+#include "game/Gameplay/InteractListener.h"
+#include "game/Kanomjeen/GameKanomjeenMain.h"
+#include "game/Kanomjeen/KanomjeenPicker.h"
+#include "game/Utility/SoundController.h"
+#include "game/Utility/UtilityScript.h"
+
+namespace {
+
+const std::string kEmpty = "Dish|0|-1|Empty";
+const std::string kPicturePath = "Kanomjeen/Dish/";
+
+// A field read as a whole number; anything else reads as 0, which no plate step takes.
+int ToInt(const std::string& s) {
+    int v = 0;
+    const char* end = s.data() + s.size();
+    auto [p, ec] = std::from_chars(s.data(), end, v);
+    return ec == std::errc() && p == end ? v : 0;
+}
+
+std::string Field(const std::vector<std::string>& f, size_t i) { return i < f.size() ? f[i] : std::string(); }
+
+void PlaySfx(const std::string& key) {
+    if (SoundController::instance) SoundController::instance->PlaySfx(key);
+}
+
+}  // namespace
+
+int KanomjeenDish::DishStep(const std::string& code) {
+    const std::vector<std::string> f = UtilityScript::UnpackString(code, "|");
+    if (f.size() < 2) return -1;
+    int v = -1;
+    const std::string& s = f[1];
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    return ec == std::errc() && p == s.data() + s.size() ? v : -1;
+}
+
+void KanomjeenDish::Start() {
+    allDish.clear();
+    if (dishGroup)
+        for (int i = 0; i < dishCount && i < dishGroup->childCount(); ++i)
+            allDish.push_back(dishGroup->GetChild(i)->gameObject()->GetComponent<eng::SpriteRenderer>());
+    SetDish(3);
+}
+
+void KanomjeenDish::SetDish(int num) {
+    dishListener.assign(static_cast<size_t>(std::max(num, 0)), nullptr);
+    if (!dishGroup) return;
+    for (int i = 0; i < dishCount && i < dishGroup->childCount(); ++i) {
+        eng::GameObject* plate = dishGroup->GetChild(i)->gameObject();
+        eng::SpriteRenderer* pic = i < static_cast<int>(allDish.size()) ? allDish[static_cast<size_t>(i)] : nullptr;
+        const size_t look = i < num ? 1 : 0;
+        if (pic && look < dishSprite.size()) pic->sprite = dishSprite[look];
+        if (i >= num) {
+            if (auto* col = plate->GetComponent<eng::BoxCollider2D>()) col->SetEnabled(false);
+            continue;
+        }
+        InteractListener* l = plate->GetComponent<InteractListener>();
+        dishListener[static_cast<size_t>(i)] = l;
+        if (!l) continue;
+        l->selfText = kEmpty;
+        if (l->selfSprite) {
+            l->selfSprite->sprite = nullptr;
+            l->selfSprite->SetEnabled(false);
+        }
+        l->onStay = [](InteractListener* d) {
+            if (GameplayComponent* gc = GameplayComponent::main.get()) gc->PointingItem(d);
+        };
+        l->onExit = [](InteractListener* d) {
+            if (GameplayComponent* gc = GameplayComponent::main.get()) gc->UnpointItem(d);
+        };
+        l->onMouseUp = [this](InteractListener* d) { RefuseItem(d); };
+        l->onMouseDown = [this](InteractListener* d) { SelectDish(d); };
+        l->onPlace = [this](InteractListener* d) { ClearDish(d); };
+    }
+}
+
+int KanomjeenDish::FindDish(int ingreState) {
+    for (size_t i = 0; i < dishListener.size(); ++i)
+        if (dishListener[i] && DishStep(dishListener[i]->selfText) == ingreState - 1) return static_cast<int>(i);
+    return -1;
+}
+
+void KanomjeenDish::ShowFood(InteractListener* dish, const std::string& picture) {
+    if (!dish->selfSprite) return;
+    dish->selfSprite->sprite = eng::Resources::LoadSprite(picture);
+    dish->selfSprite->SetEnabled(true);
+}
+
+void KanomjeenDish::AddIngreToDish(InteractListener* ingreSel) {
+    if (!ingreSel) return;
+    const std::vector<std::string> item = UtilityScript::UnpackString(ingreSel->selfText, "_");
+    const int s = ToInt(Field(item, 0));
+    if (s < 4) {
+        const int p = FindDish(s);
+        if (p < 0) {
+            StartCoroutine(AnimCancel(ingreSel));
+            return;
+        }
+        InteractListener* dish = dishListener[static_cast<size_t>(p)];
+        if (s == 1) {
+            if (dish->selfSprite) {
+                dish->selfSprite->sprite = noodleOnDish;
+                dish->selfSprite->SetEnabled(true);
+            }
+            dish->selfText = "Dish|1|-1|noodle";
+        } else if (s == 2) {
+            const std::string c = Field(item, 1), curry = Field(item, 2);
+            ShowFood(dish, kPicturePath + c + "0");
+            dish->selfText = "Dish|2|" + c + "|" + curry;
+        } else {
+            const std::vector<std::string> f = UtilityScript::UnpackString(dish->selfText, "|");
+            const std::string c = Field(f, 2), curry = Field(f, 3);
+            ShowFood(dish, kPicturePath + c + "1");
+            dish->selfText = "Dish|3|" + c + "|" + curry + "|vegetable";
+        }
+        StartCoroutine(AddAnim(p));
+        return;
+    }
+    if (s > 4) return;
+
+    const std::string t = Field(item, 1), x = Field(item, 2);
+    for (size_t i = 0; i < dishListener.size(); ++i) {
+        InteractListener* dish = dishListener[i];
+        if (!dish) continue;
+        const std::vector<std::string> f = UtilityScript::UnpackString(dish->selfText, "|");
+        const int step = DishStep(dish->selfText);
+        const std::string c = Field(f, 2), curry = Field(f, 3);
+        if (step == 4 && Field(f, 4) != t) {
+            ShowFood(dish, kPicturePath + c + "4");
+            dish->selfText = "Dish|5|" + c + "|" + curry + "|Done";
+        } else if (step == 3) {
+            ShowFood(dish, kPicturePath + c + x);
+            dish->selfText = "Dish|4|" + c + "|" + curry + "|" + t;
+        } else {
+            continue;
+        }
+        StartCoroutine(AddAnim(static_cast<int>(i)));
+        return;
+    }
+    StartCoroutine(AnimCancel(ingreSel));
+}
+
+void KanomjeenDish::SelectDish(InteractListener* dishSel) {
+    GameplayComponent* gc = GameplayComponent::main.get();
+    if (!gc || !dishSel || !gc->CheckPickable()) return;
+    if (dishSel->selfText == kEmpty) {
+        eng::Log("Nothing to pick on dish");
+        return;
+    }
+    gc->PickItem(dishSel);
+}
+
+void KanomjeenDish::RefuseItem(InteractListener* item) {
+    GameplayComponent* gc = GameplayComponent::main.get();
+    InteractListener* carried = gc ? gc->objPicking.get() : nullptr;
+    if (!carried) return;
+    if (carried == item) gc->ReleaseItem(item);
+    else if (carried->onMouseUp) carried->onMouseUp(carried);
+}
+
+void KanomjeenDish::ClearDish(InteractListener* dishSel) {
+    if (!dishSel) return;
+    dishSel->selfText = kEmpty;
+    if (dishSel->selfSprite) {
+        dishSel->selfSprite->sprite = nullptr;
+        dishSel->selfSprite->SetEnabled(false);
+    }
+    dishSel->ReturnSelf();
+}
+
+bool KanomjeenDish::HasAnim(const std::string& key) const {
+    return std::find(animItems.begin(), animItems.end(), key) != animItems.end();
+}
+
+void KanomjeenDish::RemoveAnim(const std::string& key) {
+    auto it = std::find(animItems.begin(), animItems.end(), key);
+    if (it != animItems.end()) animItems.erase(it);
+}
+
+eng::Routine KanomjeenDish::AddAnim(int dishIndex) {
+    PlaySfx("Choose");
+    const std::string key = "Dish_" + std::to_string(dishIndex);
+    if (HasAnim(key) || !dishGroup || dishIndex < 0 || dishIndex >= dishGroup->childCount()) co_return;
+    animItems.push_back(key);
+    eng::GameObject* plate = dishGroup->GetChild(dishIndex)->gameObject();
+    eng::TweenScaleTo(plate, {1.05f, 1.05f, 1}, scaleSpeed);
+    co_await eng::WaitSeconds(scaleSpeed);
+    eng::TweenScaleTo(plate, {1, 1, 1}, scaleSpeed);
+    RemoveAnim(key);
+}
+
+eng::Routine KanomjeenDish::AnimCancel(InteractListener* ingreSel) {
+    PlaySfx("Cancel");
+    if (!ingreSel) co_return;
+    const std::string key = ingreSel->selfText;
+    if (HasAnim(key)) co_return;
+    const std::vector<std::string> name = UtilityScript::UnpackString(ingreSel->gameObject()->name, "_");
+    GameKanomjeenMain* stall = GameKanomjeenMain::main.get();
+    eng::GameObject* pic = stall && stall->kanomjeenPicker ? stall->kanomjeenPicker->GetIngreObj(ToInt(Field(name, 0)))
+                                                           : nullptr;
+    animItems.push_back(key);
+    if (pic) eng::TweenShakeScale(pic, {0.1f, 0.1f, 0.1f}, scaleSpeed);
+    co_await eng::WaitSeconds(scaleSpeed);
+    RemoveAnim(key);
+}

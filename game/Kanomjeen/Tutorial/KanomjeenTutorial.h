@@ -1,0 +1,41 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/core/routine.h"
+#include "game/Tutorial/LessonFramework.h"
+
+class KanomjeenPicker;
+class InteractListener;
+
+// The khanom chin lesson (stage 0): a green curry order made on plate 0 one shelf item at a
+// time, served and paid, then the pause button and the recipe book.
+//
+// Plate 0 stays touchable while the dish is made. Should the dish be lost before the customer
+// has it (binned in a scene that leaves the bin on), the lesson goes back to the rice noodles
+// and walks the player through the dish again instead of waiting for a serve that can't come.
+class KanomjeenTutorial : public LessonFramework {
+public:
+    KanomjeenPicker* picker = nullptr;
+    InteractListener* dishListener = nullptr;  // plate 0
+    int remakes = 0;                           // times the lesson dish had to be made again
+
+    // Ends when plate 0 shows waitText; shelf item ingre is on meanwhile.
+    eng::Routine WaitForDishUpdate(std::string waitText, int ingre);
+    // Ends when the finished plate has been taken by the customer.
+    eng::Routine WaitForServe();
+
+    const eng::MethodTable* Methods() const override;
+
+protected:
+    void OnStartTutorial(eng::Transform* playGroup) override;
+    void CreateFixRequest(int slot, const std::vector<int>& menu) override;
+    const LessonBook& Lessons() const override;
+
+private:
+    bool LessonDishLost() const;
+    bool CustomerServed() const;
+    // Says the cooking steps again, up to the step at lastStep (its guide and lines only).
+    eng::Routine Remake(size_t lastStep);
+    eng::Routine SayStep(const LessonStep& step);
+};

@@ -1,0 +1,150 @@
+#include "game/Stage/SelectTutorial.h"
+
+#include "engine/core/log.h"
+#include "engine/core/ui.h"
+#include "game/Main/GlobalSettings.h"
+#include "game/Tutorial/ConversationBox.h"
+
+namespace {
+
+const std::string kWait = "[WAIT]";
+
+}  // namespace
+
+eng::GameObject* SelectTutorial::Guide(int index) const {
+    return index >= 0 && index < static_cast<int>(guideObj.size()) ? guideObj[static_cast<size_t>(index)] : nullptr;
+}
+
+eng::CanvasGroup* SelectTutorial::PanelOf(int index) const {
+    eng::GameObject* go = Guide(index);
+    return go ? go->GetComponent<eng::CanvasGroup>() : nullptr;
+}
+
+void SelectTutorial::SetPanel(eng::CanvasGroup* panel, bool usable) {
+    if (!panel) return;
+    panel->interactable = usable;
+    panel->blocksRaycasts = usable;
+}
+
+void SelectTutorial::SetGuideActive(int index) {
+    if (blocker) blocker->SetActive(false);
+    if (fieldBlocker) fieldBlocker->SetActive(true);
+    if (targetGuide) targetGuide->SetActive(false);
+    targetGuide = Guide(index);
+    if (!targetGuide) {
+        eng::Log("SetGuideActive: no guide " + std::to_string(index));
+        return;
+    }
+    targetGuide->SetActive(true);
+    if (converBox && targetGuide->transform().childCount() > 0) converBox->SetPos(targetGuide->transform().GetChild(0));
+}
+
+void SelectTutorial::SetHideGuide() {
+    if (fieldBlocker) fieldBlocker->SetActive(false);
+    if (converBox) converBox->SetShow(false);
+}
+
+eng::Routine SelectTutorial::PlayConver() {
+    if (blocker) blocker->SetActive(true);
+    if (converBox) co_await converBox->PlayConver(conver, charanum);
+    if (blocker) blocker->SetActive(false);
+}
+
+void SelectTutorial::Say(std::vector<std::string> th, std::vector<int> thSpeakers, std::vector<std::string> en,
+                         std::vector<int> enSpeakers, int guide) {
+    const bool thai = GlobalSettings::lang == "TH";
+    conver = thai ? std::move(th) : std::move(en);
+    charanum = thai ? std::move(thSpeakers) : std::move(enSpeakers);
+    if (guide >= 0) SetGuideActive(guide);
+}
+
+eng::Routine SelectTutorial::SetTutorial0() {
+    Say({"แต่ละสถานที่มีทั้งหมด 10 ด่าน", "ยิ่งด่านสูงขึ้น ก็ยิ่งยากขึ้น", kWait}, {0, 1, 0},
+                 {"There are 10 stages in each location", "Each stage add more difficulty.", kWait}, {0, 1, 0}, -1);
+    co_await PlayConver();
+    // The player taps stage 0 next, the only stage that can be tapped.
+    Say({"มาเริ่มกันเลย", kWait}, {0, 0}, {"Let's start", kWait}, {0, 0}, 0);
+    co_await PlayConver();
+}
+
+eng::Routine SelectTutorial::SetTutorial1() {
+    if (eng::GameObject* first = Guide(0)) first->SetActive(false);
+    const bool thai = GlobalSettings::lang == "TH";
+    if (thai)
+        if (eng::GameObject* mission = Guide(kThaiMission)) mission->SetActive(true);
+    Say({"ภารกิจของด่านนี้คือจำนวนเมนู", "ภารกิจมีทั้งหมด 3 แบบ\nจำนวนเมนู จำนวนหัวใจ\nหรือคะแนน"}, {0, 0},
+                 {"Mission is number of menu.", "They're 3 types of mission.\nNumber of menu, hearts\nor points."}, {0, 1},
+                 1);
+    co_await PlayConver();
+    Say({"ด่านที่ยากจะมีเงื่อนไขห้ามทำผิด", "ห้ามทำอาหารไหม้"}, {0, 0},
+                 {"Difficult stage has penalty condition.", "Do not burnt food"}, {0, 0}, 2);
+    co_await PlayConver();
+    Say({"ห้ามทิ้งอาหาร"}, {0}, {"Do not throw away food"}, {0}, 3);
+    co_await PlayConver();
+    Say({"ห้ามเสิร์ฟอาหารผิดให้ลูกค้า"}, {0}, {"Do not send a wrong order to customer"}, {0}, 4);
+    co_await PlayConver();
+    Say({"ทุกด่านมีเวลาจำกัด"}, {0}, {"Every stage has time limit."}, {0}, 5);
+    co_await PlayConver();
+    Say({"ซื้อบูสเตอร์ไว้ช่วย\nให้ทำภารกิจสำเร็จง่ายขึ้น", kWait}, {0, 0},
+                 {"Purchase boosters will\nhelp your success of missions.", kWait}, {0, 0}, 6);
+    co_await PlayConver();
+
+    Say({"อัปเกรดร้านเพื่อให้ทำภารกิจ\nได้ง่ายขึ้นในทุก ๆ ด่าน", "แตะเพื่อดูรายการอัปเกรด", kWait}, {0, 0, 0},
+                 {"Improve the stall to increase\nthe achievement of missions.", "throughout every stage.",
+                  "Tap to see improvement list.", kWait},
+                 {0, 0, 0, 0}, 7);
+    co_await PlayConver();
+    if (converBox) converBox->SetShow(false);
+    eng::CanvasGroup* stagePanel = PanelOf(kStagePanel);
+    eng::CanvasGroup* upgradePanel = PanelOf(kUpgradePanel);
+    SetPanel(stagePanel, false);
+    SetPanel(selfCanvas, false);
+    // Opened once it is fully shown. A panel closed again before its fade-in ends counts as
+    // opened and closed: waiting for full opacity then would never end.
+    bool asked = false;
+    while (upgradePanel) {
+        if (upgradePanel->alpha >= 1) break;
+        if (upgradePanel->interactable) asked = true;
+        else if (asked) break;
+        co_await eng::EndOfFrame();
+    }
+
+    SetHideGuide();
+    SetPanel(selfCanvas, true);
+    Say({"การอัปเกรดช่วยให้ได้เงินและคะแนนมากขึ้น", "หรือทำให้ลูกค้ารอได้นานขึ้น", "กลับไปลองเล่นกันเลย", kWait},
+                 {0, 0, 0, 0},
+                 {"Improvement help you earn more money, more score", "or make customers to be more patient",
+                  "Let's go back and try it.", kWait},
+                 {0, 0, 0, 0}, 8);
+    co_await PlayConver();
+    SetHideGuide();
+    SetPanel(selfCanvas, false);
+    while (upgradePanel && upgradePanel->alpha > 0) co_await eng::EndOfFrame();
+
+    SetPanel(stagePanel, true);
+    SetPanel(selfCanvas, true);
+    Say({"กดเพื่อเริ่มเล่น", kWait}, {0, 0}, {"Press to begin.", kWait}, {0, 0}, 9);
+    co_await PlayConver();
+    SetHideGuide();
+    if (eng::GameObject* last = Guide(9)) last->SetActive(false);
+    SetPanel(selfCanvas, false);
+}
+
+void SelectTutorial::StartTutorial() { StartCoroutine(SetTutorial0()); }
+
+void SelectTutorial::SetTestTxt() {
+    // Debug shortcut: steps the dialogue on.
+    ++skipCount;
+    if (converBox) converBox->Next();
+}
+
+const eng::MethodTable* SelectTutorial::Methods() const {
+    static const eng::MethodTable t = eng::MethodTable(Component::Methods())
+                                          .Coroutine("SetTutorial0", &SelectTutorial::SetTutorial0)
+                                          .Coroutine("SetTutorial1", &SelectTutorial::SetTutorial1)
+                                          .Method("SetGuideActive", &SelectTutorial::SetGuideActive)
+                                          .Method("SetHideGuide", &SelectTutorial::SetHideGuide)
+                                          .Method("StartTutorial", &SelectTutorial::StartTutorial)
+                                          .Method("SetTestTxt", &SelectTutorial::SetTestTxt);
+    return &t;
+}

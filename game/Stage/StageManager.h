@@ -1,0 +1,56 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/core/object.h"
+#include "engine/core/render.h"
+
+namespace eng {
+class Image;
+class Text;
+}  // namespace eng
+class CurrencyDisplay;
+class InteractListener;
+class SelectTutorial;
+class StageDetail;
+class StageSelector;
+class StageUpgrade;
+class TutorialList;
+
+// The selection screen of one stall: ten stage points on a path over the photo of the stall's
+// place, the star total, the stage panel, the upgrade panel and the lesson list (or, in the
+// tutorial scene, the selection tutorial).
+class StageManager : public eng::Component {
+public:
+    eng::SpriteRenderer* photo = nullptr;
+    std::vector<eng::SpritePtr> photoSprite;  // by place index
+    eng::Text* starText = nullptr;            // may be absent
+    eng::Transform* pointGroup = nullptr;     // child i is stage i
+    TutorialList* tutorial = nullptr;
+    std::vector<StageSelector*> stageSelect;
+    std::vector<InteractListener*> stageInteract;
+    int stageCount = 10;
+    std::vector<std::string> allStage = {"GameKanomjeen", "GamePorridge", "GameRadna",     "GameOmlet",
+                                         "GameTomYum",    "GamePadThai",  "GameFriedRice", "GameBasil",
+                                         "GameSomtum",    "GameNoodle"};
+    std::string stageName = "";
+    StageDetail* stageDetail = nullptr;
+    StageUpgrade* stageUpgrade = nullptr;
+    CurrencyDisplay* currency = nullptr;
+    bool isTutorial = false;
+    SelectTutorial* tutorialGuide = nullptr;
+    eng::Image* rankingImg = nullptr;
+    eng::Image* tutorialImg = nullptr;
+    eng::SpritePtr rankingEN, tutorialEN;
+
+    void SetStage();
+    void ShowDetail(InteractListener* stagePoint);
+    void EnterNextTutorial();
+
+    void Start() override;
+    const eng::MethodTable* Methods() const override;
+
+private:
+    void SetPlayable(int stage);
+    bool entering = false;  // the lesson was asked for: a second press changes nothing
+};

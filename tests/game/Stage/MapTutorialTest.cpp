@@ -1,0 +1,144 @@
+// The new player's map, played through by a scripted player in both languages: the coin top-up,
+// the three conversations, the purchase of khanom chin at the first place and the way on to the
+// selection tutorial.
+#include "tests/game/Stage/MapFixture.h"
+
+#include "game/Main/CurrencyDisplay.h"
+#include "game/Utility/UtilityScript.h"
+
+using namespace map_test;
+
+namespace {
+
+struct Said {
+    std::string line;
+    int speaker;
+};
+
+struct MapTutorialTest : MapTest {
+    MapTutorial* tut = nullptr;
+    ConversationBox* conv = nullptr;
+    std::string lastTapped;
+
+    void OpenTutorialMap() {
+        Open("MapScene");
+        EXPECT_EQ(ActiveScene(), "MapScene_Tutorial");
+        tut = sel->turorial;
+        ASSERT_NE(tut, nullptr);
+        conv = tut->converBox;
+        ASSERT_NE(conv, nullptr);
+        ASSERT_TRUE(sel->isTutorial);
+    }
+    int Speaker() const {
+        for (size_t k = 0; k < conv->charaParts.size(); ++k)
+            if (conv->charaSprite[0]->sprite == conv->charaParts[k]) return static_cast<int>(k);
+        return -1;
+    }
+    // Reads each line once it has been typed and taps past it, `count` lines in all.
+    std::vector<Said> StepLines(int count, std::vector<bool>* blockSeen = nullptr) {
+        std::vector<Said> out;
+        for (int guard = 0; guard < 64 * 30 && static_cast<int>(out.size()) < count; ++guard) {
+            d.Frame();
+            if (conv->isPlaying || !conv->stepBtn->interactable || conv->curText.empty() || conv->curText == lastTapped)
+                continue;
+            out.push_back({conv->curText, Speaker()});
+            if (blockSeen) blockSeen->push_back(GlobalSettings::isBlock);
+            lastTapped = conv->curText;
+            d.TapOn(kStep);
+        }
+        return out;
+    }
+    static std::vector<Said> Expected(const std::vector<LessonLine>& lines, bool th) {
+        std::vector<Said> out;
+        for (const auto& l : lines)
+            if (th ? l.inTH : l.inEN) out.push_back({th ? UtilityScript::SetThai(l.th) : l.en, th ? l.thSpeaker : l.enSpeaker});
+        return out;
+    }
+    static void ExpectSaid(const std::vector<Said>& got, const std::vector<Said>& want, const std::string& at) {
+        ASSERT_EQ(got.size(), want.size()) << at;
+        for (size_t i = 0; i < got.size(); ++i) {
+            EXPECT_EQ(got[i].line, want[i].line) << at << " line " << i;
+            EXPECT_EQ(got[i].speaker, want[i].speaker) << at << " line " << i;
+        }
+    }
+};
+
+TEST_F(MapTutorialTest, NewPlayerBuysKhanomChinAndGoesOnToTheSelectionTutorial) {
+    const struct {
+        const char* lang;
+        int welcome, done;               // lines said in steps 1 and 3
+        std::vector<int> doneSpeakers;
+    } cases[] = {{"EN", 5, 5, {0, 0, 1, 1, 0}}, {"TH", 5, 4, {0, 0, 1, 0}}};
+    for (const auto& c : cases) {
+        const std::string at = c.lang;
+        const bool th = std::string(c.lang) == "TH";
+        GlobalSettings::SetLang(c.lang);
+        SetBaseTutorial(0);
+        pd->coin = 300;
+        for (int s = 0; s < 10; ++s) pd->GetStageInfo(s).placeID = -1;
+        lastTapped.clear();
+        OpenTutorialMap();
+
+        // Fewer than 500 coins: topped up before the welcome, saved only with the purchase.
+        EXPECT_EQ(pd->coin, 800) << at;
+        EXPECT_EQ(sel->currency->moneyText->text, "800") << at;
+
+        std::vector<bool> block;
+        const auto welcome = StepLines(c.welcome, &block);
+        ExpectSaid(welcome, Expected(MapTutorial::WelcomeLines(), th), at + " welcome");
+        for (bool b : block) EXPECT_FALSE(b) << at;
+        block.clear();
+        const auto select = StepLines(1, &block);
+        ExpectSaid(select, Expected(MapTutorial::SelectLines(), th), at + " select");
+        ASSERT_EQ(block.size(), 1u);
+        EXPECT_TRUE(block[0]) << at;
+        for (int i = 0; i < 10; ++i)
+            EXPECT_TRUE(Place(i)->gameObject()->transform().GetChild(0)->gameObject()->activeSelf()) << at << i;
+        d.Frames(10);
+        EXPECT_FALSE(GlobalSettings::isBlock) << at;
+        EXPECT_FALSE(tut->isFirstTutorial) << at;
+        EXPECT_FALSE(tut->selfCanvas->blocksRaycasts) << at;
+
+        // The ordinary map and shop: khanom chin at the floating market.
+        TapBuyPlate(0);
+        d.Frames(8);
+        ASSERT_EQ(shop->focusPlaceID, 0) << at;
+        EXPECT_EQ(shop->storeList.front(), 0) << at;
+        ASSERT_TRUE(d.TapOn(kPurchase)) << at;
+        d.Frames(4);
+        mark = d.LogMark();
+        ASSERT_TRUE(d.TapOn(kConfirm)) << at;
+        EXPECT_TRUE(Logged("Sent 1st update")) << at;
+        EXPECT_EQ(pd->coin, 300) << at;
+        EXPECT_EQ(pd->baseTutorial, 1) << at;
+        EXPECT_EQ(pd->GetStageInfo(0).placeID, 0) << at;
+        const PlayerForm disk = OnDisk();
+        EXPECT_EQ(disk.baseTutorial, 1) << at;
+        EXPECT_EQ(disk.coin, 300) << at;
+        EXPECT_EQ((*disk.stageInfo)[0]->placeID, 0) << at;
+        for (int i = 0; i < 10; ++i)
+            EXPECT_FALSE(Place(i)->gameObject()->transform().GetChild(0)->gameObject()->activeSelf()) << at << i;
+
+        // No purchase message: the closing lines, then the selection tutorial.
+        d.Seconds(3.1f);
+        EXPECT_FALSE(box->isOpen) << at;
+        EXPECT_TRUE(tut->selfCanvas->blocksRaycasts) << at;
+        const auto done = StepLines(c.done);
+        ExpectSaid(done, Expected(MapTutorial::DoneLines(), th), at + " done");
+        ASSERT_EQ(done.size(), c.doneSpeakers.size());
+        for (size_t i = 0; i < done.size(); ++i) EXPECT_EQ(done[i].speaker, c.doneSpeakers[i]) << at << i;
+        d.Frames(4);
+        EXPECT_TRUE(Logged("Change scene: SelectScene_Tutorial")) << at;
+        d.Seconds(1);
+        ResetGlobals();
+    }
+}
+
+TEST_F(MapTutorialTest, EnoughCoinsAreKept) {
+    SetBaseTutorial(0);
+    pd->coin = 500;
+    OpenTutorialMap();
+    EXPECT_EQ(pd->coin, 500);
+}
+
+}  // namespace

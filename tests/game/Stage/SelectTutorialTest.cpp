@@ -1,0 +1,192 @@
+// The selection tutorial played through by a scripted player in both languages, and its waits on
+// the upgrade panel.
+#include "tests/game/Stage/SelectFixture.h"
+
+using namespace select_test;
+
+namespace {
+
+const std::string kStep = "TutorialCanvas/ConverBox/Step";
+
+// Lines by step as the player reads them, each language with its own wording.
+const std::vector<std::vector<std::string>> kEnglish = {
+    {"There are 10 stages in each location", "Each stage add more difficulty."},
+    {"Let's start"},
+    {"Mission is number of menu.", "They're 3 types of mission.\nNumber of menu, hearts\nor points."},
+    {"Difficult stage has penalty condition.", "Do not burnt food"},
+    {"Do not throw away food"},
+    {"Do not send a wrong order to customer"},
+    {"Every stage has time limit."},
+    {"Purchase boosters will\nhelp your success of missions."},
+    {"Improve the stall to increase\nthe achievement of missions.", "throughout every stage.", "Tap to see improvement list."},
+    {"Improvement help you earn more money, more score", "or make customers to be more patient", "Let's go back and try it."},
+    {"Press to begin."},
+};
+const std::vector<std::vector<std::string>> kThai = {
+    {"แต่ละสถานที่มีทั้งหมด 10 ด่าน", "ยิ่งด่านสูงขึ้น ก็ยิ่งยากขึ้น"},
+    {"มาเริ่มกันเลย"},
+    {"ภารกิจของด่านนี้คือจำนวนเมนู", "ภารกิจมีทั้งหมด 3 แบบ\nจำนวนเมนู จำนวนหัวใจ\nหรือคะแนน"},
+    {"ด่านที่ยากจะมีเงื่อนไขห้ามทำผิด", "ห้ามทำอาหารไหม้"},
+    {"ห้ามทิ้งอาหาร"},
+    {"ห้ามเสิร์ฟอาหารผิดให้ลูกค้า"},
+    {"ทุกด่านมีเวลาจำกัด"},
+    {"ซื้อบูสเตอร์ไว้ช่วย\nให้ทำภารกิจสำเร็จง่ายขึ้น"},
+    {"อัปเกรดร้านเพื่อให้ทำภารกิจ\nได้ง่ายขึ้นในทุก ๆ ด่าน", "แตะเพื่อดูรายการอัปเกรด"},
+    {"การอัปเกรดช่วยให้ได้เงินและคะแนนมากขึ้น", "หรือทำให้ลูกค้ารอได้นานขึ้น", "กลับไปลองเล่นกันเลย"},
+    {"กดเพื่อเริ่มเล่น"},
+};
+
+struct SelectTutorialTest : SelectTest {
+    void Begin(const char* lang) {
+        GlobalSettings::SetLang(lang);
+        GlobalSettings::stageSel = 4;  // whatever the map had: the tutorial is about khanom chin
+        pd->baseTutorial = 1;
+        pd->GetStageInfo(0).placeID = 3;
+        Open("SelectScene_Tutorial");
+        tut = sm->tutorialGuide;
+        ASSERT_NE(tut, nullptr);
+        conv = tut->converBox;
+        ASSERT_NE(conv, nullptr);
+    }
+    bool LineWaiting() const {
+        return conv->converGroup->interactable && conv->stepBtn->interactable && !conv->isReady;
+    }
+    // Reads the next line through the step button: the first tap shows it whole, the next goes on.
+    std::string ReadLine() {
+        EXPECT_TRUE(d.RunUntil([&] { return LineWaiting(); }, 5)) << "no line after: " << (shown.empty() ? "" : shown.back());
+        if (conv->isPlaying) {
+            EXPECT_TRUE(d.TapOn(kStep));
+        }
+        const std::string line = conv->converText->text;
+        EXPECT_EQ(line, conv->curText);
+        EXPECT_TRUE(d.TapOn(kStep));
+        shown.push_back(line);
+        return line;
+    }
+    void ReadStep(const std::vector<std::vector<std::string>>& script, size_t step) {
+        for (size_t i = 0; i < script[step].size(); ++i) ReadLine();
+    }
+    // Waits until the conversation has let go of the screen (its last line stepped past).
+    bool Idle(float seconds = 2) {
+        return d.RunUntil([&] { return !LineWaiting(); }, seconds);
+    }
+    eng::CanvasGroup* UpgradeGroup() const { return sm->stageUpgrade->selfCanvas; }
+    eng::CanvasGroup* StageGroup() const { return sm->stageDetail->selfCanvas; }
+
+    void PlayThrough(const char* lang, const std::vector<std::vector<std::string>>& script) {
+        Begin(lang);
+        const bool thai = std::string(lang) == "TH";
+
+        // Step 1: stage 0 is playable, but the talk keeps it from taps.
+        EXPECT_TRUE(Playable(0));
+        ASSERT_TRUE(d.RunUntil([&] { return LineWaiting(); }, 2));
+        TapPoint(0);
+        EXPECT_TRUE(PanelHidden());
+        ReadStep(script, 0);
+        ReadStep(script, 1);
+        ASSERT_TRUE(Idle());
+        EXPECT_TRUE(d.Active("TutorialCanvas/Overlay/Guide0"));
+
+        // The player taps stage 0, the only stage that takes a tap.
+        TapPoint(3);
+        EXPECT_TRUE(PanelHidden());
+        TapPoint(0);
+        EXPECT_TRUE(PanelShown());
+        EXPECT_EQ(sm->stageDetail->curSel, 0);
+        for (int i = 0; i < 10; ++i) EXPECT_FALSE(Playable(i)) << i;
+
+        ReadStep(script, 2);
+        EXPECT_FALSE(d.Active("TutorialCanvas/Overlay/Guide0"));
+        EXPECT_EQ(d.Active(kPanel + "/Window/MissionTH"), thai);
+        for (size_t s = 3; s <= 8; ++s) ReadStep(script, s);
+        ASSERT_TRUE(Idle());
+
+        // Step 9's wait: the panels let touches through to the upgrade button.
+        EXPECT_TRUE(d.Active("TutorialCanvas/Overlay/Guide7"));
+        EXPECT_FALSE(StageGroup()->blocksRaycasts);
+        EXPECT_FALSE(tut->selfCanvas->blocksRaycasts);
+        d.Seconds(1);
+        EXPECT_FALSE(LineWaiting());
+        ASSERT_TRUE(d.TapOn("SelectCanvas/MainPanel/UpgradeBtn"));
+        ReadStep(script, 9);
+        EXPECT_EQ(UpgradeGroup()->alpha, 1.f);
+        ASSERT_TRUE(Idle());
+        EXPECT_TRUE(d.Active("TutorialCanvas/Overlay/Guide8"));
+        d.Seconds(1);
+        EXPECT_FALSE(LineWaiting());
+        ASSERT_TRUE(d.TapOn(kUpgrade + "/Window/CloseBtn"));
+        ReadStep(script, 10);
+        ASSERT_TRUE(Idle());
+        EXPECT_FALSE(d.Active("TutorialCanvas/Overlay/Guide9"));
+        EXPECT_TRUE(StageGroup()->interactable);
+        EXPECT_FALSE(tut->selfCanvas->blocksRaycasts);
+
+        // Start leads into the first khanom chin lesson.
+        GlobalSettings::stageID = 5;
+        mark = d.LogMark();
+        d.TakeSounds();
+        ASSERT_TRUE(d.TapOn(kPanel + "/Window/StartBtn"));
+        EXPECT_TRUE(Logged("Change scene: GameKanomjeen_Tutorial"));
+        EXPECT_EQ(GlobalSettings::stageID, 0);
+        EXPECT_EQ(GlobalSettings::stageSel, 0);
+        EXPECT_EQ(pd->baseTutorial, 2);
+        EXPECT_EQ(OnDisk().baseTutorial, 2);
+
+        std::vector<std::string> want;
+        for (const auto& step : script)
+            for (const auto& line : step) want.push_back(thai ? UtilityScript::SetThai(line) : line);
+        EXPECT_EQ(shown, want);
+    }
+
+    SelectTutorial* tut = nullptr;
+    ConversationBox* conv = nullptr;
+    std::vector<std::string> shown;
+};
+
+TEST_F(SelectTutorialTest, EnglishPlayerGoesThroughToTheFirstLesson) { PlayThrough("EN", kEnglish); }
+
+TEST_F(SelectTutorialTest, ThaiPlayerGoesThroughToTheFirstLesson) { PlayThrough("TH", kThai); }
+
+TEST_F(SelectTutorialTest, ThaiScriptHasOneLineLessAtTheUpgradeStep) {
+    EXPECT_EQ(kEnglish.size(), kThai.size());
+    for (size_t s = 0; s < kEnglish.size(); ++s)
+        EXPECT_EQ(kThai[s].size() + (s == 8 ? 1 : 0), kEnglish[s].size()) << "step " << s + 1;
+}
+
+// Plays up to step 9's wait for the upgrade panel.
+struct UpgradeWaitTest : SelectTutorialTest {
+    void ToUpgradeWait() {
+        Begin("EN");
+        for (size_t s = 0; s <= 1; ++s) ReadStep(kEnglish, s);
+        ASSERT_TRUE(Idle());
+        TapPoint(0);
+        for (size_t s = 2; s <= 8; ++s) ReadStep(kEnglish, s);
+        ASSERT_TRUE(Idle());
+    }
+};
+
+TEST_F(UpgradeWaitTest, APanelClosedBeforeItIsFullyShownStillCounts) {
+    ToUpgradeWait();
+    ASSERT_TRUE(d.TapOn("SelectCanvas/MainPanel/UpgradeBtn"));
+    ASSERT_TRUE(d.TapOn(kUpgrade + "/Window/CloseBtn"));
+    EXPECT_LT(UpgradeGroup()->alpha, 1.f);
+    EXPECT_EQ(ReadLine(), kEnglish[9][0]);
+    ReadLine();
+    ReadLine();
+    // Closed already: the tutorial goes straight on to the start button.
+    EXPECT_EQ(ReadLine(), kEnglish[10][0]);
+}
+
+TEST_F(UpgradeWaitTest, APanelLeftHalfFadedKeepsTheTutorialWaiting) {
+    ToUpgradeWait();
+    eng::CanvasGroup* g = UpgradeGroup();
+    g->alpha = 0.6f;
+    g->interactable = true;
+    g->blocksRaycasts = true;
+    d.Seconds(2);
+    EXPECT_FALSE(LineWaiting());
+    g->alpha = 1;
+    EXPECT_EQ(ReadLine(), kEnglish[9][0]);
+}
+
+}  // namespace
