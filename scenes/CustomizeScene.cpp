@@ -18,16 +18,6 @@ namespace {
 
 const char* const kSlotTemplate = "Customize/Slot";
 
-eng::Text* Localized(eng::Text* label, const char* th, const char* en) {
-    label->text = th;
-    auto* loc = label->gameObject()->AddComponent<Localizer>();
-    loc->thText = th;
-    loc->enText = en;
-    return label;
-}
-
-eng::Text* ButtonLabel(eng::Button* b) { return b->transform().Find("Label")->gameObject()->GetComponent<eng::Text>(); }
-
 void RegisterSlotTemplate() {
     eng::Resources::RegisterTemplate(kSlotTemplate, [](eng::GameObject& root) {
         eng::RectOf(&root)->sizeDelta = {110, 110};

@@ -25,16 +25,6 @@ const char* const kPolicyEN =
     "and the results of every stall.\n\n"
     "Deleting the save clears all progress and settings.";
 
-eng::Text* Localized(eng::Text* label, const char* th, const char* en) {
-    label->text = th;
-    auto* loc = label->gameObject()->AddComponent<Localizer>();
-    loc->thText = th;
-    loc->enText = en;
-    return label;
-}
-
-eng::Text* ButtonLabel(eng::Button* b) { return b->gameObject()->transform().Find("Label")->gameObject()->GetComponent<eng::Text>(); }
-
 void BuildLogin(LanguageSetup* lang) {
     auto* canvas = NewCanvas("LoginCanvas");
     auto* ct = &canvas->transform();

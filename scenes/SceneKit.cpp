@@ -1,5 +1,7 @@
 #include "scenes/SceneKit.h"
 
+#include "game/Main/Localizer.h"
+
 #include "engine/core/render.h"
 #include "engine/core/resources.h"
 
@@ -66,6 +68,19 @@ eng::CanvasGroup* AddGroup(eng::GameObject* go, bool shown) {
     group->blocksRaycasts = shown;
     go->SetActive(shown);
     return group;
+}
+
+eng::Text* Localized(eng::Text* label, const char* th, const char* en) {
+    label->text = th;
+    auto* loc = label->gameObject()->AddComponent<Localizer>();
+    loc->thText = th;
+    loc->enText = en;
+    return label;
+}
+
+eng::Text* ButtonLabel(eng::Button* b) {
+    eng::Transform* t = b->transform().Find("Label");
+    return t ? t->gameObject()->GetComponent<eng::Text>() : nullptr;
 }
 
 }  // namespace scenekit

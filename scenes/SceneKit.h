@@ -24,5 +24,9 @@ eng::Button* AddButton(const std::string& name, eng::Transform* parent, eng::Vec
                        const std::string& spritePath, const std::string& text = {});
 // A CanvasGroup on go, shown or hidden at once (object state included).
 eng::CanvasGroup* AddGroup(eng::GameObject* go, bool shown);
+// A label that follows the language: Thai now, switched by its Localizer.
+eng::Text* Localized(eng::Text* label, const char* th, const char* en);
+// The caption AddButton puts on a button.
+eng::Text* ButtonLabel(eng::Button* b);
 
 }  // namespace scenekit

@@ -14,16 +14,6 @@ using eng::Vec2;
 
 namespace {
 
-eng::Text* Localized(eng::Text* label, const char* th, const char* en) {
-    label->text = th;
-    auto* loc = label->gameObject()->AddComponent<Localizer>();
-    loc->thText = th;
-    loc->enText = en;
-    return label;
-}
-
-eng::Text* ButtonLabel(eng::Button* b) { return b->transform().Find("Label")->gameObject()->GetComponent<eng::Text>(); }
-
 void BuildGenderStep(CharacterSetup* setup, eng::Transform* ct) {
     auto* step = Fill("GenderStep", ct);
     auto* st = &step->transform();

@@ -18,14 +18,6 @@ namespace {
 constexpr int kStalls = 10;
 const char* const kShine = "Trophy/Shine";
 
-eng::Text* Localized(eng::Text* label, const char* th, const char* en) {
-    label->text = th;
-    auto* loc = label->gameObject()->AddComponent<Localizer>();
-    loc->thText = th;
-    loc->enText = en;
-    return label;
-}
-
 Vec2 PlaceAt(int i) { return {-480.f + 240.f * static_cast<float>(i % 5), 130.f - 290.f * static_cast<float>(i / 5)}; }
 
 TrophyDetail* BuildDetail(eng::Transform* ct) {

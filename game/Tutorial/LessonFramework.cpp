@@ -163,29 +163,32 @@ eng::Routine LessonFramework::RunLesson(int stage, LessonLang lang) {
     auto it = book.find(stage);
     if (it == book.end()) co_return;
     const Lesson& steps = it->second;
-    const bool thai = lang == LessonLang::TH;
     for (const LessonStep& step : steps) {
         if (step.only != LessonLang::Both && step.only != lang) continue;
         for (const LessonOp& op : step.before) co_await RunOp(op);
-        if (step.guide >= 0) SetGuideActive(step.guide);
-        std::vector<std::string> lines;
-        std::vector<int> speakers;
-        for (const LessonLine& line : step.lines) {
-            if (thai ? !line.inTH : !line.inEN) continue;
-            lines.push_back(thai ? line.th : line.en);
-            speakers.push_back(thai ? line.thSpeaker : line.enSpeaker);
-        }
-        if (!lines.empty()) {
-            if (step.hold) {
-                lines.push_back("[WAIT]");
-                speakers.push_back(0);
-            }
-            conver = std::move(lines);
-            charanum = std::move(speakers);
-            co_await PlayConver();
-        }
+        co_await SayStep(step, lang);
         for (const LessonOp& op : step.then) co_await RunOp(op);
     }
+}
+
+eng::Routine LessonFramework::SayStep(const LessonStep& step, LessonLang lang) {
+    const bool thai = lang == LessonLang::TH;
+    if (step.guide >= 0) SetGuideActive(step.guide);
+    std::vector<std::string> lines;
+    std::vector<int> speakers;
+    for (const LessonLine& line : step.lines) {
+        if (thai ? !line.inTH : !line.inEN) continue;
+        lines.push_back(thai ? line.th : line.en);
+        speakers.push_back(thai ? line.thSpeaker : line.enSpeaker);
+    }
+    if (lines.empty()) co_return;
+    if (step.hold) {
+        lines.push_back("[WAIT]");
+        speakers.push_back(0);
+    }
+    conver = std::move(lines);
+    charanum = std::move(speakers);
+    co_await PlayConver();
 }
 
 eng::Routine LessonFramework::RunOp(const LessonOp& op) {

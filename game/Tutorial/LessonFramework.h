@@ -146,6 +146,8 @@ protected:
     virtual std::string PlayScene() const;
     // The stall's lessons by stage.
     virtual const LessonBook& Lessons() const;
+    // Shows a step's guide and plays its lines in the language in force (none: nothing to say).
+    eng::Routine SayStep(const LessonStep& step, LessonLang lang);
 
     // Methods() of a stall's class: base plus "SetTutorial<n>" and "SetTutorial<n>EN" for every
     // lesson in book (stages 0 to 9).

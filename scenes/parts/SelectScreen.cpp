@@ -64,14 +64,6 @@ eng::Text* Ink(eng::Text* t, eng::Color c = kInk) {
     return t;
 }
 
-eng::Text* Localized(eng::Text* label, const char* th, const char* en) {
-    label->text = th;
-    auto* loc = label->gameObject()->AddComponent<Localizer>();
-    loc->thText = th;
-    loc->enText = en;
-    return label;
-}
-
 Vec2 ToCanvas(Vec2 world) { return world * kCanvasPerUnit; }
 
 eng::SpriteRenderer* Sprite(eng::GameObject* go, const std::string& path, int order, Vec2 size = {0, 0}) {

@@ -31,10 +31,6 @@ eng::Text* Ink(eng::Text* t) {
     return t;
 }
 
-eng::Text* ButtonLabel(eng::Button* b) {
-    return b->gameObject()->transform().Find("Label")->gameObject()->GetComponent<eng::Text>();
-}
-
 // An icon with a number beside it, in the top-left block.
 eng::Text* Counter(const std::string& name, eng::Transform* parent, Vec2 pos, const std::string& icon) {
     auto* row = Ui(name + "Row", parent, pos, {220, 44});

@@ -88,37 +88,18 @@ eng::Routine KanomjeenTutorial::WaitForServe() {
     }
 }
 
-eng::Routine KanomjeenTutorial::SayStep(const LessonStep& step) {
-    const bool thai = GlobalSettings::lang == "TH";
-    if (step.guide >= 0) SetGuideActive(step.guide);
-    std::vector<std::string> lines;
-    std::vector<int> speakers;
-    for (const LessonLine& line : step.lines) {
-        if (thai ? !line.inTH : !line.inEN) continue;
-        lines.push_back(thai ? line.th : line.en);
-        speakers.push_back(thai ? line.thSpeaker : line.enSpeaker);
-    }
-    if (lines.empty()) co_return;
-    if (step.hold) {
-        lines.push_back("[WAIT]");
-        speakers.push_back(0);
-    }
-    conver = std::move(lines);
-    charanum = std::move(speakers);
-    co_await PlayConver();
-}
-
 eng::Routine KanomjeenTutorial::Remake(size_t lastStep) {
     const LessonBook& book = Lessons();
     auto it = book.find(0);
     if (it == book.end() || lastStep >= it->second.size()) co_return;
     const Lesson& steps = it->second;
+    const LessonLang lang = GlobalSettings::lang == "TH" ? LessonLang::TH : LessonLang::EN;
     for (size_t i = kFirstCookStep; i < lastStep; ++i) {
         for (const LessonOp& op : steps[i].before) co_await RunOp(op);
-        co_await SayStep(steps[i]);
+        co_await SayStep(steps[i], lang);
         for (const LessonOp& op : steps[i].then) co_await RunOp(op);
     }
-    co_await SayStep(steps[lastStep]);
+    co_await SayStep(steps[lastStep], lang);
 }
 
 const LessonBook& KanomjeenTutorial::Lessons() const {

@@ -37,5 +37,4 @@ private:
     bool CustomerServed() const;
     // Says the cooking steps again, up to the step at lastStep (its guide and lines only).
     eng::Routine Remake(size_t lastStep);
-    eng::Routine SayStep(const LessonStep& step);
 };

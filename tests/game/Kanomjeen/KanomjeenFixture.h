@@ -14,6 +14,7 @@
 #include "engine/core/resources.h"
 #include "engine/core/world.h"
 #include "engine/headless/driver.h"
+#include "tests/game/TestGlobals.h"
 #include "game/Gameplay/GameplayComponent.h"
 #include "game/Gameplay/InteractListener.h"
 #include "game/Kanomjeen/GameKanomjeenMain.h"
@@ -31,25 +32,15 @@ void RegisterScene_GameKanomjeen_Tutorial();
 
 namespace kj {
 
+using testglobals::ResetGlobals;
+using testglobals::ActiveScene;
+
 using namespace kanomjeenscene;
 using eng::Vec2;
 
 inline const std::string kEmpty = "Dish|0|-1|Empty";
 
-inline void ResetGlobals() {
-    GlobalSettings::SetLang("TH");
-    GlobalSettings::curStage = "LoginScene";
-    GlobalSettings::stageSel = 0;
-    GlobalSettings::stageID = 0;
-    GlobalSettings::isPause = false;
-    GlobalSettings::isBlock = false;
-    GlobalSettings::selPlace = -1;
-}
 
-inline std::string ActiveScene() {
-    eng::Scene* s = eng::World::Get().activeScene();
-    return s ? s->name : std::string();
-}
 
 inline int CountSound(const std::vector<std::string>& played, const std::string& key) {
     int n = 0;

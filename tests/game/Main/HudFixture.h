@@ -14,6 +14,7 @@
 #include "engine/core/ui.h"
 #include "engine/core/world.h"
 #include "engine/headless/driver.h"
+#include "tests/game/TestGlobals.h"
 #include "game/Gameplay/GameplayComponent.h"
 #include "game/Main/CurrencyDisplay.h"
 #include "game/Main/GameSystem.h"
@@ -34,26 +35,16 @@
 
 namespace hud_test {
 
+using testglobals::ResetGlobals;
+using testglobals::ActiveScene;
+
 // The process's start values; a stall scene has stored its own name.
-inline void ResetGlobals(const char* curStage = "LoginScene") {
-    GlobalSettings::SetLang("TH");
-    GlobalSettings::curStage = curStage;
-    GlobalSettings::stageSel = 0;
-    GlobalSettings::stageID = 0;
-    GlobalSettings::isPause = false;
-    GlobalSettings::isBlock = false;
-    GlobalSettings::selPlace = -1;
-}
 
 // A scene with a camera only, standing in for one the display leads to.
 inline void RegisterStandIn(const std::string& name) {
     eng::World::RegisterScene(name, [](eng::Scene&) { scenekit::AddCamera(); });
 }
 
-inline std::string ActiveScene() {
-    eng::Scene* s = eng::World::Get().activeScene();
-    return s ? s->name : std::string();
-}
 
 inline void BuildHudFixture(eng::Scene&) {
     scenekit::AddCamera();

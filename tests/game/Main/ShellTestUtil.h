@@ -12,6 +12,7 @@
 #include "engine/core/ui.h"
 #include "engine/core/world.h"
 #include "engine/headless/driver.h"
+#include "tests/game/TestGlobals.h"
 #include "game/Main/GameSystem.h"
 #include "game/Main/GlobalSettings.h"
 #include "game/Main/LoadBlockControl.h"
@@ -24,15 +25,9 @@
 
 namespace shell_test {
 
-inline void ResetGlobals() {
-    GlobalSettings::SetLang("TH");
-    GlobalSettings::curStage = "LoginScene";
-    GlobalSettings::stageSel = 0;
-    GlobalSettings::stageID = 0;
-    GlobalSettings::isPause = false;
-    GlobalSettings::isBlock = false;
-    GlobalSettings::selPlace = -1;
-}
+using testglobals::ResetGlobals;
+using testglobals::ActiveScene;
+
 
 // A scene with a camera and nothing else; with the long-lived objects when none exist yet.
 inline void RegisterFixture(const std::string& name, bool withRoot = false) {
@@ -42,10 +37,6 @@ inline void RegisterFixture(const std::string& name, bool withRoot = false) {
     });
 }
 
-inline std::string ActiveScene() {
-    eng::Scene* s = eng::World::Get().activeScene();
-    return s ? s->name : std::string();
-}
 
 struct ShellTest : ::testing::Test {
     // Names the scene system loads or redirects to, standing in for later scenes.

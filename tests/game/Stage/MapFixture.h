@@ -16,6 +16,7 @@
 #include "engine/core/ui.h"
 #include "engine/core/world.h"
 #include "engine/headless/driver.h"
+#include "tests/game/TestGlobals.h"
 #include "game/Main/GameSystem.h"
 #include "game/Main/GlobalSettings.h"
 #include "game/Main/LoadBlockControl.h"
@@ -34,6 +35,9 @@
 
 namespace map_test {
 
+using testglobals::ResetGlobals;
+using testglobals::ActiveScene;
+
 inline const std::string kPurchase = "ShopCanvas/Shop/Panel/Window/PurchaseBtn";
 inline const std::string kNext = "ShopCanvas/Shop/Panel/Window/NextBtn";
 inline const std::string kPrev = "ShopCanvas/Shop/Panel/Window/PrevBtn";
@@ -42,20 +46,7 @@ inline const std::string kConfirm = "GameSystem/MessageBox/Box/Window/Buttons/Co
 inline const std::string kCancel = "GameSystem/MessageBox/Box/Window/Buttons/CancelBtn";
 inline const std::string kStep = "TutorialCanvas/Tutorial/Panel/ConverBox/Step";
 
-inline void ResetGlobals() {
-    GlobalSettings::SetLang("TH");
-    GlobalSettings::curStage = "LoginScene";
-    GlobalSettings::stageSel = 0;
-    GlobalSettings::stageID = 0;
-    GlobalSettings::isPause = false;
-    GlobalSettings::isBlock = false;
-    GlobalSettings::selPlace = -1;
-}
 
-inline std::string ActiveScene() {
-    eng::Scene* s = eng::World::Get().activeScene();
-    return s ? s->name : std::string();
-}
 
 struct MapTest : ::testing::Test {
     void SetUp() override {

@@ -16,6 +16,7 @@
 #include "engine/core/ui.h"
 #include "engine/core/world.h"
 #include "engine/headless/driver.h"
+#include "tests/game/TestGlobals.h"
 #include "game/Gameplay/InteractListener.h"
 #include "game/Main/GameSystem.h"
 #include "game/Main/GlobalSettings.h"
@@ -40,20 +41,13 @@ void RegisterScene_SelectScene_Tutorial();
 
 namespace select_test {
 
+using testglobals::ResetGlobals;
+
 inline const std::string kPanel = "SelectCanvas/StagePanel";
 inline const std::string kUpgrade = "SelectCanvas/UpgradePanel";
 inline const std::string kRows = "SelectCanvas/UpgradePanel/Window/Slots";
 inline const std::string kConfirm = "SelectCanvas/UpgradePanel/ConfirmBox/Window";
 
-inline void ResetGlobals() {
-    GlobalSettings::SetLang("TH");
-    GlobalSettings::curStage = "LoginScene";
-    GlobalSettings::stageSel = 0;
-    GlobalSettings::stageID = 0;
-    GlobalSettings::isPause = false;
-    GlobalSettings::isBlock = false;
-    GlobalSettings::selPlace = -1;
-}
 
 struct SelectTest : ::testing::Test {
     void SetUp() override {

@@ -13,6 +13,7 @@
 #include "engine/core/ui.h"
 #include "engine/core/world.h"
 #include "engine/headless/driver.h"
+#include "tests/game/TestGlobals.h"
 #include "game/Gameplay/InteractListener.h"
 #include "game/Main/GameSystem.h"
 #include "game/Main/GlobalSettings.h"
@@ -26,6 +27,8 @@
 #include "scenes/parts/LessonParts.h"
 
 namespace lesson_fixture {
+
+using testglobals::ResetGlobals;
 
 inline const std::string kScene = "LessonFixture_Tutorial";
 inline const std::string kBox = "LessonCanvas/ConverBox";
@@ -108,14 +111,6 @@ inline void BuildScene(eng::Scene&) {
     }
 }
 
-inline void ResetGlobals() {
-    GlobalSettings::SetLang("TH");
-    GlobalSettings::curStage = "LoginScene";
-    GlobalSettings::stageSel = 0;
-    GlobalSettings::stageID = 0;
-    GlobalSettings::isPause = false;
-    GlobalSettings::isBlock = false;
-}
 
 struct LessonTest : ::testing::Test {
     void SetUp() override {

@@ -1,0 +1,26 @@
+#pragma once
+// Process-wide game state that tests put back between cases (CTest runs each case alone, but a
+// whole test binary run in one process must not leak one case's scene or stall into the next).
+#include <string>
+
+#include "engine/core/world.h"
+#include "game/Main/GlobalSettings.h"
+
+namespace testglobals {
+
+inline void ResetGlobals(const char* curStage = "LoginScene") {
+    GlobalSettings::SetLang("TH");
+    GlobalSettings::curStage = curStage;
+    GlobalSettings::stageSel = 0;
+    GlobalSettings::stageID = 0;
+    GlobalSettings::isPause = false;
+    GlobalSettings::isBlock = false;
+    GlobalSettings::selPlace = -1;
+}
+
+inline std::string ActiveScene() {
+    eng::Scene* s = eng::World::Get().activeScene();
+    return s ? s->name : std::string();
+}
+
+}  // namespace testglobals
