@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 // The scripted player for the khanom chin lesson: it steps through the dialogue, taps the guides
 // it is asked to tap, presses the shelf item that is on, serves plate 0, collects the money and
 // goes through the pause panel and the recipe book as the lines ask.
@@ -69,7 +70,9 @@ public:
         }
         // The shelf item the lesson has switched on.
         KanomjeenPicker* picker = stall->kanomjeenPicker;
-        for (int k = 0; k < 11; ++k)
+        // Before the set-up has filled the shelf there is nothing to press.
+        const int shelf = static_cast<int>(std::min<size_t>(picker->allItem.size(), 11));
+        for (int k = 0; k < shelf; ++k)
             if (picker->allItem[static_cast<size_t>(k)]->GetComponent<eng::Collider2D>()->enabled()) {
                 p.Tap(ShelfPos(k));
                 return;
