@@ -1,5 +1,6 @@
 #include "scenes/SceneKit.h"
 
+#include "game/Main/GameData.h"
 #include "game/Main/Localizer.h"
 
 #include "engine/core/render.h"
@@ -82,5 +83,18 @@ eng::Text* ButtonLabel(eng::Button* b) {
     eng::Transform* t = b->transform().Find("Label");
     return t ? t->gameObject()->GetComponent<eng::Text>() : nullptr;
 }
+
+namespace {
+std::vector<std::string> InEnglish(std::vector<std::string> (*table)()) {
+    const std::string keep = GameData::lang;
+    GameData::lang = "EN";
+    std::vector<std::string> names = table();
+    GameData::lang = keep;
+    return names;
+}
+}  // namespace
+
+std::vector<std::string> EnglishPlaceNames() { return InEnglish(&GameData::GetPlaceName); }
+std::vector<std::string> EnglishStallNames() { return InEnglish(&GameData::GetGameName); }
 
 }  // namespace scenekit

@@ -1,6 +1,7 @@
 #pragma once
 // Small helpers the scene builders share: cameras, canvases, panels, pictures, labels, buttons.
 #include <string>
+#include <vector>
 
 #include "engine/core/object.h"
 #include "engine/core/ui.h"
@@ -26,6 +27,10 @@ eng::Button* AddButton(const std::string& name, eng::Transform* parent, eng::Vec
 eng::CanvasGroup* AddGroup(eng::GameObject* go, bool shown);
 // A label that follows the language: Thai now, switched by its Localizer.
 eng::Text* Localized(eng::Text* label, const char* th, const char* en);
+// Place and stall names from the game tables in English, for placeholder pictures' labels
+// (registered before the player has chosen a language).
+std::vector<std::string> EnglishPlaceNames();
+std::vector<std::string> EnglishStallNames();
 // The caption AddButton puts on a button.
 eng::Text* ButtonLabel(eng::Button* b);
 

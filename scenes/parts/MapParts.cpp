@@ -33,11 +33,6 @@ constexpr float kPlaceHeight = 500;
 // the first and the last place.
 constexpr float kViewWidth = 1280;
 
-const char* const kPlaceNames[kPlaces] = {"Floating Market", "Khaosan Road", "Giant Swing", "Phu Khao Thong",
-                                          "Yaowarat",        "Hua Lamphong", "Sam Yan",     "Siam",
-                                          "Victory Monument", "Chatuchak"};
-const char* const kStallNames[kPlaces] = {"Khanom Chin", "Congee",   "Rad Na",     "Omelette", "Tom Yum",
-                                          "Pad Thai",    "Fried Rice", "Pad Krapao", "Som Tum",  "Noodles"};
 
 void SetScaleX(eng::GameObject& go, float s) { go.transform().localScale = {s, s, 1}; }
 
@@ -210,15 +205,17 @@ MapTutorial* BuildTutorial(eng::Transform* strip) {
 void RegisterMapResources() {
     lessonparts::RegisterLessonResources();
     eng::Resources::AddSprite("Map/BG", 1280, 720, "city map");
+    const auto places = EnglishPlaceNames();
+    const auto stalls = EnglishStallNames();
     for (int i = 0; i < kPlaces; ++i) {
         const std::string n = std::to_string(i);
-        const std::string place = kPlaceNames[i];
+        const std::string& place = places[static_cast<size_t>(i)];
         eng::Resources::AddSprite("Map/nameplate/" + n, 320, 80, place);
         eng::Resources::AddSprite("Map/nameplate_lock/" + n, 320, 80, place + " (free)");
         eng::Resources::AddSprite("Map/building/" + n, 340, 300, place + " stalls");
         eng::Resources::AddSprite("Map/building_lock/" + n, 340, 300, place + " (locked)");
         eng::Resources::AddSprite("Map/buildingIcon/" + n, 160, 160, place);
-        eng::Resources::AddSprite("Store/" + n, 400, 270, std::string(kStallNames[i]) + " stall");
+        eng::Resources::AddSprite("Store/" + n, 400, 270, stalls[static_cast<size_t>(i)] + " stall");
     }
     eng::Resources::AddSprite("Map/buyPlate", 220, 110, "BUY");
     eng::Resources::AddSprite("Map/storePlate", 300, 64, "sign");

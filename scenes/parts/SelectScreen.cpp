@@ -53,9 +53,6 @@ constexpr int kPointOrder = 10;
 constexpr int kPanelBlockOrder = 500;
 constexpr int kConverBlockOrder = 600;
 
-const char* const kPlaceLabels[kPlaces] = {"Floating Market", "Khaosan Road", "Giant Swing", "Phu Khao Thong Temple",
-                                           "Yaowarat",        "Hua Lamphong", "Sam Yan",     "Siam",
-                                           "Victory Monument", "Chatuchak"};
 const char* const kIconLabels[kUpgradeIcons] = {"score up", "score", "coin up", "coin", "wait up",
                                                 "wait",     "cook up", "cook",  "cook up", "cook"};
 
@@ -293,7 +290,9 @@ void RegisterSelectScreenResources() {
     RegisterStagePanelResources();
     lessonparts::RegisterLessonResources();
     eng::Resources::AddSprite("SelectBG/Default", 1920, 1080, "select");
-    for (int p = 0; p < kPlaces; ++p) eng::Resources::AddSprite("SelectBG/" + std::to_string(p), 1920, 1080, kPlaceLabels[p]);
+    const auto places = EnglishPlaceNames();
+    for (int p = 0; p < kPlaces; ++p)
+        eng::Resources::AddSprite("SelectBG/" + std::to_string(p), 1920, 1080, places[static_cast<size_t>(p)]);
     eng::Resources::AddSprite("StageSelect/Point", 120, 120, "stage");
     for (int i = 1; i <= kStagePoints; ++i)
         eng::Resources::AddSprite("StageSelect/Num" + std::to_string(i), 60, 60, std::to_string(i));

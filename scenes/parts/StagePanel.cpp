@@ -13,8 +13,6 @@ namespace {
 
 const eng::Color kInk{0.3f, 0.15f, 0.05f, 1};
 constexpr int kStalls = 10;
-const char* const kStallLabels[kStalls] = {"khanom chin", "congee", "rad na",  "omelette", "tom yum",
-                                           "pad thai",    "fried rice", "krapao", "som tum",  "noodles"};
 
 eng::Text* Ink(eng::Text* t) {
     t->color = kInk;
@@ -40,8 +38,9 @@ void RegisterStagePanelResources() {
     eng::Resources::AddSprite("UI/Stage/Start", 260, 90, "start");
     eng::Resources::AddSprite("UI/Stage/Close", 64, 64, "close");
     eng::Resources::AddSprite("UI/Stage/Coin", 40, 40, "coin");
+    const auto stalls = scenekit::EnglishStallNames();
     for (int s = 0; s < kStalls; ++s)
-        eng::Resources::AddSprite("StageIcon/" + std::to_string(s), 160, 160, kStallLabels[s]);
+        eng::Resources::AddSprite("StageIcon/" + std::to_string(s), 160, 160, stalls[static_cast<size_t>(s)]);
 }
 
 StageDetail* BuildStagePanel(eng::Transform* parent, const StagePanelOptions& o) {

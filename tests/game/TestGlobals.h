@@ -18,6 +18,22 @@ inline void ResetGlobals(const char* curStage = "LoginScene") {
     GlobalSettings::selPlace = -1;
 }
 
+// Puts back, when it goes out of scope, the settings a test changes.
+struct SavedSettings {
+    std::string curStage = GlobalSettings::curStage, lang = GlobalSettings::lang;
+    int stageSel = GlobalSettings::stageSel, stageID = GlobalSettings::stageID, selPlace = GlobalSettings::selPlace;
+    bool isPause = GlobalSettings::isPause, isBlock = GlobalSettings::isBlock;
+    ~SavedSettings() {
+        GlobalSettings::curStage = curStage;
+        GlobalSettings::SetLang(lang);
+        GlobalSettings::stageSel = stageSel;
+        GlobalSettings::stageID = stageID;
+        GlobalSettings::selPlace = selPlace;
+        GlobalSettings::isPause = isPause;
+        GlobalSettings::isBlock = isBlock;
+    }
+};
+
 inline std::string ActiveScene() {
     eng::Scene* s = eng::World::Get().activeScene();
     return s ? s->name : std::string();

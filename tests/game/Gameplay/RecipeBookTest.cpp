@@ -12,6 +12,7 @@
 #include "engine/core/ui.h"
 #include "engine/core/world.h"
 #include "engine/headless/driver.h"
+#include "tests/game/TestGlobals.h"
 #include "game/Gameplay/IngameRecipe.h"
 #include "game/Gameplay/RecipeSlot.h"
 #include "game/Gameplay/RecipeTable.h"
@@ -45,19 +46,7 @@ struct Slot {
     std::vector<std::string> ingredients;
 };
 
-// The process-wide settings these tests change, put back afterwards.
-struct SavedSettings {
-    std::string curStage = GlobalSettings::curStage, lang = GlobalSettings::lang;
-    int stageSel = GlobalSettings::stageSel, stageID = GlobalSettings::stageID;
-    bool isPause = GlobalSettings::isPause;
-    ~SavedSettings() {
-        GlobalSettings::curStage = curStage;
-        GlobalSettings::SetLang(lang);
-        GlobalSettings::stageSel = stageSel;
-        GlobalSettings::stageID = stageID;
-        GlobalSettings::isPause = isPause;
-    }
-};
+using testglobals::SavedSettings;
 
 class RecipeBookTest : public ::testing::Test {
 protected:

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "StallFixture.h"
+#include "tests/game/TestGlobals.h"
 #include "engine/core/log.h"
 #include "engine/core/ui.h"
 #include "game/Gameplay/StallController.h"
@@ -106,19 +107,7 @@ void BuildControllerStall(eng::Scene& scene) {
     if (gSetup.lesson) ctrl->tutorial = eng::GameObject::Create("Lesson")->AddComponent<FixtureLesson>();
 }
 
-// The process-wide settings these tests change, put back afterwards.
-struct SavedSettings {
-    std::string curStage = GlobalSettings::curStage, lang = GlobalSettings::lang;
-    int stageSel = GlobalSettings::stageSel, stageID = GlobalSettings::stageID;
-    bool isPause = GlobalSettings::isPause;
-    ~SavedSettings() {
-        GlobalSettings::curStage = curStage;
-        GlobalSettings::SetLang(lang);
-        GlobalSettings::stageSel = stageSel;
-        GlobalSettings::stageID = stageID;
-        GlobalSettings::isPause = isPause;
-    }
-};
+using testglobals::SavedSettings;
 
 class StallControllerTest : public ::testing::Test {
 protected:
