@@ -149,7 +149,7 @@ const LessonBook& KanomjeenTutorial::Lessons() const {
              // 9
              Step()
                  .Guide(7)
-                 .Say({{2, "ลูกค้าพอใจมากเลย\nแตะที่รูปเงินได้เลย", "A very satisfied customer.\nTap money icon."}})
+                 .Say({{2, "ลูกค้าพอใจมาก\nแตะที่รูปเงินเลย", "A very satisfied customer.\nTap money icon."}})
                  .Then({Hide(), HideBox(), UntilRef(0, false)}),
              // 10
              Step()
