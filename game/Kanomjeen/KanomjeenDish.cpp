@@ -9,6 +9,7 @@
 #include "engine/core/tween.h"
 #include "game/Gameplay/GameplayComponent.h"
 #include "game/Gameplay/InteractListener.h"
+#include "game/Gameplay/ItemCode.h"
 #include "game/Kanomjeen/GameKanomjeenMain.h"
 #include "game/Kanomjeen/KanomjeenPicker.h"
 #include "game/Utility/SoundController.h"
@@ -16,7 +17,6 @@
 
 namespace {
 
-const std::string kEmpty = "Dish|0|-1|Empty";
 const std::string kPicturePath = "Kanomjeen/Dish/";
 
 // A field read as a whole number; anything else reads as 0, which no plate step takes.
@@ -36,12 +36,29 @@ void PlaySfx(const std::string& key) {
 }  // namespace
 
 int KanomjeenDish::DishStep(const std::string& code) {
-    const std::vector<std::string> f = UtilityScript::UnpackString(code, "|");
-    if (f.size() < 2) return -1;
-    int v = -1;
-    const std::string& s = f[1];
-    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    return ec == std::errc() && p == s.data() + s.size() ? v : -1;
+    const ItemCode f = ItemCode::Parse(code);
+    return f.Size() < 2 ? -1 : f.IntField(1, -1);
+}
+
+std::string KanomjeenDish::EmptyCode() { return ItemCode{"Dish", "0", "-1", "Empty"}; }
+std::string KanomjeenDish::NoodleCode() { return ItemCode{"Dish", "1", "-1", "noodle"}; }
+std::string KanomjeenDish::CurryCode(const std::string& c, const std::string& curry) {
+    return ItemCode{"Dish", "2", c, curry};
+}
+std::string KanomjeenDish::VegetableCode(const std::string& c, const std::string& curry) {
+    return ItemCode{"Dish", "3", c, curry, "vegetable"};
+}
+std::string KanomjeenDish::ToppingCode(const std::string& c, const std::string& curry, const std::string& topping) {
+    return ItemCode{"Dish", "4", c, curry, topping};
+}
+std::string KanomjeenDish::DoneCode(const std::string& c, const std::string& curry) {
+    return ItemCode{"Dish", "5", c, curry, "Done"};
+}
+std::string KanomjeenDish::CurryName(const std::string& shelfCode) {
+    return Field(UtilityScript::UnpackString(shelfCode, "_"), 2);
+}
+std::string KanomjeenDish::ToppingName(const std::string& shelfCode) {
+    return Field(UtilityScript::UnpackString(shelfCode, "_"), 1);
 }
 
 void KanomjeenDish::Start() {
@@ -67,7 +84,7 @@ void KanomjeenDish::SetDish(int num) {
         InteractListener* l = plate->GetComponent<InteractListener>();
         dishListener[static_cast<size_t>(i)] = l;
         if (!l) continue;
-        l->selfText = kEmpty;
+        l->selfText = EmptyCode();
         if (l->selfSprite) {
             l->selfSprite->sprite = nullptr;
             l->selfSprite->SetEnabled(false);
@@ -112,16 +129,16 @@ void KanomjeenDish::AddIngreToDish(InteractListener* ingreSel) {
                 dish->selfSprite->sprite = noodleOnDish;
                 dish->selfSprite->SetEnabled(true);
             }
-            dish->selfText = "Dish|1|-1|noodle";
+            dish->selfText = NoodleCode();
         } else if (s == 2) {
             const std::string c = Field(item, 1), curry = Field(item, 2);
             ShowFood(dish, kPicturePath + c + "0");
-            dish->selfText = "Dish|2|" + c + "|" + curry;
+            dish->selfText = CurryCode(c, curry);
         } else {
-            const std::vector<std::string> f = UtilityScript::UnpackString(dish->selfText, "|");
-            const std::string c = Field(f, 2), curry = Field(f, 3);
+            const ItemCode f = ItemCode::Parse(dish->selfText);
+            const std::string c = f.Field(2), curry = f.Field(3);
             ShowFood(dish, kPicturePath + c + "1");
-            dish->selfText = "Dish|3|" + c + "|" + curry + "|vegetable";
+            dish->selfText = VegetableCode(c, curry);
         }
         StartCoroutine(AddAnim(p));
         return;
@@ -132,15 +149,15 @@ void KanomjeenDish::AddIngreToDish(InteractListener* ingreSel) {
     for (size_t i = 0; i < dishListener.size(); ++i) {
         InteractListener* dish = dishListener[i];
         if (!dish) continue;
-        const std::vector<std::string> f = UtilityScript::UnpackString(dish->selfText, "|");
+        const ItemCode f = ItemCode::Parse(dish->selfText);
         const int step = DishStep(dish->selfText);
-        const std::string c = Field(f, 2), curry = Field(f, 3);
-        if (step == 4 && Field(f, 4) != t) {
+        const std::string c = f.Field(2), curry = f.Field(3);
+        if (step == 4 && f.Field(4) != t) {
             ShowFood(dish, kPicturePath + c + "4");
-            dish->selfText = "Dish|5|" + c + "|" + curry + "|Done";
+            dish->selfText = DoneCode(c, curry);
         } else if (step == 3) {
             ShowFood(dish, kPicturePath + c + x);
-            dish->selfText = "Dish|4|" + c + "|" + curry + "|" + t;
+            dish->selfText = ToppingCode(c, curry, t);
         } else {
             continue;
         }
@@ -153,7 +170,7 @@ void KanomjeenDish::AddIngreToDish(InteractListener* ingreSel) {
 void KanomjeenDish::SelectDish(InteractListener* dishSel) {
     GameplayComponent* gc = GameplayComponent::main.get();
     if (!gc || !dishSel || !gc->CheckPickable()) return;
-    if (dishSel->selfText == kEmpty) {
+    if (dishSel->selfText == EmptyCode()) {
         eng::Log("Nothing to pick on dish");
         return;
     }
@@ -170,7 +187,7 @@ void KanomjeenDish::RefuseItem(InteractListener* item) {
 
 void KanomjeenDish::ClearDish(InteractListener* dishSel) {
     if (!dishSel) return;
-    dishSel->selfText = kEmpty;
+    dishSel->selfText = EmptyCode();
     if (dishSel->selfSprite) {
         dishSel->selfSprite->sprite = nullptr;
         dishSel->selfSprite->SetEnabled(false);

@@ -28,7 +28,6 @@
 #include "scenes/parts/KanomjeenStall.h"
 
 void RegisterScene_GameKanomjeen();
-void RegisterScene_GameKanomjeen_Tutorial();
 
 namespace kj {
 
@@ -56,7 +55,6 @@ struct KanomjeenTest : ::testing::Test {
         eng::Random::SetSource({});
         eng::Random::InitState(20240611u);
         RegisterScene_GameKanomjeen();
-        RegisterScene_GameKanomjeen_Tutorial();
     }
     void TearDown() override {
         ResetGlobals();
