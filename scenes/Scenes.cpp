@@ -6,9 +6,7 @@ void RegisterScene_SelectScene();
 void RegisterScene_SelectScene_Tutorial();
 
 void RegisterScene_GameKanomjeen();
-void RegisterScene_GameKanomjeen_Tutorial();
 void RegisterScene_GameNoodle();
-void RegisterScene_GameNoodle_Tutorial();
 
 void RegisterAllScenes() {
     RegisterScene_SplashScreen();
@@ -23,9 +21,7 @@ void RegisterAllScenes() {
     RegisterScene_SelectScene();
     RegisterScene_SelectScene_Tutorial();
     RegisterScene_GameKanomjeen();
-    RegisterScene_GameKanomjeen_Tutorial();
     RegisterScene_GameNoodle();
-    RegisterScene_GameNoodle_Tutorial();
 }
 
 const char* FirstSceneName() { return "SplashScreen"; }

@@ -4,14 +4,10 @@
 
 #include "engine/core/input.h"
 #include "engine/core/log.h"
-#include "engine/core/tween.h"
 #include "game/Gameplay/GameplayComponent.h"
 #include "game/Gameplay/InteractListener.h"
+#include "game/Gameplay/Stations.h"
 #include "game/Utility/SoundController.h"
-
-namespace {
-const std::string kEmpty = "Dish";
-}  // namespace
 
 void NoodleDish::Start() {
     allDish.clear();
@@ -26,8 +22,27 @@ InteractListener* NoodleDish::Plate(int i) const {
     return dishGroup->GetChild(i)->gameObject()->GetComponent<InteractListener>();
 }
 
+station::PlateRow NoodleDish::Row() {
+    station::PlateRow row;
+    eng::Ref<NoodleDish> self(this);
+    row.accepts = [self](const std::string& code) {
+        NoodleDish* s = self.get();
+        return s && std::find(s->listenItem.begin(), s->listenItem.end(), code) != s->listenItem.end();
+    };
+    row.shown = [self](InteractListener* plate, const std::string& code) {
+        NoodleDish* s = self.get();
+        if (!s || !plate->selfSprite) return;
+        auto it = std::find(s->listenItem.begin(), s->listenItem.end(), code);
+        const auto k = static_cast<size_t>(it - s->listenItem.begin());
+        plate->selfSprite->sprite = it != s->listenItem.end() && k < s->foodSprite.size() ? s->foodSprite[k] : nullptr;
+        plate->selfSprite->SetEnabled(plate->selfSprite->sprite != nullptr);
+    };
+    return row;
+}
+
 void NoodleDish::SetDish(int num) {
     if (!dishGroup) return;
+    const station::PlateRow row = Row();
     eng::Ref<NoodleDish> self(this);
     for (int k = 0; k < dishCount && k < dishGroup->childCount(); ++k) {
         eng::GameObject* plate = dishGroup->GetChild(k)->gameObject();
@@ -40,13 +55,7 @@ void NoodleDish::SetDish(int num) {
         }
         InteractListener* l = plate->GetComponent<InteractListener>();
         if (!l) continue;
-        l->selfText = kEmpty;
-        l->onStay = [](InteractListener* d) {
-            if (GameplayComponent* gc = GameplayComponent::main.get()) gc->PointingItem(d);
-        };
-        l->onExit = [](InteractListener* d) {
-            if (GameplayComponent* gc = GameplayComponent::main.get()) gc->UnpointItem(d);
-        };
+        row.Bind(l);
         l->onMouseUp = [self](InteractListener* d) {
             if (NoodleDish* s = self.get()) s->PlaceDish(d);
         };
@@ -63,45 +72,30 @@ void NoodleDish::PlaceDish(InteractListener* dishSel) {
     GameplayComponent* gc = GameplayComponent::main.get();
     InteractListener* carried = gc ? gc->objPicking.get() : nullptr;
     if (!carried || !dishSel) return;
-    const std::string c = carried->selfText;
-    auto it = std::find(listenItem.begin(), listenItem.end(), c);
-    if (dishSel->selfText == kEmpty && it != listenItem.end()) {
-        const auto k = static_cast<size_t>(it - listenItem.begin());
-        if (dishSel->selfSprite) {
-            dishSel->selfSprite->sprite = k < foodSprite.size() ? foodSprite[k] : nullptr;
-            dishSel->selfSprite->SetEnabled(true);
-        }
-        dishSel->selfText = kEmpty + "|" + c;
-        gc->PlaceItem(carried);
+    if (carried != dishSel && Row().Take(dishSel, carried)) {
         StartCoroutine(AddAnim(dishSel->gameObject()));
-    } else if (c.find("Dish") != std::string::npos) {
-        gc->ReleaseItem(carried);
-    } else {
-        carried->MouseUpAction();
+        return;
     }
+    // A plate dropped on a plate, or a bowl the plate does not take, goes back.
+    station::ReleaseOver(dishSel);
 }
 
 void NoodleDish::SelectDish(InteractListener* dishSel) {
     GameplayComponent* gc = GameplayComponent::main.get();
     if (!gc || !dishSel || !gc->CheckPickable()) return;
-    if (dishSel->selfText != kEmpty) gc->PickItem(dishSel);
+    if (dishSel->selfText != Row().empty) gc->PickItem(dishSel);
     else eng::Log("Nothing to pick on dish");
 }
 
 void NoodleDish::ClearDish(InteractListener* dishSel) {
     if (!dishSel) return;
-    if (dishSel->selfSprite) {
-        dishSel->selfSprite->sprite = nullptr;
-        dishSel->selfSprite->SetEnabled(false);
-    }
-    dishSel->selfText = kEmpty;
+    Row().Clear(dishSel);
     dishSel->ReturnSelf();
 }
 
 eng::Routine NoodleDish::AddAnim(eng::GameObject* plate) {
     if (SoundController::instance) SoundController::instance->PlaySfx("Choose");
     if (!plate) co_return;
-    eng::TweenScaleTo(plate, {1.05f, 1.05f, 1}, scaleSpeed);
-    co_await eng::WaitSeconds(scaleSpeed);
-    eng::TweenScaleTo(plate, {1, 1, 1}, scaleSpeed);
+    const std::string key = plate->name;
+    co_await station::Pulse(&animItems, plate, key, scaleSpeed);
 }

@@ -5,6 +5,7 @@
 #include "engine/core/object.h"
 #include "engine/core/render.h"
 #include "engine/core/routine.h"
+#include "game/Gameplay/Stations.h"
 
 class InteractListener;
 
@@ -19,6 +20,7 @@ public:
     std::vector<eng::SpritePtr> foodSprite;  // scene, parallel to listenItem
     std::vector<std::string> listenItem;     // scene: the bowl codes a plate takes
     float scaleSpeed = 0.1f;
+    std::vector<std::string> animItems;
 
     void SetDish(int num);
     void PlaceDish(InteractListener* dishSel);
@@ -29,4 +31,8 @@ public:
     InteractListener* Plate(int i) const;
 
     void Start() override;
+
+private:
+    // The shared plate row, taking the bowl codes of listenItem.
+    station::PlateRow Row();
 };

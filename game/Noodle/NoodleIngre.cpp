@@ -10,6 +10,9 @@
 #include "engine/core/world.h"
 #include "game/Gameplay/GameplayComponent.h"
 #include "game/Gameplay/InteractListener.h"
+#include "game/Gameplay/ItemCode.h"
+#include "game/Gameplay/StallDef.h"
+#include "game/Gameplay/Stations.h"
 #include "game/Utility/SoundController.h"
 
 namespace {
@@ -29,25 +32,31 @@ const std::string kPotAnim = "Scalder";
 }  // namespace
 
 const std::vector<std::string>& NoodleIngre::IngredientCodes() {
-    static const std::vector<std::string> codes = {
-        "vegetable", "guayjub",      "yai",    "mii",     "noodle", "lek",  "dumpling",
-        "organ",     "fishball",     "minchPork", "pork",  "guayjubIngre", "tomyum", "redPork",
-        "duck",      "wonton",       "blood",  "yentafo", "thick_soup", "clear_soup"};
+    static const std::vector<std::string> codes = [] {
+        std::vector<std::string> out;
+        for (const IngredientDef& i : NoodleDef().ingredients) out.push_back(i.code);
+        return out;
+    }();
     return codes;
 }
 
+// A bowl is named by its menu code without the plate's "Dish|".
 const std::vector<std::string>& NoodleIngre::BowlCodes() {
-    static const std::vector<std::string> codes = {"DumplingNoodle", "LekDuckNoodle", "MiiClearSoup",
-                                                   "GuayjubThickSoup", "Yentafo", "LekTomYum", "YaiNamtok"};
+    static const std::vector<std::string> codes = [] {
+        std::vector<std::string> out;
+        for (const MenuDef& m : NoodleDef().menus) out.push_back(ItemCode::Parse(m.code).Field(1));
+        return out;
+    }();
     return codes;
 }
 
+// The book lists each dish's ingredients, soup included: its exact set.
 const std::vector<std::vector<int>>& NoodleIngre::Recipes() {
-    static const std::vector<std::vector<int>> recipes = {
-        {0, 4, 6, 13, 19},          {0, 5, 7, 14, 18},          {0, 3, 8, 9, 19},
-        {0, 1, 7, 11, 18},          {0, 2, 7, 8, 15, 17, 19},   {0, 5, 7, 8, 12, 15, 19},
-        {0, 2, 7, 8, 10, 15, 16, 19},
-    };
+    static const std::vector<std::vector<int>> recipes = [] {
+        std::vector<std::vector<int>> out;
+        for (const MenuDef& m : NoodleDef().menus) out.push_back(m.ingredients);
+        return out;
+    }();
     return recipes;
 }
 
@@ -108,12 +117,6 @@ void NoodleIngre::InitIngredient(const std::vector<int>& openSlot) {
             if (NoodleIngre* s = self.get()) (s->*fn)(l);
         };
     };
-    auto point = [](InteractListener* l) {
-        if (GameplayComponent* gc = Stage()) gc->PointingItem(l);
-    };
-    auto unpoint = [](InteractListener* l) {
-        if (GameplayComponent* gc = Stage()) gc->UnpointItem(l);
-    };
     for (int i = 0; i < kIngredients; ++i) {
         InteractListener* l = Ingredient(i);
         if (!l) continue;
@@ -126,23 +129,14 @@ void NoodleIngre::InitIngredient(const std::vector<int>& openSlot) {
             continue;
         }
         l->selfText = allIngr[static_cast<size_t>(i)];
-        if (i < kPotSlots) {
-            l->onTap = on(&NoodleIngre::AddIngredient);
-        } else {
-            l->onStay = point;
-            l->onExit = unpoint;
-            l->onMouseDown = [](InteractListener* item) {
-                if (GameplayComponent* gc = Stage()) gc->PickItem(item);
-            };
-            l->onMouseUp = on(&NoodleIngre::RefusePick);
-            l->onPlace = on(&NoodleIngre::ReturnItem);
-        }
+        // Shelf items never run out: each drags a topping or a soup and snaps back.
+        if (i < kPotSlots) l->onTap = on(&NoodleIngre::AddIngredient);
+        else station::BindEndlessSource(l);
         l->SetCollider(true);
     }
     if (pot) {
+        station::BindDropTarget(pot);
         pot->onTap = on(&NoodleIngre::TapPot);
-        pot->onStay = point;
-        pot->onExit = unpoint;
         pot->onMouseDown = on(&NoodleIngre::PickPot);
         pot->onMouseUp = on(&NoodleIngre::RefuseItem);
     }
@@ -151,8 +145,7 @@ void NoodleIngre::InitIngredient(const std::vector<int>& openSlot) {
         scalder->onPlace = on(&NoodleIngre::OnScalderPlace);
     }
     if (bowl) {
-        bowl->onStay = point;
-        bowl->onExit = unpoint;
+        station::BindDropTarget(bowl);
         bowl->onMouseUp = on(&NoodleIngre::CheckIngre);
         bowl->onMouseDown = on(&NoodleIngre::PickBowl);
         bowl->onPlace = on(&NoodleIngre::ClearBowl);
@@ -278,18 +271,6 @@ void NoodleIngre::RefuseItem(InteractListener*) {
     if (InteractListener* carried = gc ? gc->objPicking.get() : nullptr) carried->MouseUpAction();
 }
 
-void NoodleIngre::RefusePick(InteractListener* item) {
-    GameplayComponent* gc = Stage();
-    InteractListener* carried = gc ? gc->objPicking.get() : nullptr;
-    if (!carried) return;
-    if (carried == item) gc->ReleaseItem(item);
-    else carried->MouseUpAction();
-}
-
-void NoodleIngre::ReturnItem(InteractListener* item) {
-    if (item) item->ReturnSelf();
-}
-
 void NoodleIngre::CheckIngre(InteractListener* bowlSel) {
     GameplayComponent* gc = Stage();
     InteractListener* carried = gc ? gc->objPicking.get() : nullptr;
@@ -372,9 +353,7 @@ void NoodleIngre::ClearBowl(InteractListener* bowlSel) {
     if (bowlDone) bowlDone->SetEnabled(false);
 }
 
-bool NoodleIngre::HasAnim(const std::string& key) const {
-    return std::find(animItems.begin(), animItems.end(), key) != animItems.end();
-}
+bool NoodleIngre::HasAnim(const std::string& key) const { return station::Running(animItems, key); }
 
 void NoodleIngre::RemoveAnim(const std::string& key) {
     auto it = std::find(animItems.begin(), animItems.end(), key);
@@ -405,10 +384,7 @@ eng::Routine NoodleIngre::AnimIngrediant(InteractListener* button, eng::GameObje
 eng::Routine NoodleIngre::AnimPot() {
     if (HasAnim(kPotAnim) || !pot) co_return;
     isAnim = true;
-    animItems.push_back(kPotAnim);
-    eng::TweenShakeScale(pot->gameObject(), {0.1f, 0.1f, 0.1f}, scaleSpeed);
-    co_await eng::WaitSeconds(scaleSpeed);
-    RemoveAnim(kPotAnim);
+    co_await station::Shake(&animItems, pot->gameObject(), kPotAnim, scaleSpeed);
     isAnim = !animItems.empty();
 }
 
@@ -442,9 +418,8 @@ eng::Routine NoodleIngre::MoveScalderAnim(std::string nextCode) {
 eng::Routine NoodleIngre::AddAnim() {
     PlaySfx("Choose");
     if (!bowl) co_return;
-    eng::TweenScaleTo(bowl->gameObject(), {1.05f, 1.05f, 1}, scaleSpeed);
-    co_await eng::WaitSeconds(scaleSpeed);
-    eng::TweenScaleTo(bowl->gameObject(), {1, 1, 1}, scaleSpeed);
+    const std::string key = "Bowl";
+    co_await station::Pulse(&bowlPulse, bowl->gameObject(), key, scaleSpeed);
 }
 
 const eng::MethodTable* NoodleIngre::Methods() const {

@@ -63,6 +63,7 @@ public:
     RecipeMatcher potRecipe;  // the recipes' pot parts
     bool isAnim = false;
     std::vector<std::string> animItems;
+    std::vector<std::string> bowlPulse;
     float scaleSpeed = 0.1f;
 
     void InitIngredient(const std::vector<int>& openSlot);
@@ -77,8 +78,6 @@ public:
     void CancelPickPot(InteractListener* basket);
     void OnScalderPlace(InteractListener* basket);
     void RefuseItem(InteractListener* target);
-    void RefusePick(InteractListener* item);
-    void ReturnItem(InteractListener* item);
     void CheckIngre(InteractListener* bowlSel);
     int CheckMenu(int soup);
     void PickBowl(InteractListener* bowlSel);

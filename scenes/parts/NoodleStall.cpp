@@ -6,32 +6,21 @@
 #include "engine/core/input.h"
 #include "engine/core/render.h"
 #include "engine/core/resources.h"
-#include "engine/core/ui.h"
 #include "engine/core/world.h"
 #include "game/Gameplay/CustomerContoller.h"
-#include "game/Gameplay/CustomerResources.h"
-#include "game/Gameplay/Disposer.h"
 #include "game/Gameplay/GameCustomer.h"
-#include "game/Gameplay/GameplayComponent.h"
-#include "game/Gameplay/IngameRecipe.h"
 #include "game/Gameplay/InteractListener.h"
-#include "game/Main/GameSystem.h"
-#include "game/Main/GameUIControl.h"
-#include "game/Main/GlobalSettings.h"
+#include "game/Gameplay/StallDef.h"
 #include "game/Noodle/GameNoodleMain.h"
 #include "game/Noodle/NoodleDish.h"
 #include "game/Noodle/NoodleIngre.h"
+#include "game/Noodle/Tutorial/NoodleGuides.h"
 #include "game/Noodle/Tutorial/NoodleTutorial.h"
 #include "game/Tutorial/TutorialRef.h"
-#include "game/Utility/SpriteMouseFollowing.h"
-#include "game/Utility/UtilityScript.h"
-#include "scenes/PersistentRoot.h"
-#include "scenes/SceneKit.h"
 #include "scenes/parts/LessonParts.h"
-#include "scenes/parts/RecipeBook.h"
-#include "scenes/parts/StallHud.h"
 
 using eng::Vec2;
+using namespace stallscene;
 
 namespace noodlescene {
 
@@ -40,7 +29,6 @@ Vec2 IngredientPos(int i) {
     return {-4.9f + 1.3f * static_cast<float>(i - NoodleIngre::kPotSlots), -3.25f};
 }
 Vec2 PlatePos(int plate) { return {-1.2f + 2.5f * static_cast<float>(plate), -1.5f}; }
-Vec2 PlacePos(int place) { return {-3.1f + 3.6f * static_cast<float>(place), 1.4f}; }
 
 }  // namespace noodlescene
 
@@ -48,65 +36,18 @@ namespace {
 
 using namespace noodlescene;
 
-constexpr int kBlockerOrder = 800;
-const Vec2 kPlayArea{20, 11};
 const Vec2 kButtonSize{1.2f, 0.95f};
 const Vec2 kPotSize{2.4f, 1.6f};
 const Vec2 kBowlSize{2.2f, 1.4f};
 const Vec2 kPlateSize{2.2f, 1.3f};
 const Vec2 kBasketPos{-5.75f, -1.15f};
 
-struct Names {
-    const char* th;
-    const char* en;
-};
-
-// Ingredient index order.
-const Names kIngredient[NoodleIngre::kIngredients] = {
-    {"ผัก", "vegetables"},        {"เส้นก๋วยจั๊บ", "rolled noodles"}, {"เส้นใหญ่", "flat noodles"},
-    {"เส้นหมี่", "vermicelli"},      {"บะหมี่", "egg noodles"},        {"เส้นเล็ก", "thin noodles"},
-    {"เกี๊ยว", "wonton"},          {"เครื่องใน", "offal"},           {"ลูกชิ้นปลา", "fish balls"},
-    {"หมูสับ", "minced pork"},     {"หมูสไลซ์", "pork slices"},       {"หมูกรอบ เต้าหู้ ไข่", "crispy pork"},
-    {"เครื่องต้มยำ", "tom yum"},     {"หมูแดง", "grilled pork"},      {"เป็ดพะโล้", "stewed duck"},
-    {"เกี๊ยวทอด", "fried wonton"}, {"เลือดหมู", "pork blood"},       {"ซอสเย็นตาโฟ", "yentafo sauce"},
-    {"น้ำซุปข้น", "thick soup"},    {"น้ำซุปใส", "clear soup"},
-};
-
-// Menu index order, as the game tables name them.
-const Names kMenu[7] = {
-    {"บะหมี่หมูแดง", "egg noodles, grilled pork"},   {"เส้นเล็กเป็ดพะโล้", "thin noodles, stewed duck"},
-    {"เส้นหมี่น้ำใส", "vermicelli, clear soup"},      {"ก๋วยจั็บน้ำข้น", "rolled noodles, five-spice"},
-    {"เส้นใหญ่เย็นตาโฟ", "yentafo"},                {"เส้นเล็กต้มยำ", "tom yum noodles"},
-    {"เส้นใหญ่น้ำตก", "boat noodles"},
-};
-
-bool Thai() { return GlobalSettings::lang == "TH"; }
-std::string Shown(const Names& n) { return Thai() ? UtilityScript::SetThai(n.th) : n.en; }
-std::string Shown(const char* th, const char* en) { return Shown(Names{th, en}); }
-
 std::string IngredientPicture(int i) { return "Noodle/Ingredient/" + std::to_string(i); }
-std::string MenuPicture(int m) { return "Noodle/requestMenu/" + std::to_string(m); }
-
-eng::SpriteRenderer* Picture(eng::GameObject* go, const std::string& path, int order = 0) {
-    auto* r = go->AddComponent<eng::SpriteRenderer>();
-    r->sprite = path.empty() ? nullptr : eng::Resources::LoadSprite(path);
-    r->sortingOrder = order;
-    return r;
-}
-
-eng::GameObject* At(const std::string& name, eng::Transform* parent, Vec2 p, float z = 0) {
-    auto* go = eng::GameObject::Create(name, parent);
-    go->transform().SetPosition({p.x, p.y, z});
-    return go;
-}
-
-InteractListener* Touchable(eng::GameObject* go, const std::string& code, Vec2 size) {
-    auto* col = go->AddComponent<eng::BoxCollider2D>();
-    col->size = size;
-    col->isTrigger = true;
-    auto* l = go->AddComponent<InteractListener>();
-    l->selfText = code;
-    return l;
+const StallDef& Def() { return NoodleDef(); }
+std::string MenuPicture(int m) { return Def().OrderPicture(m); }
+std::string IngredientName(int i) {
+    const IngredientDef& d = Def().ingredients[static_cast<size_t>(i)];
+    return Shown(d.th, d.en);
 }
 
 // The basket travels from the pot to the bowl while it pours.
@@ -155,16 +96,16 @@ NoodleIngre* BuildStation(eng::Transform* play) {
         st->lockSprite.push_back(eng::Resources::LoadSprite("Noodle/Locked/" + std::to_string(i)));
         const Vec2 p = IngredientPos(i);
         if (i < NoodleIngre::kPotSlots) {
-            auto* b = At(std::to_string(i) + "_" + kIngredient[i].en, st->baseIngreGroup, p);
-            Touchable(b, NoodleIngre::IngredientCodes()[static_cast<size_t>(i)], kButtonSize)->selfSprite =
+            auto* b = At(std::to_string(i) + "_" + Def().ingredients[static_cast<size_t>(i)].en, st->baseIngreGroup, p);
+            Touchable(b, Def().ingredients[static_cast<size_t>(i)].code, kButtonSize)->selfSprite =
                 Picture(b, IngredientPicture(i));
             continue;
         }
         // The lock picture covers the shelf item it stands for.
         auto* lock = At("Lock" + std::to_string(i), st->baseIngreGroup, p, -0.2f);
         Picture(lock, "", 3)->size = kButtonSize;
-        auto* item = At(std::to_string(i) + "_" + kIngredient[i].en, st->pickableGroup, p);
-        Touchable(item, NoodleIngre::IngredientCodes()[static_cast<size_t>(i)], kButtonSize)->selfSprite =
+        auto* item = At(std::to_string(i) + "_" + Def().ingredients[static_cast<size_t>(i)].en, st->pickableGroup, p);
+        Touchable(item, Def().ingredients[static_cast<size_t>(i)].code, kButtonSize)->selfSprite =
             Picture(item, IngredientPicture(i));
     }
 
@@ -215,9 +156,9 @@ NoodleDish* BuildPlates(eng::Transform* play) {
     dishes->dishSprite = {eng::Resources::LoadSprite("Noodle/Plate/off"), eng::Resources::LoadSprite("Noodle/Plate/on")};
     dishes->listenItem = NoodleIngre::BowlCodes();
     for (int m = 0; m < 7; ++m) dishes->foodSprite.push_back(eng::Resources::LoadSprite(MenuPicture(m)));
-    dishes->listenItem.push_back(kWildCode);
+    dishes->listenItem.push_back(Def().wildCode);
     dishes->foodSprite.push_back(eng::Resources::LoadSprite("Noodle/Bowl/fail"));
-    dishes->listenItem.push_back(kSpecialCode);
+    dishes->listenItem.push_back(Def().specialCode);
     dishes->foodSprite.push_back(eng::Resources::LoadSprite("Noodle/Bowl/special"));
     for (int i = 0; i < 3; ++i) {
         auto* plate = At("Plate" + std::to_string(i), dishes->dishGroup, PlatePos(i));
@@ -229,47 +170,6 @@ NoodleDish* BuildPlates(eng::Transform* play) {
         l->selfSprite->SetEnabled(false);
     }
     return dishes;
-}
-
-void BuildBin(eng::Transform* play) {
-    auto* go = At("Bin", play, kBinPos);
-    auto* bin = go->AddComponent<Disposer>();
-    InteractListener* l = Touchable(go, "Bin", {1.4f, 1.4f});
-    l->selfSprite = Picture(go, "Noodle/Bin/closed");
-    bin->binListener = l;
-    bin->binSprite = {eng::Resources::LoadSprite("Noodle/Bin/closed"), eng::Resources::LoadSprite("Noodle/Bin/open")};
-}
-
-InteractListener* BuildCookieJar(eng::Transform* play) {
-    auto* go = At("CookieJar", play, kCookiePos);
-    InteractListener* l = Touchable(go, "Cookies", {1.0f, 1.0f});
-    l->selfSprite = Picture(go, "Noodle/Cookie");
-    l->selfSprite->color = eng::Color::Clear();  // the display shows the jar; this is what is dragged
-    return l;
-}
-
-SpriteMouseFollowing* BuildPointer(eng::Camera* cam) {
-    auto* go = eng::GameObject::Create("Pointer");
-    auto* col = go->AddComponent<eng::CircleCollider2D>();
-    col->radius = 0.1f;
-    col->isTrigger = true;
-    go->AddComponent<eng::Rigidbody2D>();
-    auto* marker = go->AddComponent<SpriteMouseFollowing>();
-    marker->camtarget = cam;
-    marker->image = Picture(go, "Noodle/Pointer", 5);
-    go->SetActive(false);
-    return marker;
-}
-
-eng::GameObject* BuildBlocker() {
-    auto* go = eng::GameObject::Create("PlayBlocker");
-    go->transform().localPosition = {0, 0, -1};
-    go->AddComponent<eng::BoxCollider2D>()->size = kPlayArea;
-    auto* r = go->AddComponent<eng::SpriteRenderer>();
-    r->sortingOrder = kBlockerOrder;
-    r->color = {0, 0, 0, 0};
-    go->SetActive(false);
-    return go;
 }
 
 // Where a guide is drawn and where the conversation box goes while it is shown, so that the box
@@ -290,40 +190,46 @@ GuideAt PlateToCustomer() { return {PlatePos(0), kPlateSize + Vec2{0.1f, 0.1f}, 
 
 void Guide(TutorialRef* anchor, const GuideAt& g) { lessonparts::AddGuide(anchor, g.pos, g.size, g.box - g.pos); }
 
-// Guides of each lesson, in the order its steps name them.
-std::vector<GuideAt> LessonGuides(int lesson) {
-    switch (lesson) {
-        case 0:
-            return {Order(), Item(4), Item(0),  Item(6),  PotGuide(), Item(13), Item(19),
-                    BowlToPlate(), PlateToCustomer(), Item(3), Item(8), Item(9), BowlToPlate(), PlateToCustomer()};
-        case 1:
-            return {Order(), Item(5), Item(0), Item(7), PotGuide(), Item(14), Item(18), BowlToPlate(), PlateToCustomer()};
-        case 2:
-            return {Order(), Item(1), Item(0), Item(7), PotGuide(), Item(11), Item(18), BowlToPlate(), PlateToCustomer()};
-        case 3:
-            return {Order(),  Item(2),  Item(0),  Item(8),      Item(7),          PotGuide(),
-                    Item(15), Item(17), Item(19), BowlToPlate(), PlateToCustomer()};
-        case 4:
-            return {Order(),  Item(5),  Item(0),  Item(8),      Item(7),          PotGuide(),
-                    Item(15), Item(12), Item(19), BowlToPlate(), PlateToCustomer()};
-        default:
-            return {Order(),    Item(2),  Item(0),  Item(8),  Item(7),      Item(10),
-                    PotGuide(), Item(15), Item(16), Item(19), BowlToPlate(), PlateToCustomer()};
+GuideAt At(const NoodleGuide& g) {
+    switch (g.kind) {
+        case NoodleGuide::Kind::Order: return Order();
+        case NoodleGuide::Kind::Ingredient: return Item(g.ingredient);
+        case NoodleGuide::Kind::Pot: return PotGuide();
+        case NoodleGuide::Kind::Plating: return BowlToPlate();
+        case NoodleGuide::Kind::Serving: return PlateToCustomer();
     }
+    return Order();
 }
 
-void BuildLessonParts(GameNoodleMain* ctrl, GameCustomer* customers) {
+void BuildStations(StallScene& s) {
+    auto* ctrl = static_cast<GameNoodleMain*>(s.ctrl);
+    ctrl->noodleIngre = BuildStation(s.play);
+    ctrl->noodleDish = BuildPlates(s.play);
+}
+
+void BuildLessonParts(StallScene& s) {
+    auto* ctrl = static_cast<GameNoodleMain*>(s.ctrl);
     auto* lessonGo = eng::GameObject::Create("Lesson");
     auto* lesson = lessonGo->AddComponent<NoodleTutorial>();
     ctrl->tutorial = lesson;
     constexpr int kLessons = 6;
     lessonparts::LessonLayout layout = lessonparts::BuildLesson(lesson, kLessons);
-    CustomerContoller* place2 = customers->customerGroup->GetChild(2)->gameObject()->GetComponent<CustomerContoller>();
+    CustomerContoller* place2 = s.customers->customerGroup->GetChild(2)->gameObject()->GetComponent<CustomerContoller>();
     for (int n = 0; n < kLessons; ++n) {
         TutorialRef* anchor = lessonparts::Anchor(layout, n);
-        anchor->refObj = {eng::ObjRef(place2->itemGetter->gameObject())};
-        for (const GuideAt& g : LessonGuides(n)) Guide(anchor, g);
+        anchor->refObj.assign(static_cast<size_t>(NoodleRef::Count), eng::ObjRef());
+        anchor->refObj[static_cast<size_t>(NoodleRef::OrderGetter)] = eng::ObjRef(place2->itemGetter->gameObject());
+        for (const NoodleGuide& g : NoodleLessonGuides(n)) Guide(anchor, At(g));
     }
+}
+
+StallParts Parts() {
+    StallParts p;
+    p.controller = [](eng::GameObject* play) -> StallController* { return play->AddComponent<GameNoodleMain>(); };
+    p.stations = BuildStations;
+    p.lesson = BuildLessonParts;
+    p.resources = RegisterNoodleResources;
+    return p;
 }
 
 }  // namespace
@@ -331,10 +237,9 @@ void BuildLessonParts(GameNoodleMain* ctrl, GameCustomer* customers) {
 void RegisterNoodleResources() {
     using R = eng::Resources;
     for (int i = 0; i < NoodleIngre::kIngredients; ++i) {
-        R::AddSprite(IngredientPicture(i), 120, 95, Shown(kIngredient[i]));
+        R::AddSprite(IngredientPicture(i), 120, 95, IngredientName(i));
         R::AddSprite("Noodle/Locked/" + std::to_string(i), 120, 95, Shown("ล็อก", "locked"));
     }
-    for (int m = 0; m < 7; ++m) R::AddSprite(MenuPicture(m), 60, 60, Shown(kMenu[m]));
     R::AddSprite("Noodle/Bowl/fail", 190, 125, Shown("ก๋วยเตี๋ยวเสีย", "failed bowl"));
     R::AddSprite("Noodle/Bowl/special", 190, 125, Shown("ชามพิเศษ", "special bowl"));
     R::AddSprite("Noodle/Pot", 240, 160, Shown("หม้อลวก", "pot"));
@@ -343,44 +248,6 @@ void RegisterNoodleResources() {
     R::AddSprite("Noodle/Bowl", 220, 140, Shown("ชาม", "bowl"));
     R::AddSprite("Noodle/Plate/on", 220, 130, Shown("จาน", "plate"));
     R::AddSprite("Noodle/Plate/off", 220, 130, Shown("ปิด", "closed"));
-    R::AddSprite("Noodle/Bin/closed", 140, 140, Shown("ถังขยะ", "bin"));
-    R::AddSprite("Noodle/Bin/open", 140, 140, Shown("ถังขยะ (เปิด)", "bin (open)"));
-    R::AddSprite("Noodle/Cookie", 100, 100, Shown("คุกกี้", "cookie"));
-    R::AddSprite("Noodle/Pointer", 30, 30, "+");
-    R::AddSprite("Noodle/Counter", 1920, 300, Shown("ร้านก๋วยเตี๋ยว", "noodle stall"));
-    R::AddSprite("Noodle/Background", 1920, 1080, " ");
 }
 
-GameNoodleMain* BuildNoodleStall(bool lesson) {
-    RegisterNoodleResources();
-    eng::Camera* cam = scenekit::AddCamera();
-    if (!GameSystem::instance && !eng::World::Get().Find("GameSystem")) BuildPersistentRoot();
-
-    Picture(At("Background", nullptr, {0, 0}, 5), "Noodle/Background", -10);
-    Picture(At("Counter", nullptr, {0, -3.2f}, 4), "Noodle/Counter", -5);
-
-    auto* stageGo = eng::GameObject::Create("StageController");
-    auto* gc = stageGo->AddComponent<GameplayComponent>();
-    gc->wildMenu = kWildCode;
-    gc->specialMenu = kSpecialCode;
-    gc->pointer = BuildPointer(cam);
-    gc->blocker = BuildBlocker();
-
-    // The stall controller's object is the parent of the whole play area.
-    auto* playGo = eng::GameObject::Create("Noodle");
-    auto* ctrl = playGo->AddComponent<GameNoodleMain>();
-    ctrl->isTutorial = lesson;
-    eng::Transform* play = &playGo->transform();
-    ctrl->noodleIngre = BuildStation(play);
-    ctrl->noodleDish = BuildPlates(play);
-    BuildBin(play);
-    gc->cookiesItem = BuildCookieJar(play);
-    GameCustomer* customers = BuildCustomerArea(play, 3, PlacePos(1).x, PlacePos(1).y, PlacePos(1).x - PlacePos(0).x);
-
-    GameUIControl* ui = BuildStallHud(nullptr, gc);
-    // The book opens from the pause panel, so it is reached while the stage is paused.
-    BuildRecipeBook(&ui->blockBG->transform());
-
-    if (lesson) BuildLessonParts(ctrl, customers);
-    return ctrl;
-}
+void RegisterNoodleScenes() { RegisterStallScenes(Def(), kLayout, Parts()); }

@@ -2,12 +2,12 @@
 
 #include "engine/core/input.h"
 #include "engine/core/log.h"
-#include "game/Gameplay/CustomerContoller.h"
 #include "game/Gameplay/InteractListener.h"
 #include "game/Main/GlobalSettings.h"
 #include "game/Noodle/GameNoodleMain.h"
 #include "game/Noodle/NoodleDish.h"
 #include "game/Noodle/NoodleIngre.h"
+#include "game/Noodle/Tutorial/NoodleGuides.h"
 
 namespace {
 const std::string kPrepare = "Prepare";
@@ -53,54 +53,21 @@ eng::Routine NoodleTutorial::WaitForPotTap() {
     if (ingre && ingre->pot) ingre->pot->SetCollider(false);
 }
 
-bool NoodleTutorial::CustomerServed() const {
-    eng::GameObject* getter = refObj.empty() ? nullptr : refObj[0].get();
-    CustomerContoller* place = getter ? getter->GetComponentInParent<CustomerContoller>() : nullptr;
-    return place && !place->hasMenu;
-}
-
-eng::Routine NoodleTutorial::WaitForServe(std::string menuCode, int firstCook, int serveStep) {
-    while (dish) {
-        if (dish->selfText != menuCode) {
-            if (CustomerServed()) co_return;
-            ++remakes;
-            eng::Log("Lesson dish lost: making it again");
-            co_await Remake(firstCook, serveStep);
-            SetHideGuide();
-            continue;
-        }
-        co_await eng::EndOfFrame();
-    }
-}
-
-eng::Routine NoodleTutorial::Remake(int firstCook, int serveStep) {
-    const LessonBook& book = Lessons();
-    auto it = book.find(selStage);
-    if (it == book.end() || firstCook < 0 || serveStep >= static_cast<int>(it->second.size())) co_return;
-    const Lesson& steps = it->second;
-    const LessonLang lang = GlobalSettings::lang == "TH" ? LessonLang::TH : LessonLang::EN;
-    for (int i = firstCook; i < serveStep; ++i) {
-        const LessonStep& step = steps[static_cast<size_t>(i)];
-        for (const LessonOp& op : step.before) co_await RunOp(op);
-        co_await SayStep(step, lang);
-        for (const LessonOp& op : step.then) co_await RunOp(op);
-    }
-    co_await SayStep(steps[static_cast<size_t>(serveStep)], lang);
-}
-
 const LessonBook& NoodleTutorial::Lessons() const {
     using namespace lesson;
     using T = NoodleTutorial;
     const auto ingre = [](int i) { return Run(&T::WaitForIngreUpdate, i); };
     const auto soup = [](int s) { return Run(&T::WaitForSoupUpdate, s); };
-    const auto plateIs = [](std::string code) {
-        return [code](LessonFramework& l) {
-            InteractListener* d = static_cast<T&>(l).dish;
-            return !d || d->selfText == code;
-        };
+    // Plate 0 holds the dish; then, the customer has it (a lost dish is made again from step
+    // firstCook on, up to the serving step).
+    const auto plated = [](const char* code) {
+        return Run([code](LessonFramework& l) { return l.WaitForCode(static_cast<T&>(l).dish, code); });
     };
-    const auto serve = [](const char* code, int firstCook, int serveStep) {
-        return Run(&T::WaitForServe, std::string(code), firstCook, serveStep);
+    const auto serve = [](const char* code, size_t firstCook, size_t serveStep) {
+        return Run([=](LessonFramework& l) {
+            return l.WaitForServe(static_cast<T&>(l).dish, code, static_cast<int>(NoodleRef::OrderGetter), firstCook,
+                                  serveStep);
+        });
     };
     const LessonOp bowlOn = DoOn<T>([](T& l) {
         if (l.ingre && l.ingre->bowl) l.ingre->bowl->SetCollider(true);
@@ -116,7 +83,7 @@ const LessonBook& NoodleTutorial::Lessons() const {
                        {1, "มี 2 เมนู\nบะหมี่หมูแดง\nกับเส้นหมี่น้ำใส", "Egg noodles with grilled pork\nand Rice vermicelli in\nclear soup"},
                        {2, "เริ่มกันที่\nบะหมี่หมูแดงก่อน", "Let's begin with egg noodles\nwith grilled pork"},
                        {0, "ลูกค้ากำลังมา", "A customer is coming."}})
-                 .Then({Call(2, {0}), UntilRef(0, true)}),
+                 .Then({Call(2, {0}), UntilRef(NoodleRef::OrderGetter, true)}),
              // 2
              Step().Guide(0)
                  .Say({{1, "ลูกค้าสั่ง\nบะหมี่หมูแดง 1 ที่", "1 serving of egg noodles\nwith grilled pork."}})
@@ -149,7 +116,7 @@ const LessonBook& NoodleTutorial::Lessons() const {
              // 9
              Step().Guide(7)
                  .Say({{0, "วางชามบะหมี่หมูแดงลงบนจาน", "Place the egg noodles with grilled pork bowl on the plate. "}})
-                 .Then({Hide(), Until(plateIs("Dish|DumplingNoodle"))}),
+                 .Then({Hide(), plated("Dish|DumplingNoodle")}),
              // 10
              Step().Guide(8)
                  .Say({{0, "จากนั้นหยิบจาน\nลากไปให้ลูกค้า\nที่รูปอาหารได้เลย", "Then, grab the plate, and\ndrag to the customer at the\nfood icon."}})
@@ -157,12 +124,12 @@ const LessonBook& NoodleTutorial::Lessons() const {
              // 11
              Step().Guide(0)
                  .Say({{1, "ลูกค้าพอใจมาก\nแตะที่รูปเงินเพื่อรับเงิน", "A very satisfied customer.\nTap on the money icon to receive money."}})
-                 .Then({Hide(), UntilRef(0, false)}),
+                 .Then({Hide(), UntilRef(NoodleRef::OrderGetter, false)}),
              // 12
              Step()
                  .Say({{1, "ต่อไปลองทำ\nเส้นหมี่น้ำใสกัน", "Next, let's try rice vermicelli\nin clear soup"},
                        {2, "ลูกค้าคนที่ 2 มาแล้ว", "The next customer is here."}})
-                 .Then({Call(2, {2}), UntilRef(0, true)}),
+                 .Then({Call(2, {2}), UntilRef(NoodleRef::OrderGetter, true)}),
              // 13
              Step().Guide(0)
                  .Say({{0, "ลูกค้าสั่ง\nเส้นหมี่น้ำใส 1 ที่", "1 serving of rice vermicelli\nin clear soup"}})
@@ -194,7 +161,7 @@ const LessonBook& NoodleTutorial::Lessons() const {
              // 20
              Step().Guide(12)
                  .Say({{0, "วางชาม\nเส้นหมี่น้ำใสลงบนจาน", "Place the rice vermicelli in\nclear soup bowl on the plate. "}})
-                 .Then({Hide(), Until(plateIs("Dish|MiiClearSoup"))}),
+                 .Then({Hide(), plated("Dish|MiiClearSoup")}),
              // 21
              Step().Guide(13)
                  .Say({{1, "จากนั้นหยิบจาน\nลากไปให้ลูกค้า\nที่รูปอาหารได้เลย", "Then, grab the plate, and\ndrag to the customer at the\nfood icon."}})
@@ -202,7 +169,7 @@ const LessonBook& NoodleTutorial::Lessons() const {
              // 22
              Step().Guide(0)
                  .Say({{0, "ลูกค้าพอใจมาก\nแตะที่รูปเงินเพื่อรับเงิน", "A very satisfied customer.\nTap on the money icon to receive money."}})
-                 .Then({Hide(), UntilRef(0, false)}),
+                 .Then({Hide(), UntilRef(NoodleRef::OrderGetter, false)}),
              // 23
              Step()
                  .Say({{2, "ต่อไปลองเปิดร้าน\nขายกันเลย", "Next, let's try to open the\nstall."}})
@@ -214,7 +181,7 @@ const LessonBook& NoodleTutorial::Lessons() const {
              Step()
                  .Say({{1, "วันนี้มาลองเมนูที่\nรสชาติหลากหลายกัน", "Today we will try a menu\nthat has a variety of tastes."},
                        {2, "ลูกค้ากำลังมา", "A customer is coming."}})
-                 .Then({Call(2, {1}), UntilRef(0, true)}),
+                 .Then({Call(2, {1}), UntilRef(NoodleRef::OrderGetter, true)}),
              // 2
              Step().Guide(0)
                  .Say({{1, "ลูกค้าสั่ง\nเส้นเล็กเป็ดพะโล้ 1 ที่", "1 serving of thin rice noodles\nwith stewed duck"}})
@@ -246,7 +213,7 @@ const LessonBook& NoodleTutorial::Lessons() const {
              // 9
              Step().Guide(7)
                  .Say({{1, "วางชาม\nเส้นเล็กเป็ดพะโล้\nลงบนจาน", "Place the thin rice noodles\nwith stewed duck bowl on\nthe plate. "}})
-                 .Then({Hide(), Until(plateIs("Dish|LekDuckNoodle"))}),
+                 .Then({Hide(), plated("Dish|LekDuckNoodle")}),
              // 10
              Step().Guide(8)
                  .Say({{0, "จากนั้นหยิบจาน\nลากไปให้ลูกค้า\nที่รูปอาหารได้เลย", "Then, grab the plate, and\ndrag to the customer at the\nfood icon."}})
@@ -254,7 +221,7 @@ const LessonBook& NoodleTutorial::Lessons() const {
              // 11
              Step().Guide(0)
                  .Say({{1, "ลูกค้าพอใจมาก\nแตะที่รูปเงินเพื่อรับเงิน", "A very satisfied customer.\nTap on the money icon to receive money."}})
-                 .Then({Hide(), UntilRef(0, false)}),
+                 .Then({Hide(), UntilRef(NoodleRef::OrderGetter, false)}),
              // 12
              Step()
                  .Say({{2, "โอเค เปิดร้านขายกันต่อเลย", "Okey, let's continue our stall."}})
@@ -266,7 +233,7 @@ const LessonBook& NoodleTutorial::Lessons() const {
              Step()
                  .Say({{1, "วันนี้มาลองอีกเมนู\nที่คนชอบกินกันเยอะ", "Today, let's try another\npopular dish."},
                        {2, "ลูกค้ากำลังมา", "A customer is coming."}})
-                 .Then({Call(2, {3}), UntilRef(0, true)}),
+                 .Then({Call(2, {3}), UntilRef(NoodleRef::OrderGetter, true)}),
              // 2
              Step().Guide(0)
                  .Say({{1, "ลูกค้าสั่ง\nก๋วยจั็บน้ำข้น 1 ที่", "1 serving of rolled rice\nnoodles in five-spices broth"}})
@@ -298,7 +265,7 @@ const LessonBook& NoodleTutorial::Lessons() const {
              // 9
              Step().Guide(7)
                  .Say({{1, "วางชาม\nก๋วยจั็บน้ำข้น\nลงบนจาน", "Place the rolled rice noodles\nin five-spices broth bowl on\nthe plate."}})
-                 .Then({Hide(), Until(plateIs("Dish|GuayjubThickSoup"))}),
+                 .Then({Hide(), plated("Dish|GuayjubThickSoup")}),
              // 10
              Step().Guide(8)
                  .Say({{0, "จากนั้นหยิบจาน\nลากไปให้ลูกค้า\nที่รูปอาหารได้เลย", "Then, grab the plate, and\ndrag to the customer at the\nfood icon."}})
@@ -306,7 +273,7 @@ const LessonBook& NoodleTutorial::Lessons() const {
              // 11
              Step().Guide(0)
                  .Say({{1, "ลูกค้าพอใจมาก\nแตะที่รูปเงินเพื่อรับเงิน", "A very satisfied customer.\nTap on the money icon to receive money."}})
-                 .Then({Hide(), UntilRef(0, false)}),
+                 .Then({Hide(), UntilRef(NoodleRef::OrderGetter, false)}),
              // 12
              Step()
                  .Say({{2, "โอเค เปิดร้านขายกันต่อเลย", "Okey, let's continue our stall."}})
@@ -318,7 +285,7 @@ const LessonBook& NoodleTutorial::Lessons() const {
              Step()
                  .Say({{1, "นี่คือเมนู\nเส้นใหญ่เย็นตาโฟ\nมาลองทำกัน", "Here is a menu of flat rice\nnoodles with yentafo sauce.\nLet's try."},
                        {2, "ลูกค้ากำลังมา", "A customer is coming."}})
-                 .Then({Call(2, {4}), UntilRef(0, true)}),
+                 .Then({Call(2, {4}), UntilRef(NoodleRef::OrderGetter, true)}),
              // 2
              Step().Guide(0)
                  .Say({{1, "ลูกค้าสั่ง\nเส้นใหญ่เย็นตาโฟ 1 ที่", "1 serving of flat rice noodles\nwith yentafo sauce"}})
@@ -358,7 +325,7 @@ const LessonBook& NoodleTutorial::Lessons() const {
              // 11
              Step().Guide(9)
                  .Say({{1, "วางชาม\nเส้นใหญ่เย็นตาโฟ\nลงบนจาน", "Place the flat rice noodles\nwith yentafo sauce bowl on\nthe plate. "}})
-                 .Then({Hide(), Until(plateIs("Dish|Yentafo"))}),
+                 .Then({Hide(), plated("Dish|Yentafo")}),
              // 12
              Step().Guide(10)
                  .Say({{0, "จากนั้นหยิบจาน\nลากไปให้ลูกค้า\nที่รูปอาหารได้เลย", "Then, grab the plate, and\ndrag to the customer at the\nfood icon."}})
@@ -366,7 +333,7 @@ const LessonBook& NoodleTutorial::Lessons() const {
              // 13
              Step().Guide(0)
                  .Say({{1, "ลูกค้าพอใจมาก\nแตะที่รูปเงินเพื่อรับเงิน", "A very satisfied customer.\nTap on the money icon to receive money."}})
-                 .Then({Hide(), UntilRef(0, false)}),
+                 .Then({Hide(), UntilRef(NoodleRef::OrderGetter, false)}),
              // 14
              Step()
                  .Say({{2, "โอเค เปิดร้านขายกันต่อเลย", "Okey, let's continue our stall."}})
@@ -378,7 +345,7 @@ const LessonBook& NoodleTutorial::Lessons() const {
              Step()
                  .Say({{1, "เมนูต้มยำ\nเผ็ดร้อนอร่อยๆ\nมาลองทำกัน", "A delicious hot and spicy\ntom yum menu,\nlet's try it."},
                        {2, "ลูกค้ากำลังมา", "A customer is coming."}})
-                 .Then({Call(2, {5}), UntilRef(0, true)}),
+                 .Then({Call(2, {5}), UntilRef(NoodleRef::OrderGetter, true)}),
              // 2
              Step().Guide(0)
                  .Say({{1, "ลูกค้าสั่ง\nเส้นเล็กต้มยำ 1 ที่", "1 serving of thin rice noodles\nin tom yum soup"}})
@@ -418,7 +385,7 @@ const LessonBook& NoodleTutorial::Lessons() const {
              // 11
              Step().Guide(9)
                  .Say({{1, "วางชาม\nเส้นเล็กต้มยำ\nลงบนจาน", "Place the thin rice noodles in\ntom yum soup bowl on the\nplate."}})
-                 .Then({Hide(), Until(plateIs("Dish|LekTomYum"))}),
+                 .Then({Hide(), plated("Dish|LekTomYum")}),
              // 12
              Step().Guide(10)
                  .Say({{0, "จากนั้นหยิบจาน\nลากไปให้ลูกค้า\nที่รูปอาหารได้เลย", "Then, grab the plate, and\ndrag to the customer at the\nfood icon."}})
@@ -426,7 +393,7 @@ const LessonBook& NoodleTutorial::Lessons() const {
              // 13
              Step().Guide(0)
                  .Say({{1, "ลูกค้าพอใจมาก\nแตะที่รูปเงินเพื่อรับเงิน", "A very satisfied customer.\nTap on the money icon to receive money."}})
-                 .Then({Hide(), UntilRef(0, false)}),
+                 .Then({Hide(), UntilRef(NoodleRef::OrderGetter, false)}),
              // 14
              Step()
                  .Say({{2, "ไปเปิดร้านขายกันต่อเลย", "Okay, let’s keep running the stall."}})
@@ -438,7 +405,7 @@ const LessonBook& NoodleTutorial::Lessons() const {
              Step()
                  .Say({{1, "วันนี้เพิ่ม\nเมนูใหม่กัน", "Today, we will add a new\nmenu."},
                        {2, "ลูกค้ากำลังมา", "A customer is coming."}})
-                 .Then({Call(2, {6}), UntilRef(0, true)}),
+                 .Then({Call(2, {6}), UntilRef(NoodleRef::OrderGetter, true)}),
              // 2
              Step().Guide(0)
                  .Say({{1, "ลูกค้าสั่ง\nเส้นใหญ่น้ำตก 1 ที่", "1 serving of flat rice\nboatnoodles."}})
@@ -482,7 +449,7 @@ const LessonBook& NoodleTutorial::Lessons() const {
              // 12
              Step().Guide(10)
                  .Say({{1, "วางชามเส้นใหญ่น้ำตก\nลงบนจาน", "Place the flat rice boat\nnoodles bowl on the plate. "}})
-                 .Then({Hide(), Until(plateIs("Dish|YaiNamtok"))}),
+                 .Then({Hide(), plated("Dish|YaiNamtok")}),
              // 13
              Step().Guide(11)
                  .Say({{0, "จากนั้นหยิบจาน\nลากไปให้ลูกค้า\nที่รูปอาหารได้เลย", "Then, grab the plate, and\ndrag to the customer at the\nfood icon."}})
@@ -490,7 +457,7 @@ const LessonBook& NoodleTutorial::Lessons() const {
              // 14
              Step().Guide(0)
                  .Say({{1, "ลูกค้าพอใจมาก\nแตะที่รูปเงินเพื่อรับเงิน", "A very satisfied customer.\nTap on the money icon to receive money."}})
-                 .Then({Hide(), UntilRef(0, false)}),
+                 .Then({Hide(), UntilRef(NoodleRef::OrderGetter, false)}),
              // 15
              Step()
                  .Say({{2, "เยี่ยมมาก พร้อมเป็น\nเจ้าของร้านเต็มตัวแล้ว", "Awesome. You are ready to\nbe the owner of the stall."}})

@@ -12,12 +12,12 @@ class NoodleIngre;
 // at a time, five taps, the toppings, the soup, plating, serving and the money.
 //
 // The serve waits end when the customer has the dish, not on any change of plate 0: should the
-// dish be lost on the way, the lesson walks the player through it again.
+// dish be lost on the way, the lesson walks the player through it again (the framework's
+// WaitForServe).
 class NoodleTutorial : public LessonFramework {
 public:
     NoodleIngre* ingre = nullptr;
     InteractListener* dish = nullptr;  // plate 0
-    int remakes = 0;                   // times a lesson dish had to be made again
 
     // Ingredient index on until it is in: the pot's flag up to 10, the bowl's above.
     eng::Routine WaitForIngreUpdate(int index);
@@ -25,9 +25,6 @@ public:
     eng::Routine WaitForSoupUpdate(int index);
     // The pot on until its content has been poured into the bowl.
     eng::Routine WaitForPotTap();
-    // While plate 0 holds menuCode and the customer has not taken it; steps firstCook to
-    // serveStep (indices into the lesson) are played again when the dish is lost.
-    eng::Routine WaitForServe(std::string menuCode, int firstCook, int serveStep);
 
     const eng::MethodTable* Methods() const override;
 
@@ -36,8 +33,4 @@ protected:
     void OnLessonReady() override;
     void CreateFixRequest(int slot, const std::vector<int>& menu) override;
     const LessonBook& Lessons() const override;
-
-private:
-    bool CustomerServed() const;
-    eng::Routine Remake(int firstCook, int serveStep);
 };

@@ -25,10 +25,11 @@
 #include "game/Noodle/NoodleIngre.h"
 #include "scenes/Scenes.h"
 #include "scenes/parts/NoodleStall.h"
+#include "game/Gameplay/StallDef.h"
+#include "tests/game/StallKit/StallKit.h"
 #include "tests/game/TestGlobals.h"
 
 void RegisterScene_GameNoodle();
-void RegisterScene_GameNoodle_Tutorial();
 
 namespace nd {
 
@@ -38,34 +39,19 @@ using testglobals::ResetGlobals;
 using namespace noodlescene;
 using eng::Vec2;
 
-struct NoodleTest : ::testing::Test {
+struct NoodleTest : stallkit::StallTest {
     void SetUp() override {
-        ResetGlobals();
-        eng::Prefs::Get().DeleteAll();
-        eng::Random::SetSource({});
-        eng::Random::InitState(20240611u);
+        StallTest::SetUp();
         RegisterScene_GameNoodle();
-        RegisterScene_GameNoodle_Tutorial();
-    }
-    void TearDown() override {
-        ResetGlobals();
-        eng::Random::SetSource({});
-        RegisterAllScenes();
     }
 
     // Loads the play or lesson scene at a stage; the set-up has not run yet.
     void Open(int stage, bool lesson = false, const std::string& lang = "TH") {
-        GlobalSettings::SetLang(lang);
-        GlobalSettings::stageSel = 9;
-        GlobalSettings::stageID = stage;
-        ASSERT_TRUE(d.LoadScene(lesson ? "GameNoodle_Tutorial" : "GameNoodle"));
-        ASSERT_TRUE(PlayerData::instance);
+        StallTest::Open(NoodleDef(), stage, lesson, lang);
         ASSERT_TRUE(GameNoodleMain::main);
         ctrl = GameNoodleMain::main.get();
-        gc = GameplayComponent::main.get();
         st = ctrl->noodleIngre;
     }
-    // The set-up and the opening: play has begun.
     void OpenPlaying(int stage) {
         Open(stage);
         ASSERT_TRUE(d.RunUntil([&] { return gc->blocker && !gc->blocker->activeSelf() && eng::Time::time() > 1; }, 8));
@@ -94,9 +80,7 @@ struct NoodleTest : ::testing::Test {
         return false;
     }
 
-    eng::TestDriver d;
     GameNoodleMain* ctrl = nullptr;
-    GameplayComponent* gc = nullptr;
     NoodleIngre* st = nullptr;
 };
 
@@ -158,12 +142,12 @@ public:
                 continue;
             }
             const std::string bowl = code.substr(5);
-            if (bowl == kWildCode) {
+            if (bowl == NoodleDef().wildCode) {
                 ++binned;
                 p.Drag(PlatePos(i), kBinPos);
                 return true;
             }
-            if (bowl == kSpecialCode && !urgent.empty()) {
+            if (bowl == NoodleDef().specialCode && !urgent.empty()) {
                 p.Drag(PlatePos(i), urgent.front()->pos);
                 return true;
             }

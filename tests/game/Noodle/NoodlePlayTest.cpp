@@ -1,33 +1,12 @@
-// The scripted player wins every stage of the stall from its table with three stars, and the
-// results are stored.
+// The noodle stall through the stall test kit: the scripted player wins every stage with three
+// stars.
 #include "NoodleFixture.h"
 
-#include "game/Main/GameData.h"
+namespace stallkit {
 
-namespace {
+INSTANTIATE_TEST_SUITE_P(Noodle, StallPlayTest,
+                         ::testing::ValuesIn(EveryStage(NoodleDef(), RegisterScene_GameNoodle,
+                                                        [] { return std::make_unique<nd::NoodleHands>(); })),
+                         CaseName);
 
-using namespace nd;
-
-struct NoodlePlayTest : NoodleTest, ::testing::WithParamInterface<int> {};
-
-TEST_P(NoodlePlayTest, ScriptedPlayerWinsTheStageWithThreeStars) {
-    const int stage = GetParam();
-    Open(stage);
-    player::ScriptedPlayer p(d);
-    NoodleHands hands;
-    const StageData row = GameData::GetStageData(9, stage);
-    ASSERT_TRUE(p.Play(hands, static_cast<float>(row.playTime) + 90));
-    const GameplayComponent::StageResult r = gc->lastResult;
-    EXPECT_TRUE(r.isWin) << "objective " << r.objective << " of " << row.starPoint[0];
-    EXPECT_EQ(r.star, 3) << "objective " << r.objective << " of " << row.starPoint[2];
-    EXPECT_EQ(r.cookies, 3);  // the first clear
-    const StageInfo& info = PlayerData::instance->GetStageInfo(9);
-    EXPECT_EQ((*info.clearStars)[static_cast<size_t>(stage)], r.star);
-    EXPECT_EQ((*info.stageScore)[static_cast<size_t>(stage)], r.score);
-    EXPECT_TRUE(d.Active("StallHud/ResultPanel"));
-    EXPECT_GT(p.drags, 0);
-}
-
-INSTANTIATE_TEST_SUITE_P(AllStages, NoodlePlayTest, ::testing::Range(0, 10));
-
-}  // namespace
+}  // namespace stallkit
