@@ -6,6 +6,7 @@
 #include "engine/core/input.h"
 #include "engine/core/render.h"
 #include "engine/core/resources.h"
+#include "engine/core/ui_rect.h"
 #include "engine/core/world.h"
 #include "game/Gameplay/CustomerContoller.h"
 #include "game/Gameplay/GameCustomer.h"
@@ -16,6 +17,7 @@
 #include "game/Noodle/NoodleIngre.h"
 #include "game/Noodle/Tutorial/NoodleGuides.h"
 #include "game/Noodle/Tutorial/NoodleTutorial.h"
+#include "game/Tutorial/ConversationBox.h"
 #include "game/Tutorial/TutorialRef.h"
 #include "scenes/parts/LessonParts.h"
 
@@ -25,10 +27,10 @@ using namespace stallscene;
 namespace noodlescene {
 
 Vec2 IngredientPos(int i) {
-    if (i < NoodleIngre::kPotSlots) return {-8.75f + 1.3f * static_cast<float>(i), -4.55f};
-    return {-4.9f + 1.3f * static_cast<float>(i - NoodleIngre::kPotSlots), -3.25f};
+    if (i < NoodleIngre::kPotSlots) return {-8.75f + 1.3f * static_cast<float>(i), -4.6f};
+    return {-4.9f + 1.3f * static_cast<float>(i - NoodleIngre::kPotSlots), -3.45f};
 }
-Vec2 PlatePos(int plate) { return {-1.2f + 2.5f * static_cast<float>(plate), -1.5f}; }
+Vec2 PlatePos(int plate) { return {-1.2f + 2.5f * static_cast<float>(plate), -2.1f}; }
 
 }  // namespace noodlescene
 
@@ -40,7 +42,7 @@ const Vec2 kButtonSize{1.2f, 0.95f};
 const Vec2 kPotSize{2.4f, 1.6f};
 const Vec2 kBowlSize{2.2f, 1.4f};
 const Vec2 kPlateSize{2.2f, 1.3f};
-const Vec2 kBasketPos{-5.75f, -1.15f};
+const Vec2 kBasketPos{-5.75f, -1.75f};
 
 std::string IngredientPicture(int i) { return "Noodle/Ingredient/" + std::to_string(i); }
 const StallDef& Def() { return NoodleDef(); }
@@ -172,21 +174,19 @@ NoodleDish* BuildPlates(eng::Transform* play) {
     return dishes;
 }
 
-// Where a guide is drawn and where the conversation box goes while it is shown, so that the box
-// never covers what the guide points at: over the customers for the counter, at the bottom for
-// the customers and the plates.
+// Where a guide is drawn and where the conversation box goes while it is shown. The box always
+// stands over the two places the lessons leave empty: clear of the counter (pot, bowl, plates,
+// shelves), of the lesson customer at place 2 and its order, and of the display's panels.
+const Vec2 kBoxAt{-3.5f, 0.225f};
 struct GuideAt {
     Vec2 pos, size, box;
 };
 
-const Vec2 kBoxHigh{0.3f, 0.95f};   // the box over the customers' feet
-const Vec2 kBoxLow{-2.6f, -3.7f};   // the box over the shelf rows
-
-GuideAt Order() { return {PlacePos(2) + Vec2{0, 2.0f}, {2.0f, 1.3f}, {-1.2f, -3.7f}}; }
-GuideAt Item(int i) { return {IngredientPos(i), {1.3f, 1.05f}, kBoxHigh}; }
-GuideAt PotGuide() { return {kPotPos, kPotSize + Vec2{0.1f, 0.1f}, kBoxLow + Vec2{2.6f, 0}}; }
-GuideAt BowlToPlate() { return {(kBowlPos + PlatePos(0)) * 0.5f, {5.1f, 1.5f}, kBoxLow + Vec2{2.6f, 0}}; }
-GuideAt PlateToCustomer() { return {PlatePos(0), kPlateSize + Vec2{0.1f, 0.1f}, kBoxLow}; }
+GuideAt Order() { return {PlacePos(2) + Vec2{0, 2.0f}, {2.0f, 1.3f}, kBoxAt}; }
+GuideAt Item(int i) { return {IngredientPos(i), {1.3f, 1.05f}, kBoxAt}; }
+GuideAt PotGuide() { return {kPotPos, kPotSize + Vec2{0.1f, 0.1f}, kBoxAt}; }
+GuideAt BowlToPlate() { return {(kBowlPos + PlatePos(0)) * 0.5f, {5.1f, 1.5f}, kBoxAt}; }
+GuideAt PlateToCustomer() { return {PlatePos(0), kPlateSize + Vec2{0.1f, 0.1f}, kBoxAt}; }
 
 void Guide(TutorialRef* anchor, const GuideAt& g) { lessonparts::AddGuide(anchor, g.pos, g.size, g.box - g.pos); }
 
@@ -214,6 +214,8 @@ void BuildLessonParts(StallScene& s) {
     ctrl->tutorial = lesson;
     constexpr int kLessons = 6;
     lessonparts::LessonLayout layout = lessonparts::BuildLesson(lesson, kLessons);
+    // The opening lines stand there too (the display is 720 units high over 10.8 world units).
+    eng::RectOf(layout.converBox->gameObject())->anchoredPosition = kBoxAt * (720.0f / 10.8f);
     CustomerContoller* place2 = s.customers->customerGroup->GetChild(2)->gameObject()->GetComponent<CustomerContoller>();
     for (int n = 0; n < kLessons; ++n) {
         TutorialRef* anchor = lessonparts::Anchor(layout, n);
