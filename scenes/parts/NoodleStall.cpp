@@ -185,8 +185,8 @@ struct GuideAt {
 GuideAt Order() { return {PlacePos(2) + Vec2{0, 2.0f}, {2.0f, 1.3f}, kBoxAt}; }
 GuideAt Item(int i) { return {IngredientPos(i), {1.3f, 1.05f}, kBoxAt}; }
 GuideAt PotGuide() { return {kPotPos, kPotSize + Vec2{0.1f, 0.1f}, kBoxAt}; }
-GuideAt BowlToPlate() { return {(kBowlPos + PlatePos(0)) * 0.5f, {5.1f, 1.5f}, kBoxAt}; }
-GuideAt PlateToCustomer() { return {PlatePos(0), kPlateSize + Vec2{0.1f, 0.1f}, kBoxAt}; }
+GuideAt BowlToPlate() { return {(kBowlPos + PlatePos(0)) * 0.5f, {5.1f, 1.35f}, kBoxAt}; }
+GuideAt PlateToCustomer() { return {PlatePos(0), kPlateSize + Vec2{0.1f, 0}, kBoxAt}; }
 
 void Guide(TutorialRef* anchor, const GuideAt& g) { lessonparts::AddGuide(anchor, g.pos, g.size, g.box - g.pos); }
 

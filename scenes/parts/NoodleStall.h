@@ -10,8 +10,8 @@ namespace noodlescene {
 // World positions, shared with the tests that press on them.
 eng::Vec2 IngredientPos(int ingredient);  // tap buttons 0-10, shelf items 11-19
 eng::Vec2 PlatePos(int plate);
-inline constexpr eng::Vec2 kPotPos{-7.4f, -2.2f};
-inline constexpr eng::Vec2 kBowlPos{-4.1f, -2.1f};
+inline constexpr eng::Vec2 kPotPos{-7.4f, -2.3f};
+inline constexpr eng::Vec2 kBowlPos{-4.1f, -2.2f};
 inline const stallscene::StallLayout kLayout = [] {
     stallscene::StallLayout l;
     l.binPos = {7.7f, -2.1f};
