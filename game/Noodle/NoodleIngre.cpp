@@ -23,10 +23,11 @@ void PlaySfx(const std::string& key) {
 
 GameplayComponent* Stage() { return GameplayComponent::main.get(); }
 
-const std::string kEmptyBowl = "Bowl";
-const std::string kPrepare = "Prepare";
-const std::string kFail = "Mour";
-const std::string kSpecial = "Special";
+const std::string& kEmptyBowl = NoodleIngre::EmptyCode();
+const std::string& kPrepare = NoodleIngre::PrepareCode();
+// A failed bowl and a lucky one carry the stall's wild and special codes.
+const std::string& kFail = NoodleDef().wildCode;
+const std::string& kSpecial = NoodleDef().specialCode;
 const std::string kPotAnim = "Scalder";
 
 }  // namespace
@@ -58,6 +59,16 @@ const std::vector<std::vector<int>>& NoodleIngre::Recipes() {
         return out;
     }();
     return recipes;
+}
+
+const std::string& NoodleIngre::EmptyCode() {
+    static const std::string code = "Bowl";
+    return code;
+}
+
+const std::string& NoodleIngre::PrepareCode() {
+    static const std::string code = "Prepare";
+    return code;
 }
 
 void NoodleIngre::Start() {
@@ -418,7 +429,7 @@ eng::Routine NoodleIngre::MoveScalderAnim(std::string nextCode) {
 eng::Routine NoodleIngre::AddAnim() {
     PlaySfx("Choose");
     if (!bowl) co_return;
-    const std::string key = "Bowl";
+    const std::string key = kEmptyBowl;
     co_await station::Pulse(&bowlPulse, bowl->gameObject(), key, scaleSpeed);
 }
 

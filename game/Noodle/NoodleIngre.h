@@ -93,6 +93,9 @@ public:
     static const std::vector<std::vector<int>>& Recipes();
     static const std::vector<std::string>& IngredientCodes();
     static const std::vector<std::string>& BowlCodes();
+    // The bowl's codes while empty and while open (blanched content in, toppings and soup taken).
+    static const std::string& EmptyCode();
+    static const std::string& PrepareCode();
 
     void Start() override;
     void Update() override;

@@ -132,7 +132,7 @@ NoodleIngre* BuildStation(eng::Transform* play) {
     pour->SetActive(false);
 
     auto* bowlGo = At("Bowl", &go->transform(), kBowlPos);
-    st->bowl = Touchable(bowlGo, "Bowl", kBowlSize);
+    st->bowl = Touchable(bowlGo, NoodleIngre::EmptyCode(), kBowlSize);
     st->bowl->selfSprite = Picture(bowlGo, "Noodle/Bowl");
     auto* bowlIn = eng::GameObject::Create("BowlIngre", &bowlGo->transform());
     st->bowlIngre = &bowlIn->transform();

@@ -3,15 +3,12 @@
 #include "engine/core/input.h"
 #include "engine/core/log.h"
 #include "game/Gameplay/InteractListener.h"
+#include "game/Gameplay/StallDef.h"
 #include "game/Main/GlobalSettings.h"
 #include "game/Noodle/GameNoodleMain.h"
 #include "game/Noodle/NoodleDish.h"
 #include "game/Noodle/NoodleIngre.h"
 #include "game/Noodle/Tutorial/NoodleGuides.h"
-
-namespace {
-const std::string kPrepare = "Prepare";
-}  // namespace
 
 void NoodleTutorial::OnStartTutorial(eng::Transform*) {
     GameNoodleMain* stall = GameNoodleMain::main.get();
@@ -42,14 +39,14 @@ eng::Routine NoodleTutorial::WaitForIngreUpdate(int index) {
 eng::Routine NoodleTutorial::WaitForSoupUpdate(int index) {
     if (ingre) ingre->SetPickerActive(index, true);
     SetHideGuide();
-    co_await WaitUntil([this] { return !ingre || !ingre->bowl || ingre->bowl->selfText != kPrepare; });
+    co_await WaitUntil([this] { return !ingre || !ingre->bowl || ingre->bowl->selfText != NoodleIngre::PrepareCode(); });
     if (ingre) ingre->SetPickerActive(index, false);
 }
 
 eng::Routine NoodleTutorial::WaitForPotTap() {
     SetHideGuide();
     if (ingre && ingre->pot) ingre->pot->SetCollider(true);
-    co_await WaitUntil([this] { return !ingre || !ingre->bowl || ingre->bowl->selfText == kPrepare; });
+    co_await WaitUntil([this] { return !ingre || !ingre->bowl || ingre->bowl->selfText == NoodleIngre::PrepareCode(); });
     if (ingre && ingre->pot) ingre->pot->SetCollider(false);
 }
 
@@ -60,10 +57,12 @@ const LessonBook& NoodleTutorial::Lessons() const {
     const auto soup = [](int s) { return Run(&T::WaitForSoupUpdate, s); };
     // Plate 0 holds the dish; then, the customer has it (a lost dish is made again from step
     // firstCook on, up to the serving step).
-    const auto plated = [](const char* code) {
+    const auto plated = [](int menu) {
+        const std::string code = NoodleDef().menus[static_cast<size_t>(menu)].code;
         return Run([code](LessonFramework& l) { return l.WaitForCode(static_cast<T&>(l).dish, code); });
     };
-    const auto serve = [](const char* code, size_t firstCook, size_t serveStep) {
+    const auto serve = [](int menu, size_t firstCook, size_t serveStep) {
+        const std::string code = NoodleDef().menus[static_cast<size_t>(menu)].code;
         return Run([=](LessonFramework& l) {
             return l.WaitForServe(static_cast<T&>(l).dish, code, static_cast<int>(NoodleRef::OrderGetter), firstCook,
                                   serveStep);
@@ -116,11 +115,11 @@ const LessonBook& NoodleTutorial::Lessons() const {
              // 9
              Step().Guide(7)
                  .Say({{0, "วางชามบะหมี่หมูแดงลงบนจาน", "Place the egg noodles with grilled pork bowl on the plate. "}})
-                 .Then({Hide(), plated("Dish|DumplingNoodle")}),
+                 .Then({Hide(), plated(0)}),
              // 10
              Step().Guide(8)
                  .Say({{0, "จากนั้นหยิบจาน\nลากไปให้ลูกค้า\nที่รูปอาหารได้เลย", "Then, grab the plate, and\ndrag to the customer at the\nfood icon."}})
-                 .Then({Hide(), serve("Dish|DumplingNoodle", 2, 9)}),
+                 .Then({Hide(), serve(0, 2, 9)}),
              // 11
              Step().Guide(0)
                  .Say({{1, "ลูกค้าพอใจมาก\nแตะที่รูปเงินเพื่อรับเงิน", "A very satisfied customer.\nTap on the money icon to receive money."}})
@@ -161,11 +160,11 @@ const LessonBook& NoodleTutorial::Lessons() const {
              // 20
              Step().Guide(12)
                  .Say({{0, "วางชาม\nเส้นหมี่น้ำใสลงบนจาน", "Place the rice vermicelli in\nclear soup bowl on the plate. "}})
-                 .Then({Hide(), plated("Dish|MiiClearSoup")}),
+                 .Then({Hide(), plated(2)}),
              // 21
              Step().Guide(13)
                  .Say({{1, "จากนั้นหยิบจาน\nลากไปให้ลูกค้า\nที่รูปอาหารได้เลย", "Then, grab the plate, and\ndrag to the customer at the\nfood icon."}})
-                 .Then({Hide(), serve("Dish|MiiClearSoup", 13, 20)}),
+                 .Then({Hide(), serve(2, 13, 20)}),
              // 22
              Step().Guide(0)
                  .Say({{0, "ลูกค้าพอใจมาก\nแตะที่รูปเงินเพื่อรับเงิน", "A very satisfied customer.\nTap on the money icon to receive money."}})
@@ -213,11 +212,11 @@ const LessonBook& NoodleTutorial::Lessons() const {
              // 9
              Step().Guide(7)
                  .Say({{1, "วางชาม\nเส้นเล็กเป็ดพะโล้\nลงบนจาน", "Place the thin rice noodles\nwith stewed duck bowl on\nthe plate. "}})
-                 .Then({Hide(), plated("Dish|LekDuckNoodle")}),
+                 .Then({Hide(), plated(1)}),
              // 10
              Step().Guide(8)
                  .Say({{0, "จากนั้นหยิบจาน\nลากไปให้ลูกค้า\nที่รูปอาหารได้เลย", "Then, grab the plate, and\ndrag to the customer at the\nfood icon."}})
-                 .Then({Hide(), serve("Dish|LekDuckNoodle", 2, 9)}),
+                 .Then({Hide(), serve(1, 2, 9)}),
              // 11
              Step().Guide(0)
                  .Say({{1, "ลูกค้าพอใจมาก\nแตะที่รูปเงินเพื่อรับเงิน", "A very satisfied customer.\nTap on the money icon to receive money."}})
@@ -265,11 +264,11 @@ const LessonBook& NoodleTutorial::Lessons() const {
              // 9
              Step().Guide(7)
                  .Say({{1, "วางชาม\nก๋วยจั็บน้ำข้น\nลงบนจาน", "Place the rolled rice noodles\nin five-spices broth bowl on\nthe plate."}})
-                 .Then({Hide(), plated("Dish|GuayjubThickSoup")}),
+                 .Then({Hide(), plated(3)}),
              // 10
              Step().Guide(8)
                  .Say({{0, "จากนั้นหยิบจาน\nลากไปให้ลูกค้า\nที่รูปอาหารได้เลย", "Then, grab the plate, and\ndrag to the customer at the\nfood icon."}})
-                 .Then({Hide(), serve("Dish|GuayjubThickSoup", 2, 9)}),
+                 .Then({Hide(), serve(3, 2, 9)}),
              // 11
              Step().Guide(0)
                  .Say({{1, "ลูกค้าพอใจมาก\nแตะที่รูปเงินเพื่อรับเงิน", "A very satisfied customer.\nTap on the money icon to receive money."}})
@@ -325,11 +324,11 @@ const LessonBook& NoodleTutorial::Lessons() const {
              // 11
              Step().Guide(9)
                  .Say({{1, "วางชาม\nเส้นใหญ่เย็นตาโฟ\nลงบนจาน", "Place the flat rice noodles\nwith yentafo sauce bowl on\nthe plate. "}})
-                 .Then({Hide(), plated("Dish|Yentafo")}),
+                 .Then({Hide(), plated(4)}),
              // 12
              Step().Guide(10)
                  .Say({{0, "จากนั้นหยิบจาน\nลากไปให้ลูกค้า\nที่รูปอาหารได้เลย", "Then, grab the plate, and\ndrag to the customer at the\nfood icon."}})
-                 .Then({Hide(), serve("Dish|Yentafo", 2, 11)}),
+                 .Then({Hide(), serve(4, 2, 11)}),
              // 13
              Step().Guide(0)
                  .Say({{1, "ลูกค้าพอใจมาก\nแตะที่รูปเงินเพื่อรับเงิน", "A very satisfied customer.\nTap on the money icon to receive money."}})
@@ -385,11 +384,11 @@ const LessonBook& NoodleTutorial::Lessons() const {
              // 11
              Step().Guide(9)
                  .Say({{1, "วางชาม\nเส้นเล็กต้มยำ\nลงบนจาน", "Place the thin rice noodles in\ntom yum soup bowl on the\nplate."}})
-                 .Then({Hide(), plated("Dish|LekTomYum")}),
+                 .Then({Hide(), plated(5)}),
              // 12
              Step().Guide(10)
                  .Say({{0, "จากนั้นหยิบจาน\nลากไปให้ลูกค้า\nที่รูปอาหารได้เลย", "Then, grab the plate, and\ndrag to the customer at the\nfood icon."}})
-                 .Then({Hide(), serve("Dish|LekTomYum", 2, 11)}),
+                 .Then({Hide(), serve(5, 2, 11)}),
              // 13
              Step().Guide(0)
                  .Say({{1, "ลูกค้าพอใจมาก\nแตะที่รูปเงินเพื่อรับเงิน", "A very satisfied customer.\nTap on the money icon to receive money."}})
@@ -449,11 +448,11 @@ const LessonBook& NoodleTutorial::Lessons() const {
              // 12
              Step().Guide(10)
                  .Say({{1, "วางชามเส้นใหญ่น้ำตก\nลงบนจาน", "Place the flat rice boat\nnoodles bowl on the plate. "}})
-                 .Then({Hide(), plated("Dish|YaiNamtok")}),
+                 .Then({Hide(), plated(6)}),
              // 13
              Step().Guide(11)
                  .Say({{0, "จากนั้นหยิบจาน\nลากไปให้ลูกค้า\nที่รูปอาหารได้เลย", "Then, grab the plate, and\ndrag to the customer at the\nfood icon."}})
-                 .Then({Hide(), serve("Dish|YaiNamtok", 2, 12)}),
+                 .Then({Hide(), serve(6, 2, 12)}),
              // 14
              Step().Guide(0)
                  .Say({{1, "ลูกค้าพอใจมาก\nแตะที่รูปเงินเพื่อรับเงิน", "A very satisfied customer.\nTap on the money icon to receive money."}})
