@@ -5,6 +5,8 @@
 #include "game/Gameplay/CustomerContoller.h"
 #include "game/Gameplay/GameCustomer.h"
 #include "game/Utility/UtilityScript.h"
+#include "game/Main/GameUIControl.h"
+#include "game/Stage/StageDetail.h"
 #include "scenes/SceneKit.h"
 
 namespace {
@@ -144,6 +146,46 @@ TEST_F(NoodleTutorialTest, ALostLessonDishIsMadeAgainInsteadOfWaitingForever) {
         EXPECT_EQ(PlayerData::instance->GetStageInfo(9).tutorialCount, 2);
         d.Seconds(4);  // the play scene's load has settled
     }
+}
+
+}  // namespace
+
+namespace {
+
+using namespace nd;
+
+// From the stage panel (here the replay panel of the play scene): a stage whose lesson is not
+// seen yet opens the lesson scene at that stage, and its finish the play scene; a stage past the
+// stall's lessons opens the play scene at once.
+TEST_F(NoodleTutorialTest, TheStagePanelOpensTheLessonFirstAndThenTheStall) {
+    Open(0, false, "EN");
+    d.Seconds(1);
+    PlayerData::instance->GetStageInfo(9).tutorialCount = 1;
+    StageDetail* panel = gc->ui->stageDetail;
+    ASSERT_NE(panel, nullptr);
+    panel->Initial("GameNoodle", 9);
+    panel->ShowDetail(1);
+    panel->EnterStage();
+    ASSERT_TRUE(d.RunUntil([&] { return ActiveScene() == "GameNoodle_Tutorial"; }, 10));
+    EXPECT_EQ(GlobalSettings::stageID, 1);
+    ASSERT_TRUE(d.RunUntil([&] { return GameNoodleMain::main && GameNoodleMain::main->tutorial &&
+                                        !GameNoodleMain::main->tutorial->conver.empty(); }, 10));
+    lesson = LessonPlayer::Lesson();
+    LessonPlayer lp(d);
+    ASSERT_TRUE(lp.Play(300));
+    ASSERT_TRUE(d.RunUntil([&] { return ActiveScene() == "GameNoodle"; }, 10));
+    EXPECT_EQ(PlayerData::instance->GetStageInfo(9).tutorialCount, 2);
+    d.Seconds(4);
+
+    gc = GameplayComponent::main.get();
+    panel = gc->ui->stageDetail;
+    panel->Initial("GameNoodle", 9);
+    panel->ShowDetail(7);
+    const size_t mark = d.LogMark();
+    panel->EnterStage();
+    EXPECT_EQ(GlobalSettings::stageID, 7);
+    EXPECT_TRUE(Logged("Change scene: GameNoodle", mark));
+    EXPECT_FALSE(Logged("Change scene: GameNoodle_Tutorial", mark));
 }
 
 }  // namespace
