@@ -120,12 +120,12 @@ Status BindStages(Binder& b, const Value& v, std::optional<std::vector<std::opti
     if (!elems) return elems.error();
     if (a.arrayOf == eng::nrbf::BinaryType::Class && b.Doc().ElementTypeName(a) != "StageInfo")
         return Error{"PlayerForm.stageInfo: expected an array of StageInfo, found " + b.Doc().Describe(a)};
+    if (auto s = b.Charge(elems->size() * sizeof(std::optional<StageInfo>), "PlayerForm.stageInfo"); !s) return s;
     auto& list = out.emplace(elems->size());
     for (size_t i = 0; i < elems->size(); ++i) {
         auto e = b.Enter((*elems)[i], "PlayerForm.stageInfo element");
         if (!e) return Error{"element " + std::to_string(i) + ": " + e.error().message};
         if (!*e) continue;
-        if (auto s = b.Charge(16, "PlayerForm.stageInfo element"); !s) return s;
         if (auto s = BindStageInfo(b, **e, list[i].emplace()); !s)
             return Error{"element " + std::to_string(i) + ": " + s.error().message};
         b.Leave();
@@ -151,6 +151,16 @@ std::vector<uint8_t> SerializePlayerForm(const PlayerForm& form) {
                     estimate += 20 + (*a ? (*a)->size() * 4 : 0);
         }
 
+    // Well-formed copies of the texts that are not; the writer keeps views into them.
+    std::optional<std::string> fixed[5];
+    const std::optional<std::string>* texts[5] = {&form.udid, &form.playerID, &form.lastSaveTime, &form.name,
+                                                  &form.question};
+    for (int i = 0; i < 5; ++i)
+        if (*texts[i] && !eng::nrbf::IsUtf8(**texts[i])) {
+            fixed[i] = eng::nrbf::ToUtf8(**texts[i]);
+            texts[i] = &fixed[i];
+        }
+
     std::vector<uint8_t> out;
     out.reserve(estimate);
     Writer w(out);
@@ -159,18 +169,18 @@ std::vector<uint8_t> SerializePlayerForm(const PlayerForm& form) {
     const int32_t lib = w.NewId();
     w.Library(lib, kSaveLibraryName);
     w.ClassRecord(kPlayerForm, root, lib);
-    w.String(form.udid);
-    w.String(form.playerID);
+    w.String(*texts[0]);
+    w.String(*texts[1]);
     w.Int32(form.playTime);
-    w.String(form.lastSaveTime);
-    w.String(form.name);
+    w.String(*texts[2]);
+    w.String(*texts[3]);
     w.Int32(form.gender);
     w.Int32(form.hairID);
     w.Int32(form.hairColor);
     w.Int32(form.skinID);
     w.Int32(form.clothID);
     w.Int32(form.apronID);
-    w.String(form.question);
+    w.String(*texts[4]);
     w.Int32(form.coin);
     w.Int32(form.candy);
     w.Int32(form.stageUnlock);
@@ -224,12 +234,24 @@ std::vector<uint8_t> SerializePlayerForm(const PlayerForm& form) {
     return out;
 }
 
-Result<PlayerForm> DeserializePlayerForm(std::span<const uint8_t> bytes) {
+Result<PlayerForm> DeserializePlayerForm(std::span<const uint8_t> bytes, PlayerFormReadReport* report) {
     eng::nrbf::ReadOptions options;
     options.knownClasses = kKnownClasses;
+    options.maxArrayLength = kMaxRecordArray;
     auto doc = Document::Parse(bytes, options);
     if (!doc) return doc.error();
+    struct Done {
+        const Document& doc;
+        const Binder* b;
+        PlayerFormReadReport* report;
+        ~Done() {
+            if (!report) return;
+            report->peakBytes = doc.Memory().peak;
+            report->textRepairs = b ? b->TextRepairs() : 0;
+        }
+    };
     Binder b(*doc);
+    Done done{*doc, &b, report};
     Value rootRef;
     rootRef.tag = Value::Tag::Reference;
     rootRef.ref = doc->RootId();
