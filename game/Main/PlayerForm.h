@@ -75,3 +75,7 @@ struct PlayerFormReadReport {
 // most eng::nrbf::kMemoryPerInputByte bytes per input byte plus eng::nrbf::kMemoryFixed.
 eng::nrbf::Result<PlayerForm> DeserializePlayerForm(std::span<const uint8_t> bytes,
                                                     PlayerFormReadReport* report = nullptr);
+// The reader for any layout of the record. DeserializePlayerForm reads the formatter's own layout
+// in one pass and hands every other stream to this one, which reads that layout the same way.
+eng::nrbf::Result<PlayerForm> DeserializePlayerFormGeneral(std::span<const uint8_t> bytes,
+                                                           PlayerFormReadReport* report = nullptr);
