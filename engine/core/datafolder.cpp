@@ -103,18 +103,18 @@ DiskWriter::~DiskWriter() { Stop(); }
 
 void DiskWriter::Write(std::filesystem::path file, std::vector<uint8_t> bytes, Done done) {
     std::lock_guard lock(mu_);
+    const uint64_t seq = nextSeq_++;
     for (Job& job : queue_) {
         if (job.file != file) continue;
         // Not started yet: the newest contents take its place in the queue.
         job.bytes = std::move(bytes);
-        if (done) job.done.push_back(std::move(done));
+        job.asked.push_back({seq, std::move(done)});
         return;
     }
     Job job;
     job.file = std::move(file);
     job.bytes = std::move(bytes);
-    if (done) job.done.push_back(std::move(done));
-    job.order = nextOrder_++;
+    job.asked.push_back({seq, std::move(done)});
     queue_.push_back(std::move(job));
     if (!thread_.joinable()) {
         stop_ = false;
@@ -132,11 +132,15 @@ void DiskWriter::Run() {
         queue_.pop_front();
         busyFile_ = job.file;
         lock.unlock();
-        job.ok = DataFolder::WriteFileAtomic(job.file, job.bytes, job.error);
+        std::string error;
+        const bool ok = DataFolder::WriteFileAtomic(job.file, job.bytes, error);
         job.bytes = {};
         lock.lock();
         busyFile_.reset();
-        finished_.push_back(std::move(job));
+        for (Asked& a : job.asked) {
+            ready_[a.seq] = Outcome{std::move(a.done), ok, std::move(error)};
+            error.clear();
+        }
         hasFinished_.store(true, std::memory_order_release);
         idle_.notify_all();
     }
@@ -144,16 +148,18 @@ void DiskWriter::Run() {
 
 void DiskWriter::Deliver() {
     if (!hasFinished_.load(std::memory_order_acquire)) return;
-    std::deque<Job> done;
+    std::vector<Outcome> due;
     {
         std::lock_guard lock(mu_);
-        done.swap(finished_);
-        hasFinished_.store(false, std::memory_order_relaxed);
+        for (auto it = ready_.begin(); it != ready_.end() && it->first == nextDelivered_; it = ready_.erase(it)) {
+            due.push_back(std::move(it->second));
+            ++nextDelivered_;
+        }
+        hasFinished_.store(!ready_.empty(), std::memory_order_relaxed);
     }
-    // One thread takes jobs in queue order, so `done` is already in the order the writes were asked.
-    for (Job& job : done) {
-        if (!job.ok) Log(job.error);
-        for (Done& fn : job.done) fn(job.ok);
+    for (Outcome& o : due) {
+        if (!o.error.empty()) Log(o.error);
+        if (o.done) o.done(o.ok);
     }
 }
 

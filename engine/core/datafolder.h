@@ -8,6 +8,7 @@
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <span>
@@ -68,24 +69,33 @@ public:
     size_t Pending();
 
 private:
+    // Every Write takes the next number; outcomes are delivered strictly in that order, so a write
+    // of one file that finishes early waits for the writes asked before it.
+    struct Asked {
+        uint64_t seq;
+        Done done;
+    };
     struct Job {
         std::filesystem::path file;
         std::vector<uint8_t> bytes;
-        std::vector<Done> done;
-        uint64_t order = 0;
+        std::vector<Asked> asked;
+    };
+    struct Outcome {
+        Done done;
         bool ok = false;
-        std::string error;
+        std::string error;  // logged once, with the job's first outcome
     };
     void Run();
 
     std::mutex mu_;
     std::condition_variable wake_, idle_;
     std::deque<Job> queue_;
-    std::deque<Job> finished_;
+    std::map<uint64_t, Outcome> ready_;
     std::optional<std::filesystem::path> busyFile_;
     std::atomic<bool> hasFinished_{false};
     bool stop_ = false;
-    uint64_t nextOrder_ = 0;
+    uint64_t nextSeq_ = 0;
+    uint64_t nextDelivered_ = 0;
     std::thread thread_;
 };
 

@@ -544,3 +544,47 @@ TEST_F(PlayerDataTest, FailedWriteRunsTheFailureCallbackInstead) {
     d.Frame();
     EXPECT_EQ(order, std::vector<std::string>{"failed"});
 }
+
+TEST_F(PlayerDataTest, ABurstOfSavesEndsWithTheNewestAndEachCallbackOnceInOrder) {
+    std::vector<int> order;
+    for (int i = 0; i < 50; ++i) {
+        pd->AddMoney(1);
+        pd->SaveGame([&order, i] { order.push_back(i); }, [&order, i] { order.push_back(-1 - i); });
+    }
+    eng::DiskWriter::Get().Flush();
+    d.Frame();
+    std::vector<int> want(50);
+    for (int i = 0; i < 50; ++i) want[static_cast<size_t>(i)] = i;
+    EXPECT_EQ(order, want);
+    EXPECT_EQ(OnDisk().coin, 550);
+    d.Frames(2);
+    EXPECT_EQ(order.size(), 50u);
+}
+
+TEST_F(PlayerDataTest, WhatCannotBeKeptAsideIsNeverWrittenOver) {
+    // A damaged file with every aside name taken stays where it is, and so do the copies.
+    const std::vector<uint8_t> damaged = {'n', 'o', 't', ' ', 'a', ' ', 's', 'a', 'v', 'e'};
+    WriteRaw(SavePath(), damaged);
+    const std::vector<uint8_t> copy = {'c', 'o', 'p', 'y'};
+    for (const char* suffix : {".damaged", ".old"})
+        for (int n = 1; n <= 100; ++n)
+            WriteRaw(SavePath().string() + suffix + (n == 1 ? std::string() : "." + std::to_string(n)), copy);
+    eng::Prefs::Get().SetString("userKey", "-");
+    EXPECT_TRUE(pd->CheckSave());
+    EXPECT_EQ(pd->coin, 500);  // a sound fresh profile in memory
+    std::vector<std::string> order;
+    eng::LogSink::Clear();
+    pd->UpdateNameAndGender("Mali", 1);
+    pd->SaveGame([&] { order.push_back("saved"); }, [&] { order.push_back("failed"); });
+    eng::DiskWriter::Get().Flush();
+    d.Frame();
+    EXPECT_EQ(order, std::vector<std::string>{"failed"});
+    EXPECT_TRUE(eng::LogSink::Contains("could not be kept aside, not writing over it"));
+    EXPECT_EQ(ReadRaw(SavePath()), damaged);
+    EXPECT_EQ(ReadRaw(SavePath().string() + ".old.100"), copy);
+    // Once there is room, the next save keeps the file aside and writes.
+    fs::remove(SavePath().string() + ".old.7");
+    pd->SaveGame();
+    EXPECT_EQ(ReadRaw(SavePath().string() + ".old.7"), damaged);
+    EXPECT_EQ(OnDisk().name, "Mali");
+}
