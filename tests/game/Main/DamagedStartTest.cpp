@@ -267,7 +267,6 @@ TEST_F(DamagedStartTest, EveryDamagedFolderStartsWithASoundProfileAndLosesNothin
 TEST_F(DamagedStartTest, KillsMidSaveNeverCostTheSave) {
     constexpr int kKills = 100;
     std::mt19937 rng(11);
-    int loadedNewer = 0;
     for (int k = 0; k < kKills; ++k) {
         SCOPED_TRACE("kill " + std::to_string(k));
         eng::TestDriver d2;
@@ -276,6 +275,8 @@ TEST_F(DamagedStartTest, KillsMidSaveNeverCostTheSave) {
         WriteRaw(dir / "Kaloma.klx", Full());
         // No writer thread may be running across fork: the child starts its own.
         eng::DiskWriter::Get().Stop();
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
@@ -288,9 +289,14 @@ TEST_F(DamagedStartTest, KillsMidSaveNeverCostTheSave) {
                 DataControl<PlayerForm>::Save("Kaloma.klx", f);
                 prefs.SetInt("BGMMute", i);
                 if (i % 8 == 0) eng::DiskWriter::Get().Flush();
+                if (i == 8) (void)!::write(ready[1], "r", 1);  // a save of its own is on disk
             }
         }
-        ::usleep(static_cast<useconds_t>(200 + rng() % 3000));
+        ::close(ready[1]);
+        char r = 0;
+        ASSERT_EQ(::read(ready[0], &r, 1), 1);
+        ::close(ready[0]);
+        ::usleep(static_cast<useconds_t>(rng() % 3000));
         ::kill(child, SIGKILL);
         int status = 0;
         ::waitpid(child, &status, 0);
@@ -303,7 +309,7 @@ TEST_F(DamagedStartTest, KillsMidSaveNeverCostTheSave) {
         EXPECT_FALSE(eng::LogSink::Contains("Preferences lost"));
         EXPECT_FALSE(fs::exists(dir / "Kaloma.klx.damaged"));
         EXPECT_FALSE(fs::exists(dir / "prefs.txt.damaged"));
-        if (PlayerData::instance->coin != FullForm().coin) ++loadedNewer;
+        EXPECT_GE(PlayerData::instance->coin, 8);  // one of the child's own saves
+        EXPECT_LT(PlayerData::instance->coin, FullForm().coin);
     }
-    EXPECT_GT(loadedNewer, 0);  // the child did get saves through
 }
