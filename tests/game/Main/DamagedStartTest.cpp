@@ -117,8 +117,8 @@ TEST_F(DamagedStartTest, EveryDamagedFolderStartsWithASoundProfileAndLosesNothin
     *at = 0xFF, *(at + 1) = 0xFF, *(at + 2) = 0xFF, *(at + 3) = 0xFF, *(at + 4) = 0x07;
     Bytes otherClass = Full();
     const std::string pf = "PlayerForm";
-    std::copy(std::string("PlayerFarm").begin(), std::string("PlayerFarm").end(),
-              std::search(otherClass.begin(), otherClass.end(), pf.begin(), pf.end()));
+    const std::string farm = "PlayerFarm";
+    std::copy(farm.begin(), farm.end(), std::search(otherClass.begin(), otherClass.end(), pf.begin(), pf.end()));
 
     const std::vector<Case> cases = {
         {"empty file", saveBytes({}), kFresh},
