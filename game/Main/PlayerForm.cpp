@@ -413,8 +413,9 @@ public:
             if (!Byte(15) || !Int(++arrId) || !I32(n) || n < 0 || static_cast<uint32_t>(n) > kMaxRecordArray ||
                 !Byte(8) || static_cast<size_t>(e_ - p_) < static_cast<size_t>(n) * 4)
                 return false;
-            auto& v = arrays[k]->emplace(static_cast<size_t>(n));
-            if (n) std::memcpy(v.data(), p_, static_cast<size_t>(n) * 4);
+            int32_t values[kMaxRecordArray];  // the input need not be aligned for int32_t
+            if (n) std::memcpy(values, p_, static_cast<size_t>(n) * 4);
+            arrays[k]->emplace(values, values + n);
             p_ += static_cast<size_t>(n) * 4;
             report.peakBytes += static_cast<size_t>(n) * 4;
         }
