@@ -3,38 +3,18 @@
 // customer with the order; and each step's guide is the one that points at what the step names.
 #include "NoodleLessonPlayer.h"
 
-#include "engine/core/render.h"
-#include "engine/core/ui_rect.h"
 #include "game/Noodle/Tutorial/NoodleGuides.h"
 #include "game/Tutorial/ConversationBox.h"
+#include "tests/game/StallKit/ScreenBoxes.h"
 
 namespace {
 
 using namespace nd;
 
-struct Box {
-    float x0, y0, x1, y1;
-    bool Overlaps(const Box& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
-    bool Inside(float w, float h) const { return x0 >= 0 && y0 >= 0 && x1 <= w && y1 <= h; }
-};
-
-Box OnScreen(Vec2 centre, Vec2 size) {
-    eng::Camera* cam = eng::Camera::main();
-    const eng::Vec3 a = cam->WorldToScreenPoint({centre.x - size.x / 2, centre.y - size.y / 2, 0});
-    const eng::Vec3 b = cam->WorldToScreenPoint({centre.x + size.x / 2, centre.y + size.y / 2, 0});
-    return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
-}
-
-Box OfUi(eng::GameObject* go) {
-    auto* rt = eng::RectOf(go);
-    const eng::Vec3 p = go->transform().position();
-    return {p.x - rt->sizeDelta.x / 2, p.y - rt->sizeDelta.y / 2, p.x + rt->sizeDelta.x / 2, p.y + rt->sizeDelta.y / 2};
-}
-
-Box OfCollider(eng::GameObject* go) {
-    const eng::Vec3 at = go->transform().position();
-    return OnScreen({at.x, at.y}, go->GetComponent<eng::BoxCollider2D>()->size);
-}
+using stallkit::OfCollider;
+using stallkit::OfUi;
+using stallkit::OnScreen;
+using Box = stallkit::ScreenBox;
 
 struct NoodleLessonLayoutTest : NoodleTest {};
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "../Player/ConversationPlayer.h"
 #include "NoodleFixture.h"
 #include "engine/core/ui.h"
 #include "game/Noodle/Tutorial/NoodleTutorial.h"
@@ -13,13 +14,12 @@
 
 namespace nd {
 
-inline const std::string kStepBtn = "LessonCanvas/ConverBox/Step";
-
 class LessonPlayer {
 public:
-    explicit LessonPlayer(eng::TestDriver& driver) : d(driver), p(driver) {}
+    explicit LessonPlayer(eng::TestDriver& driver) : d(driver), p(driver), reader(driver) {}
     eng::TestDriver& d;
     player::ScriptedPlayer p;
+    player::ConversationPlayer reader;
     int lines = 0;  // lines said, counted once per say step
     std::vector<std::string> said;
 
@@ -45,8 +45,7 @@ public:
         }
         ConversationBox* box = lesson->converBox;
         if (lesson->blocker && lesson->blocker->activeSelf()) {
-            if (!box->isPlaying && !box->isReady && box->stepBtn->interactable) d.TapOn(kStepBtn);
-            else d.Frame();
+            if (!reader.TapPast(box)) d.Frame();
             return;
         }
         if (lesson->isWaiting && lesson->targetGuide) {
