@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cxxabi.h>
+#include <typeindex>
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -187,8 +188,17 @@ void GameObject::SetActive(bool on) {
     if (!wasActive && nowActive) World::Get().OnActivated(this);
 }
 
+namespace detail {
+int TypeIndexOf(const std::type_info& t) {
+    static std::unordered_map<std::type_index, int> numbers;
+    auto [it, fresh] = numbers.try_emplace(std::type_index(t), static_cast<int>(numbers.size()));
+    return it->second;
+}
+}  // namespace detail
+
 void GameObject::Attach(std::shared_ptr<Component> c) {
     c->go_ = this;
+    c->typeIndex_ = detail::TypeIndexOf(typeid(*c));
     Component* raw = c.get();
     components_.push_back(std::move(c));
     World::Get().OnAttached(raw);

@@ -169,15 +169,30 @@ public:
     template <class T>
     T* GetComponent() const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !IsDead(c.get())) return t;
+            if (Is<T>(c.get()) && !IsDead(c.get())) return As<T>(c.get());
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
-        for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !IsDead(c.get())) out.push_back(t);
+        ForEachComponent<T>([&](T* t) { out.push_back(t); });
         return out;
+    }
+    // Every live component of type T, in order, without building a list.
+    template <class T, class Fn>
+    void ForEachComponent(Fn&& fn) const {
+        for (size_t i = 0; i < components_.size(); ++i) {
+            Component* c = components_[i].get();
+            if (Is<T>(c) && !IsDead(c)) fn(As<T>(c));
+        }
+    }
+    // Whether c is a T: one table look-up once the pair of types has been seen.
+    template <class T>
+    static bool Is(const Component* c);
+    template <class T>
+    static T* As(Component* c) {
+        if constexpr (std::is_base_of_v<Component, T>) return static_cast<T*>(c);
+        else return dynamic_cast<T*>(c);  // an interface beside Component
     }
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const {
@@ -192,7 +207,7 @@ public:
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
         std::vector<T*> out;
         Walk(includeInactive, [&](const GameObject& g) {
-            for (auto* t : g.GetComponents<T>()) out.push_back(t);
+            g.ForEachComponent<T>([&](T* t) { out.push_back(t); });
             return true;
         });
         return out;
@@ -283,10 +298,15 @@ public:
     virtual std::shared_ptr<Component> Clone() const { return nullptr; }
     std::string TypeName() const;
 
+    // Dense number of this component's own class, given when it is attached.
+    int typeIndex() const { return typeIndex_; }
+
 private:
     friend class GameObject;
     friend class World;
     GameObject* go_ = nullptr;
+    int typeIndex_ = -1;
+    size_t liveSlot_ = 0;  // place in the world's list of live components
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
@@ -303,6 +323,27 @@ public:
         return std::make_shared<T>(static_cast<const T&>(*this));
     }
 };
+
+namespace detail {
+// Per queried type T: for each component class number, 1 when it is a T, 0 when not, -1 unknown.
+template <class T>
+inline std::vector<signed char> isTable;
+int TypeIndexOf(const std::type_info& t);
+}  // namespace detail
+
+template <class T>
+bool GameObject::Is(const Component* c) {
+    if constexpr (std::is_same_v<T, Component>) {
+        return true;
+    } else {
+        auto& table = detail::isTable<T>;
+        const auto i = static_cast<size_t>(c->typeIndex());
+        if (i < table.size() && table[i] >= 0) return table[i] != 0;
+        if (i >= table.size()) table.resize(i + 1, -1);
+        table[i] = dynamic_cast<const T*>(c) ? 1 : 0;
+        return table[i] != 0;
+    }
+}
 
 // Destroy at the end of the frame.
 void Destroy(GameObject* go);
