@@ -101,6 +101,7 @@ int Transform::GetSiblingIndex() const {
 }
 
 void Transform::SetSiblingIndex(int i) {
+    ++detail::structureVersion;
     auto& list = parent_ ? parent_->children_ : go_->scene_->roots_;
     auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == go_; });
     if (it == list.end()) return;
@@ -132,6 +133,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     }
     const bool wasActive = go_->activeInHierarchy();
     parent_ = newParent;
+    ++detail::structureVersion;
     Scene* scene = newParent ? newParent->go_->scene_ : World::Get().sceneForNewRoots();
     if (newParent) newParent->children_.push_back(std::move(self));
     else scene->roots_.push_back(std::move(self));
@@ -181,6 +183,7 @@ bool GameObject::activeInHierarchy() const {
 
 void GameObject::SetActive(bool on) {
     if (on == active_) return;
+    ++detail::structureVersion;
     const bool wasActive = activeInHierarchy();
     active_ = on;
     const bool nowActive = activeInHierarchy();
@@ -199,6 +202,7 @@ int TypeIndexOf(const std::type_info& t) {
 void GameObject::Attach(std::shared_ptr<Component> c) {
     c->go_ = this;
     c->typeIndex_ = detail::TypeIndexOf(typeid(*c));
+    ++detail::structureVersion;
     Component* raw = c.get();
     components_.push_back(std::move(c));
     World::Get().OnAttached(raw);
@@ -229,6 +233,7 @@ std::string GameObject::Path() const {
 
 void Component::SetEnabled(bool on) {
     if (on == enabled_) return;
+    ++detail::structureVersion;
     enabled_ = on;
     if (!go_ || !awoken_ || !go_->activeInHierarchy()) return;
     if (on && !enabledNotified_) {
@@ -246,6 +251,7 @@ RoutineHandle Component::StartCoroutine(Routine r) {
             "' is inactive!");
         return {};
     }
+    startedRoutines_ = true;
     return CurrentScheduler().Start(this, std::move(r));
 }
 
@@ -268,6 +274,7 @@ void Component::Invoke(std::string_view method, float delay) {
         Log("Trying to Invoke method: " + TypeName() + "." + std::string(method) + " couldn't be called.");
         return;
     }
+    askedInvokes_ = true;
     World::Get().InvokeLater(this, method, delay);
 }
 void Component::CancelInvoke() { World::Get().CancelInvokes(this); }

@@ -307,6 +307,8 @@ private:
     GameObject* go_ = nullptr;
     int typeIndex_ = -1;
     size_t liveSlot_ = 0;  // place in the world's list of live components
+    bool startedRoutines_ = false;
+    bool askedInvokes_ = false;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
@@ -329,6 +331,10 @@ namespace detail {
 template <class T>
 inline std::vector<signed char> isTable;
 int TypeIndexOf(const std::type_info& t);
+// Goes up whenever the shape of the tree may have changed: a parent, a sibling order, an
+// activation or enabling, a component added, going or gone. Caches of answers that depend on
+// it (a collider's body, the root canvases) compare against it.
+inline unsigned long long structureVersion = 0;
 }  // namespace detail
 
 template <class T>
