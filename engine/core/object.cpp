@@ -176,16 +176,20 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
 }
 
 bool GameObject::activeInHierarchy() const {
-    for (const GameObject* g = this; g; g = g->transform_.parent_ ? g->transform_.parent_->go_ : nullptr)
-        if (!g->active_) return false;
-    return true;
+    // Remembered until the tree changes shape; the parent's answer is remembered too, so after a
+    // change each object works its answer out once.
+    if (activeVersion_ == detail::structureVersion) return activeInHierarchy_;
+    const GameObject* parent = transform_.parent_ ? transform_.parent_->go_ : nullptr;
+    activeInHierarchy_ = active_ && (!parent || parent->activeInHierarchy());
+    activeVersion_ = detail::structureVersion;
+    return activeInHierarchy_;
 }
 
 void GameObject::SetActive(bool on) {
     if (on == active_) return;
-    ++detail::structureVersion;
     const bool wasActive = activeInHierarchy();
     active_ = on;
+    ++detail::structureVersion;
     const bool nowActive = activeInHierarchy();
     if (wasActive && !nowActive) World::Get().OnDeactivated(this);
     if (!wasActive && nowActive) World::Get().OnActivated(this);

@@ -239,6 +239,8 @@ private:
     Scene* scene_ = nullptr;
     bool active_ = true;
     bool destroyed_ = false;  // destroy asked; gone at the end of the frame
+    mutable bool activeInHierarchy_ = false;  // as of activeVersion_
+    mutable unsigned long long activeVersion_ = ~0ull;
     std::vector<std::shared_ptr<Component>> components_;
 };
 

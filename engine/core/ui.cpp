@@ -112,15 +112,16 @@ struct UiTree {
         Rect clip;
     };
 
-    template <class Fn>
+    // Full: screen rects, groups and masks too; otherwise only the rects are brought in step.
+    template <bool Full = true, class Fn>
     static void Visit(const Canvas& c, Fn&& fn) {
         RectOf(c.gameObject());
         Node root;
-        Walk(*c.gameObject(), {0, 0}, {0, 0}, {}, {}, true, root, fn);
+        Walk<Full>(*c.gameObject(), {0, 0}, {0, 0}, {}, {}, true, root, fn);
     }
 
 private:
-    template <class Fn>
+    template <bool Full, class Fn>
     static void Walk(GameObject& go, Vec2 ps, Vec2 pp, Vec3 parentPos, Vec3 parentScale, bool root, Node ctx, Fn& fn) {
         if (!go.activeSelf() || go.destroyed()) return;
         ctx.go = &go;
@@ -139,6 +140,16 @@ private:
         if (ctx.rt) {
             if (root) ctx.rt->SyncSelf(ps, pp);
             else ctx.rt->SyncAgainst(ps, pp);
+        }
+        if (!Full) {
+            if (ctx.rt) {
+                size = root ? ctx.rt->size() : ctx.rt->SizeIn(ps);
+                pivot = ctx.rt->pivot;
+            }
+            fn(static_cast<const Node&>(ctx));
+            const auto& kids = t.children();
+            for (size_t i = 0; i < kids.size(); ++i) Walk<Full>(*kids[i], size, pivot, {}, {}, false, ctx, fn);
+            return;
         }
         if (root) {
             ctx.position = t.position();
@@ -178,7 +189,7 @@ private:
         }
         fn(static_cast<const Node&>(ctx));
         const auto& kids = t.children();
-        for (size_t i = 0; i < kids.size(); ++i) Walk(*kids[i], size, pivot, ctx.position, ctx.scale, false, ctx, fn);
+        for (size_t i = 0; i < kids.size(); ++i) Walk<Full>(*kids[i], size, pivot, ctx.position, ctx.scale, false, ctx, fn);
     }
 };
 
@@ -194,7 +205,7 @@ std::vector<Canvas*> Ui::RootCanvases() { return SortedRootCanvases(); }
 
 void Ui::SyncAll() {
     const auto& canvases = SortedRootCanvases();
-    for (size_t i = 0; i < canvases.size(); ++i) UiTree::Visit(*canvases[i], [](const UiTree::Node&) {});
+    for (size_t i = 0; i < canvases.size(); ++i) UiTree::Visit<false>(*canvases[i], [](const UiTree::Node&) {});
 }
 
 void Ui::LatePhase() {
@@ -205,14 +216,14 @@ void Ui::LatePhase() {
     for (Canvas* c : canvases) {
         // A canvas without layout or scrolling is in step after one walk.
         bool more = false;
-        UiTree::Visit(*c, [&](const UiTree::Node& n) { more = more || (n.roles & (kLayout | kScroll)); });
+        UiTree::Visit<false>(*c, [&](const UiTree::Node& n) { more = more || (n.roles & (kLayout | kScroll)); });
         if (!more) continue;
         LayoutRebuilder::ForceRebuild(c->rectTransform());
         for (ScrollRect* s : c->GetComponentsInChildren<ScrollRect>())
             if (s->isActiveAndEnabled()) s->LateStep(dt);
         for (Scrollbar* b : c->GetComponentsInChildren<Scrollbar>())
             if (b->isActiveAndEnabled()) b->UpdateHandle();
-        UiTree::Visit(*c, [](const UiTree::Node&) {});
+        UiTree::Visit<false>(*c, [](const UiTree::Node&) {});
     }
 }
 
