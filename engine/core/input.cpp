@@ -236,8 +236,8 @@ bool CircleCollider2D::OverlapPoint(Vec2 w) const {
 }
 
 bool Collider2D::Overlaps(const Collider2D& o) const {
-    auto* ca = dynamic_cast<const CircleCollider2D*>(this);
-    auto* cb = dynamic_cast<const CircleCollider2D*>(&o);
+    auto* ca = GameObject::Is<CircleCollider2D>(this) ? static_cast<const CircleCollider2D*>(this) : nullptr;
+    auto* cb = GameObject::Is<CircleCollider2D>(&o) ? static_cast<const CircleCollider2D*>(&o) : nullptr;
     if (ca && cb) {
         Vec2 a = ca->Center(), b = cb->Center();
         float r = ca->WorldRadius() + cb->WorldRadius();

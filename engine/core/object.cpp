@@ -235,6 +235,13 @@ std::string GameObject::Path() const {
 
 // ---------- Component ----------
 
+void Component::Update() {
+    const auto i = static_cast<size_t>(typeIndex_);
+    if (typeIndex_ < 0) return;
+    if (i >= detail::noUpdate.size()) detail::noUpdate.resize(i + 1, 0);
+    detail::noUpdate[i] = 1;
+}
+
 void Component::SetEnabled(bool on) {
     if (on == enabled_) return;
     ++detail::structureVersion;

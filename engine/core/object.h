@@ -262,7 +262,7 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
+    virtual void Update();  // the empty one marks its class as having none, so it is not called again
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     // Pointer and contact events.
@@ -337,6 +337,8 @@ int TypeIndexOf(const std::type_info& t);
 // activation or enabling, a component added, going or gone. Caches of answers that depend on
 // it (a collider's body, the root canvases) compare against it.
 inline unsigned long long structureVersion = 0;
+// Per component class number: 1 once its Update turned out to be the empty one of Component.
+inline std::vector<signed char> noUpdate;
 }  // namespace detail
 
 template <class T>
@@ -344,6 +346,7 @@ bool GameObject::Is(const Component* c) {
     if constexpr (std::is_same_v<T, Component>) {
         return true;
     } else {
+        if (c->typeIndex() < 0) return dynamic_cast<const T*>(c) != nullptr;  // not attached yet
         auto& table = detail::isTable<T>;
         const auto i = static_cast<size_t>(c->typeIndex());
         if (i < table.size() && table[i] >= 0) return table[i] != 0;

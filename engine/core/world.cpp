@@ -40,6 +40,8 @@ struct World::Impl {
     int buildDepth_ = 0;
     std::vector<Component*> pendingAwake_;
     std::vector<Component*> live_;
+    std::vector<int> liveType_;         // the class number of each of live_, read without touching it
+    std::vector<Component*> unstarted_;  // of live_, those not started yet, in the same order
     bool liveDirty_ = false;
     bool inFrame_ = false;
     std::string pendingScene_;
@@ -70,6 +72,7 @@ struct World::Impl {
     void RunDeferred();
     void RunDestroys();
     void RunSceneChanges();
+    void CompactLive();
 };
 
 
@@ -142,6 +145,7 @@ void World::Impl::ActivateScene(const std::string& name) {
     old->roots_.clear();
     auto it = Registry().find(name);
     if (it == Registry().end()) return;
+    CompactLive();
     w.BeginBuild();
     buildingScene_ = active_.get();
     it->second(*active_);
@@ -171,6 +175,8 @@ void World::EndBuild() {
 void World::OnAttached(Component* c) {
     c->liveSlot_ = impl_->live_.size();
     impl_->live_.push_back(c);
+    impl_->liveType_.push_back(c->typeIndex_);
+    impl_->unstarted_.push_back(c);
     if (building()) {
         impl_->pendingAwake_.push_back(c);
         return;
@@ -312,14 +318,19 @@ void World::Impl::RunHooks(Phase p) {
 
 void World::Impl::RunStartAndUpdate() {
     const size_t n = live_.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = live_[i];
+    const size_t waiting = unstarted_.size();
+    for (size_t i = 0; i < waiting; ++i) {
+        Component* c = unstarted_[i];
         if (c && !c->started_ && c->awoken_ && !c->destroyed_ && !c->go_->destroyed_ && c->isActiveAndEnabled()) {
             c->started_ = true;
             c->Start();
         }
     }
+    std::erase_if(unstarted_, [](Component* c) { return !c || c->started_; });
+    const auto& noUpdate = detail::noUpdate;
     for (size_t i = 0; i < n && i < live_.size(); ++i) {
+        const auto type = static_cast<size_t>(liveType_[i]);
+        if (type < noUpdate.size() && noUpdate[type]) continue;
         Component* c = live_[i];
         if (c && c->started_ && !c->destroyed_ && !c->go_->destroyed_ && c->isActiveAndEnabled()) c->Update();
     }
@@ -384,16 +395,23 @@ void World::Impl::RunDestroys() {
         destroyObjs_.clear();
         for (auto& g : objs) DestroyNow(g.get());
     }
-    if (liveDirty_) {
-        size_t n = 0;
-        for (Component* c : live_)
-            if (c) {
-                c->liveSlot_ = n;
-                live_[n++] = c;
-            }
-        live_.resize(n);
-        liveDirty_ = false;
-    }
+    CompactLive();
+}
+
+void World::Impl::CompactLive() {
+    if (!liveDirty_) return;
+    size_t n = 0;
+    unstarted_.clear();
+    for (Component* c : live_)
+        if (c) {
+            c->liveSlot_ = n;
+            liveType_[n] = c->typeIndex_;
+            live_[n++] = c;
+            if (!c->started_) unstarted_.push_back(c);
+        }
+    live_.resize(n);
+    liveType_.resize(n);
+    liveDirty_ = false;
 }
 
 void World::Impl::RunSceneChanges() {
@@ -459,6 +477,8 @@ void World::Reset() {
     impl_->invokes_.clear();
     impl_->pendingAwake_.clear();
     impl_->live_.clear();
+    impl_->liveType_.clear();
+    impl_->unstarted_.clear();
     impl_->liveDirty_ = false;
     impl_->pendingScene_.clear();
     impl_->async_.reset();
