@@ -329,22 +329,44 @@ void ContactPhase() {
     auto& p = P();
     if (Rigidbody2D::Count() == 0 && p.contactRefs.empty()) return;
     // Kept between frames so a frame allocates nothing once they have grown.
-    static std::vector<Collider2D*> usable;
+    struct Entry {
+        Collider2D* c;
+        const GameObject* go;
+        Rect bounds;  // boxes only
+        bool trigger, body, circle;
+    };
+    static std::vector<Entry> usable;
     static std::vector<std::pair<Collider2D*, Collider2D*>> found;
     usable.clear();
     found.clear();
+    bool anyBody = false;
     for (auto* c : Collider2D::All())
-        if (c->usable()) usable.push_back(c);
-    for (size_t i = 0; i < usable.size(); ++i) {
-        if (!HasBody(usable[i])) continue;
+        if (c->usable()) {
+            const bool body = HasBody(c);
+            anyBody = anyBody || body;
+            usable.push_back({c, c->gameObject(), {}, c->isTrigger, body, GameObject::Is<CircleCollider2D>(c)});
+        }
+    if (anyBody)
+        for (auto& e : usable)
+            if (!e.circle) e.bounds = e.c->Bounds();
+    for (size_t i = 0; anyBody && i < usable.size(); ++i) {
+        const Entry& ea = usable[i];
+        if (!ea.body) continue;
         for (size_t j = 0; j < usable.size(); ++j) {
             if (i == j) continue;
-            Collider2D* a = usable[i];
-            Collider2D* b = usable[j];
-            if (a->gameObject() == b->gameObject()) continue;
-            if (!a->isTrigger && !b->isTrigger) continue;
-            if (HasBody(b) && j < i) continue;  // pair already seen from the other side
-            if (!a->Overlaps(*b)) continue;
+            const Entry& eb = usable[j];
+            if (ea.go == eb.go) continue;
+            if (!ea.trigger && !eb.trigger) continue;
+            if (eb.body && j < i) continue;  // pair already seen from the other side
+            if (!ea.circle && !eb.circle) {
+                const Rect& ra = ea.bounds;
+                const Rect& rb = eb.bounds;
+                if (!(ra.x <= rb.x + rb.w && rb.x <= ra.x + ra.w && ra.y <= rb.y + rb.h && rb.y <= ra.y + ra.h)) continue;
+            } else if (!ea.c->Overlaps(*eb.c)) {
+                continue;
+            }
+            Collider2D* a = ea.c;
+            Collider2D* b = eb.c;
             found.push_back(a < b ? std::pair{a, b} : std::pair{b, a});
         }
     }
