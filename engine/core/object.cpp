@@ -175,10 +175,9 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
     return raw;
 }
 
-bool GameObject::activeInHierarchy() const {
-    // Remembered until the tree changes shape; the parent's answer is remembered too, so after a
-    // change each object works its answer out once.
-    if (activeVersion_ == detail::structureVersion) return activeInHierarchy_;
+// Remembered until the tree changes shape; the parent's answer is remembered too, so after a
+// change each object works its answer out once.
+bool GameObject::WorkOutActive() const {
     const GameObject* parent = transform_.parent_ ? transform_.parent_->go_ : nullptr;
     activeInHierarchy_ = active_ && (!parent || parent->activeInHierarchy());
     activeVersion_ = detail::structureVersion;

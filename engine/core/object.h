@@ -142,6 +142,15 @@ private:
     std::vector<std::shared_ptr<GameObject>> children_;
 };
 
+namespace detail {
+// Goes up whenever the shape of the tree may have changed: a parent, a sibling order, an
+// activation or enabling, a component added, going or gone. Caches of answers that depend on
+// it (a collider's body, the root canvases) compare against it.
+inline unsigned long long structureVersion = 0;
+// Per component class number: 1 once its Update turned out to be the empty one of Component.
+inline std::vector<signed char> noUpdate;
+}  // namespace detail
+
 class GameObject : public std::enable_shared_from_this<GameObject> {
 public:
     // New object under parent (or a root of the scene being built / the active scene).
@@ -155,7 +164,9 @@ public:
     Scene* scene() const { return scene_; }
 
     bool activeSelf() const { return active_; }
-    bool activeInHierarchy() const;
+    bool activeInHierarchy() const {
+        return activeVersion_ == detail::structureVersion ? activeInHierarchy_ : WorkOutActive();
+    }
     void SetActive(bool on);
     bool destroyed() const { return destroyed_; }
 
@@ -234,6 +245,7 @@ private:
     void Attach(std::shared_ptr<Component> c);
     static bool IsDead(const Component* c);
     bool WalkImpl(bool includeInactive, const std::function<bool(const GameObject&)>& fn) const;
+    bool WorkOutActive() const;
 
     Transform transform_;
     Scene* scene_ = nullptr;
@@ -333,12 +345,6 @@ namespace detail {
 template <class T>
 inline std::vector<signed char> isTable;
 int TypeIndexOf(const std::type_info& t);
-// Goes up whenever the shape of the tree may have changed: a parent, a sibling order, an
-// activation or enabling, a component added, going or gone. Caches of answers that depend on
-// it (a collider's body, the root canvases) compare against it.
-inline unsigned long long structureVersion = 0;
-// Per component class number: 1 once its Update turned out to be the empty one of Component.
-inline std::vector<signed char> noUpdate;
 }  // namespace detail
 
 template <class T>
