@@ -206,8 +206,8 @@ static Vec2 AbsScale(const Transform& t) {
 
 Rect BoxCollider2D::Bounds() const {
     Vec3 p = transform().position();
-    Vec2 s = AbsScale(transform());
     Vec3 ls = transform().lossyScale();
+    Vec2 s{std::abs(ls.x), std::abs(ls.y)};
     const float w = size.x * s.x, h = size.y * s.y;
     const float cx = p.x + offset.x * ls.x, cy = p.y + offset.y * ls.y;
     return {cx - w * 0.5f, cy - h * 0.5f, w, h};
