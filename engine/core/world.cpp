@@ -4,6 +4,7 @@
 #include <chrono>
 #include <random>
 
+#include "engine/core/datafolder.h"
 #include "engine/core/input.h"
 #include "engine/core/log.h"
 
@@ -458,6 +459,7 @@ void World::Step(float dt) {
     impl_->RunHooks(Phase::Animate);
     impl_->RunHooks(Phase::Late);
     sch.RunEndOfFramePhase(frameCount);
+    DiskWriter::Get().Deliver();
     impl_->RunDeferred();
     impl_->RunDestroys();
     impl_->inFrame_ = false;
