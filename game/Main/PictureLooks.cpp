@@ -119,6 +119,45 @@ void IconRows() {
     for (const char* p : {"UI/Hud/ScoreIcon", "UI/Hud/Mode0", "UI/Select/StarIcon", "StageSelect/Star", "UI/Result/Star"})
         Put(p, One(kStar));
     Put("UI/Hud/Mode2", One(kDishes));
+    for (const char* p : {"UI/Stage/Type0", "UI/Stage/Star1", "UI/Hud/GoalMark"}) Put(p, One(kStar));
+    Put("UI/Stage/Type1", One(kHeart));
+    Put("UI/Stage/Type2", One(kDishes));
+    Put("UI/Stage/Coin", One(kCoin));
+    // The stage's restrictions: what must not happen, struck through.
+    const char* forbidden[] = {"\U0001F525", kCross, "\U0001F6B6"};
+    for (int i = 0; i < 3; ++i)
+        Put("UI/Stage/Rule" + std::to_string(i), Glyphs({{forbidden[i], 0.5f, 0.5f, 0.62f}, {"\U0001F6AB", 0.5f, 0.5f, 0.95f}}));
+    // Boosters: what they raise, and by how much in figures every language reads.
+    const char* boosted[] = {kCoin, kStar, "\u23F1\uFE0F", "\U0001F525"};
+    const char* amounts[] = {"x1.25", "x1.2", "+15 s", "+3 s"};
+    for (int i = 0; i < 4; ++i) {
+        Look big = Glyphs({{boosted[i], 0.5f, 0.4f, 0.55f}}, Shape::Box, {0.98f, 0.93f, 0.75f, 1});
+        big.showLabel = true;
+        eng::Resources::SetLook("UI/Stage/Booster" + std::to_string(i), big, std::string(amounts[i]));
+        Put("UI/Hud/Booster" + std::to_string(i), One(boosted[i]));
+    }
+    Put("UI/Hud/Pause", Glyphs({{"\u23F8\uFE0F", 0.5f, 0.5f, 0.7f}}, Shape::Box, {0.55f, 0.45f, 0.85f, 1}));
+    for (const char* p : {"Tutorial/close", "RecipeBook/Close", "Store/close", "UI/Stage/Close", "UI/Upgrade/Close",
+                          "UI/Trophy/Close", "UI/Rules/Close", "UI/MessageBox/IconClose", "UI/MessageBox/IconCancel"})
+        Put(p, One("\u2716\uFE0F", 0.7f));
+    Put("UI/MessageBox/IconOK", One(kCheck, 0.8f));
+    for (const char* p : {"Tutorial/next", "Store/next", "UI/Rules/Next", "UI/Upgrade/Arrow"}) Put(p, One("\u25B6\uFE0F", 0.8f));
+    for (const char* p : {"Store/prev", "UI/Rules/Prev"}) Put(p, One("\u25C0\uFE0F", 0.8f));
+    Put("RecipeBook/Button", Glyphs({{"\U0001F4D6", 0.5f, 0.5f, 0.75f}}, Shape::Box, {0.97f, 0.8f, 0.88f, 1}));
+    Put("Map/pointGuide", One("\U0001F447"));
+    const Color button{0.98f, 0.9f, 0.6f, 1};
+    for (const char* p : {"UI/Meta/Trophy", "UI/Meta/Trophy_EN"}) Put(p, Glyphs({{"\U0001F3C6", 0.5f, 0.5f, 0.7f}}, Shape::Box, button));
+    for (const char* p : {"UI/Meta/Chara", "UI/Meta/Chara_EN"}) Put(p, Glyphs({{"\U0001F455", 0.5f, 0.5f, 0.7f}}, Shape::Box, button));
+    Put("UI/Meta/Rules", Glyphs({{"\U0001F4DC", 0.5f, 0.5f, 0.7f}}, Shape::Box, button));
+    // Map places: a stall where one stands, a building site where a stall can go; the nameplate
+    // says which place it is.
+    for (int i = 0; i < 10; ++i) {
+        Put("Map/building/" + std::to_string(i), Glyphs({{"\U0001F3EA", 0.5f, 0.5f, 0.7f}}));
+        Put("Map/building_lock/" + std::to_string(i), Glyphs({{"\U0001F3D7\uFE0F", 0.5f, 0.5f, 0.7f}}));
+    }
+    Put("SelectTutorial/Arrow", One(kPointUp));
+    Put("UI/Result/Win0", Glyphs({{"\U0001F9D1\u200D\U0001F373", 0.45f, 0.55f, 0.8f}, {"\U0001F389", 0.8f, 0.2f, 0.4f}}));
+    Put("UI/Result/Fail0", Glyphs({{"\U0001F9D1\u200D\U0001F373", 0.45f, 0.55f, 0.8f}, {"\U0001F4A7", 0.78f, 0.3f, 0.3f}}));
     Put("Tutorial/pointer", One(kPointUp));
     const char* speakers[] = {"\U0001F9D1\u200D\U0001F373", "\U0001F469\u200D\U0001F373", "\U0001F468\u200D\U0001F373"};
     for (int i = 0; i < 3; ++i) Put("Tutorial/chara_" + std::to_string(i), One(speakers[i], 0.9f));
