@@ -50,7 +50,7 @@ const StateInfo kStates[] = {
 // (an order of two closes them in to one level row), the money where the middle dish was.
 const eng::Vec2 kBubbleSize{3.5f, 1.6f};
 constexpr float kBubbleY = 2.0f;  // above the place
-const eng::Vec2 kDishSize{1.1f, 0.84f};  // every dish picture the same size, whatever its file
+const eng::Vec2 kDishSize{1.25f, 0.95f};  // every dish picture the same size, whatever its file
 const eng::Vec3 kSlotPos[] = {{-0.88f, 0.25f, 0}, {0.17f, 0, 0}, {1.22f, -0.25f, 0}};
 constexpr float kMoneySize = 1.1f;
 const eng::Vec3 kMoneyPos{0.17f, 0, 0};
