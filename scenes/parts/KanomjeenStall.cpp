@@ -231,7 +231,7 @@ void RegisterKanomjeenResources() {
         R::AddSprite("Kanomjeen/Shelf/locked" + std::to_string(k), 120, 100, Shown("ล็อก", "locked"));
     }
     R::AddSprite("Kanomjeen/Plate/on", 170, 120, Shown("จาน", "plate"));
-    R::AddSprite("Kanomjeen/Plate/off", 170, 120, Shown("ปิด", "closed"));
+    R::AddSprite("Kanomjeen/Plate/off", 170, 120, Shown("ยังใช้ไม่ได้", "closed"));
     R::AddSprite("Kanomjeen/Dish/noodle", 150, 100, ShelfName(7));
     const std::string veg = ShelfName(8), chili = ShelfName(9), egg = ShelfName(10);
     for (int c = 0; c < 7; ++c) {
