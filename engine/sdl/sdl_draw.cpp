@@ -500,7 +500,7 @@ void Painter::DrawWorld() {
 }
 
 bool Painter::Backdrop(float pw, float ph) const {
-    return pw > 0.45f * static_cast<float>(w_) || ph > 0.45f * static_cast<float>(h_);
+    return pw > 0.5f * static_cast<float>(w_) || ph > 0.6f * static_cast<float>(h_);
 }
 
 void Painter::DrawUiImage(const UiDrawItem& it, bool textAbove) {

@@ -145,6 +145,32 @@ void IconRows() {
     for (const char* p : {"Store/prev", "UI/Rules/Prev"}) Put(p, One("\u25C0\uFE0F", 0.8f));
     Put("RecipeBook/Button", Glyphs({{"\U0001F4D6", 0.5f, 0.5f, 0.75f}}, Shape::Box, {0.97f, 0.8f, 0.88f, 1}));
     Put("Map/pointGuide", One("\U0001F447"));
+    Put("StageSelect/Focus", One("\U0001F447"));
+    for (int i = 1; i <= 10; ++i)
+        Put("StageSelect/Num" + std::to_string(i), One(i < 10 ? (std::to_string(i) + "\uFE0F\u20E3").c_str() : "\U0001F51F", 0.9f));
+    Put("StageSelect/Flag", One("\U0001F6A9"));
+    for (const char* p : {"UI/Stage/Star0", "UI/Result/StarSlot"}) Put(p, Plain(Shape::Ellipse, {0.62f, 0.6f, 0.66f, 1}));
+    // A dish per stall, in stall order, where a picture stands for the stall.
+    const char* stallDish[] = {"\U0001F35B", "\U0001F963", "\U0001F958", "\U0001F373", "\U0001F364",
+                               "\U0001F35D", "\U0001F35A", "\U0001F336\uFE0F", "\U0001F957", "\U0001F35C"};
+    for (int i = 0; i < 10; ++i) {
+        Put("StageIcon/" + std::to_string(i), Glyphs({{stallDish[i], 0.5f, 0.5f, 0.7f}}, Shape::Box, {0.98f, 0.93f, 0.8f, 1}));
+        Put("Store/" + std::to_string(i), Glyphs({{"\U0001F3EA", 0.35f, 0.55f, 0.7f}, {stallDish[i], 0.72f, 0.45f, 0.5f}}));
+    }
+    Put("StageSelect/Point", Plain(Shape::Ellipse, {0.4f, 0.75f, 0.35f, 1}));
+    Put("UI/Select/Back", Glyphs({{"\u2B05\uFE0F", 0.5f, 0.5f, 0.7f}}, Shape::Box, {0.6f, 0.65f, 0.9f, 1}));
+    for (const char* p : {"UI/Select/Ranking", "UI/Select/Ranking_EN"})
+        Put(p, Glyphs({{"\U0001F4CA", 0.5f, 0.5f, 0.7f}}, Shape::Box, {0.55f, 0.85f, 0.55f, 1}));
+    for (const char* p : {"UI/Select/Lessons", "UI/Select/Lessons_EN"})
+        Put(p, Glyphs({{"\U0001F393", 0.5f, 0.5f, 0.7f}}, Shape::Box, {0.9f, 0.6f, 0.85f, 1}));
+    Put("UI/Select/Upgrade", Glyphs({{"\U0001F6E0\uFE0F", 0.5f, 0.5f, 0.7f}}, Shape::Box, {0.5f, 0.45f, 0.75f, 1}));
+    // Character creation: who the cook is; the chosen card is the brighter one.
+    const char* gender[] = {"Male", "Female"};
+    const char* person[] = {"\U0001F468\u200D\U0001F373", "\U0001F469\u200D\U0001F373"};
+    for (int g = 0; g < 2; ++g) {
+        Put(std::string("Setup/") + gender[g] + "_On", Glyphs({{person[g], 0.5f, 0.5f, 0.7f}}, Shape::Box, {0.65f, 0.85f, 1, 1}));
+        Put(std::string("Setup/") + gender[g] + "_Off", Glyphs({{person[g], 0.5f, 0.5f, 0.6f}}, Shape::Box, {0.82f, 0.82f, 0.85f, 1}));
+    }
     const Color button{0.98f, 0.9f, 0.6f, 1};
     for (const char* p : {"UI/Meta/Trophy", "UI/Meta/Trophy_EN"}) Put(p, Glyphs({{"\U0001F3C6", 0.5f, 0.5f, 0.7f}}, Shape::Box, button));
     for (const char* p : {"UI/Meta/Chara", "UI/Meta/Chara_EN"}) Put(p, Glyphs({{"\U0001F455", 0.5f, 0.5f, 0.7f}}, Shape::Box, button));
