@@ -149,6 +149,8 @@ void IconRows() {
     for (int i = 1; i <= 10; ++i)
         Put("StageSelect/Num" + std::to_string(i), One(i < 10 ? (std::to_string(i) + "\uFE0F\u20E3").c_str() : "\U0001F51F", 0.9f));
     Put("StageSelect/Flag", One("\U0001F6A9"));
+    Put("UI/Lang/TH", One("\U0001F1F9\U0001F1ED", 0.8f));
+    Put("UI/Lang/EN", One("\U0001F1EC\U0001F1E7", 0.8f));
     for (const char* p : {"UI/Stage/Star0", "UI/Result/StarSlot"}) Put(p, Plain(Shape::Ellipse, {0.62f, 0.6f, 0.66f, 1}));
     // A dish per stall, in stall order, where a picture stands for the stall.
     const char* stallDish[] = {"\U0001F35B", "\U0001F963", "\U0001F958", "\U0001F373", "\U0001F364",
