@@ -4,6 +4,7 @@
 #include <set>
 
 #include "game/Gameplay/GameCustomer.h"
+#include "game/Main/PictureLooks.h"
 
 namespace {
 
@@ -112,6 +113,32 @@ TEST_F(NoodlePlateTest, FailedAndLuckyBowlsArePlatedAsTheWildAndSpecialDishes) {
     d.Frame();
     EXPECT_EQ(Plate(0)->selfText, "Dish");
     EXPECT_FALSE(Plate(0)->selfSprite->enabled());
+}
+
+}  // namespace
+
+namespace {
+
+// A dish looks the same in the order bubble, on the plate (the same sprite, see above) and in
+// the recipe book, whose order differs from the menus'.
+TEST_F(NoodleTest, EachBowlLooksTheSameInTheBubbleAndInTheBook) {
+    RegisterPictureLooks();
+    Open(9);
+    d.Seconds(0.5f);
+    const StallDef& def = NoodleDef();
+    const std::vector<const MenuDef*> book = def.Book();
+    ASSERT_EQ(book.size(), 7u);
+    std::set<std::string> seen;
+    for (size_t k = 0; k < book.size(); ++k) {
+        const int m = static_cast<int>(book[k] - def.menus.data());
+        const eng::SpritePtr order = eng::Resources::LoadSprite(def.OrderPicture(m));
+        const eng::SpritePtr inBook = eng::Resources::LoadSprite(def.BookFoodPicture(static_cast<int>(k)));
+        ASSERT_TRUE(order && inBook);
+        EXPECT_EQ(order->look, inBook->look) << def.menus[static_cast<size_t>(m)].en;
+        EXPECT_FALSE(order->look.glyphs.empty());
+        seen.insert(order->look.glyphs.front().text + std::to_string(order->look.accent.r));
+    }
+    EXPECT_EQ(seen.size(), 7u);  // no two bowls alike
 }
 
 }  // namespace
