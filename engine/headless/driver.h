@@ -38,7 +38,9 @@ public:
     void DragWorld(Vec2 from, Vec2 to, int steps = 8);
     void PressScreen(Vec2 screen);
     void MoveScreen(Vec2 screen);
-    // On a named object: its collider's centre, or for UI its rect's centre.
+    // On a named object: its collider's centre, or for UI its rect's centre. With
+    // strictVisibility they refuse (false, a log line) an object a person could not see there.
+    bool strictVisibility = false;
     bool TapOn(const std::string& path);
     bool DragOnto(const std::string& fromPath, const std::string& toPath, int steps = 8);
     void BackKey();
@@ -58,6 +60,7 @@ public:
 
 private:
     void AdvanceAudio();
+    bool SeenOrLog(const std::string& path);
     std::filesystem::path data_;
     std::vector<std::string> sounds_;
     Vec2 pointer_;

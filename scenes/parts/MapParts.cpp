@@ -17,6 +17,7 @@
 #include "game/Stage/StoreShopManager.h"
 #include "game/Tutorial/ConversationBox.h"
 #include "scenes/SceneKit.h"
+#include "scenes/parts/SettingsPanel.h"
 #include "scenes/parts/LessonParts.h"
 #include "scenes/parts/MetaButtons.h"
 
@@ -103,6 +104,7 @@ void BuildPlace(eng::GameObject& root) {
 
     auto* buy = Ui("BuyPlate", t, {0, 20}, {220, 110});
     AddImage(buy, "Map/buyPlate");
+    Localized(Label("Label", &buy->transform(), "", {0, 0}, {200, 90}, 34), "ซื้อ", "BUY");
     buy->AddComponent<eng::Button>()->AddBinding(place, "OnSelect");
     buy->transform().localScale = {0, 0, 1};
     place->buyPlateAnim = buy->AddComponent<eng::Animator>(BuyPlateController());
@@ -204,6 +206,7 @@ MapTutorial* BuildTutorial(eng::Transform* strip) {
 
 void RegisterMapResources() {
     lessonparts::RegisterLessonResources();
+    settingspanel::RegisterSettingsResources();
     eng::Resources::AddSprite("Map/BG", 1280, 720, "city map");
     const auto places = EnglishPlaceNames();
     const auto stalls = EnglishStallNames();
@@ -211,13 +214,14 @@ void RegisterMapResources() {
         const std::string n = std::to_string(i);
         const std::string& place = places[static_cast<size_t>(i)];
         eng::Resources::AddSprite("Map/nameplate/" + n, 320, 80, place);
-        eng::Resources::AddSprite("Map/nameplate_lock/" + n, 320, 80, place + " (free)");
+        eng::Resources::AddSprite("Map/nameplate_lock/" + n, 320, 80, place);
         eng::Resources::AddSprite("Map/building/" + n, 340, 300, place + " stalls");
-        eng::Resources::AddSprite("Map/building_lock/" + n, 340, 300, place + " (locked)");
+        // An empty lot: the buy plate over it says it is for sale.
+        eng::Resources::AddSprite("Map/building_lock/" + n, 340, 300, "");
         eng::Resources::AddSprite("Map/buildingIcon/" + n, 160, 160, place);
         eng::Resources::AddSprite("Store/" + n, 400, 270, stalls[static_cast<size_t>(i)] + " stall");
     }
-    eng::Resources::AddSprite("Map/buyPlate", 220, 110, "BUY");
+    eng::Resources::AddSprite("Map/buyPlate", 220, 110, "");
     eng::Resources::AddSprite("Map/storePlate", 300, 64, "sign");
     eng::Resources::AddSprite("Map/pointGuide", 90, 90, "here");
     eng::Resources::AddSprite("Map/currencyBar", 360, 64, "purse");
@@ -287,6 +291,7 @@ MapLayout BuildMap(bool isTutorial) {
     mapUi->currency = {currency};
 
     AddMetaButtons(&panel->transform());
+    if (!isTutorial) settingspanel::BuildSettings({565, 315});
 
     out.shop = BuildShop();
     selector->shopManager = out.shop;

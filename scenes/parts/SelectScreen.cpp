@@ -213,23 +213,29 @@ void BuildWorld(StageManager* manager) {
 }
 
 struct GuideSpot {
-    Vec2 pos, size, box;  // canvas units; box: where the dialogue box goes, from the guide
+    Vec2 pos, size, box;  // canvas units; box: where the dialogue box's centre goes
 };
+
+// Where the dialogue box sits, clear of the guide it talks about: low on the screen while the
+// guide is in the upper half of the stage panel, high while it is in the lower half. The box with
+// its speaker card reaches 100 below its centre and 120 above it.
+constexpr Vec2 kBoxLow{0, -255};
+constexpr Vec2 kBoxHigh{0, 180};
 
 // Guides 0 to 9 of the tutorial, over the screen as BuildSelectScreen lays it out.
 std::vector<GuideSpot> GuideSpots() {
     const Vec2 stage0 = ToCanvas(kPath[0]);
     return {
-        {stage0, {110, 110}, Vec2{-40, 40} - stage0},  // stage 0
-        {{-20, 100}, {900, 76}, {0, -280}},             // mission and goals
-        {{-120, -30}, {86, 86}, {120, 230}},            // no burnt food
-        {{0, -30}, {86, 86}, {0, 230}},                 // no wrong dish
-        {{120, -30}, {86, 86}, {-120, 230}},            // no customer running out of patience
-        {{220, 40}, {260, 60}, {-220, 170}},            // play time
-        {{-60, -140}, {760, 180}, {60, 340}},           // boosters
-        {{560, -300}, {160, 120}, {-310, 190}},         // the upgrade button
-        {{420, 260}, {90, 90}, {-420, -480}},           // the upgrade panel's close button
-        {{260, -270}, {290, 110}, {-410, 420}},         // the start button
+        {stage0, {110, 110}, {-40, 40}},      // stage 0
+        {{-20, 100}, {900, 76}, kBoxLow},     // mission and goals
+        {{-120, -30}, {86, 86}, kBoxLow},     // no burnt food
+        {{0, -30}, {86, 86}, kBoxLow},        // no wrong dish
+        {{120, -30}, {86, 86}, kBoxLow},      // no customer running out of patience
+        {{220, 40}, {260, 60}, kBoxLow},      // play time
+        {{-60, -140}, {760, 180}, kBoxHigh},  // boosters
+        {{560, -300}, {160, 120}, kBoxHigh},  // the upgrade button
+        {{420, 260}, {90, 90}, kBoxLow},      // the upgrade panel's close button
+        {{260, -270}, {290, 110}, kBoxHigh},  // the start button
     };
 }
 
@@ -249,8 +255,9 @@ SelectTutorial* BuildTutorial(StageManager* manager, StageDetail* detail, StageU
     const std::vector<GuideSpot> spots = GuideSpots();
     for (size_t g = 0; g < spots.size(); ++g) {
         auto* guide = Ui("Guide" + std::to_string(g), &overlay->transform(), spots[g].pos, spots[g].size);
-        Ui("BoxPos", &guide->transform(), spots[g].box, {10, 10});
-        AddImage(Fill("Frame", &guide->transform()), "SelectTutorial/Frame")->raycastTarget = false;
+        Ui("BoxPos", &guide->transform(), spots[g].box - spots[g].pos, {10, 10});
+        // A light wash over the guided item: it shows through.
+        AddImage(Fill("Frame", &guide->transform()), "SelectTutorial/Frame", {1, 1, 1, 0.35f})->raycastTarget = false;
         auto* arrow = Ui("Pointer", &guide->transform(), {spots[g].size.x * 0.5f, -spots[g].size.y * 0.5f}, {80, 80});
         AddImage(arrow, "SelectTutorial/Arrow")->raycastTarget = false;
         guide->SetActive(false);
@@ -293,7 +300,7 @@ void RegisterSelectScreenResources() {
     const auto places = EnglishPlaceNames();
     for (int p = 0; p < kPlaces; ++p)
         eng::Resources::AddSprite("SelectBG/" + std::to_string(p), 1920, 1080, places[static_cast<size_t>(p)]);
-    eng::Resources::AddSprite("StageSelect/Point", 120, 120, "stage");
+    eng::Resources::AddSprite("StageSelect/Point", 120, 120, "");  // its number says it
     for (int i = 1; i <= kStagePoints; ++i)
         eng::Resources::AddSprite("StageSelect/Num" + std::to_string(i), 60, 60, std::to_string(i));
     eng::Resources::AddSprite("StageSelect/Flag", 80, 90, "flag");

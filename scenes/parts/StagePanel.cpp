@@ -86,9 +86,9 @@ StageDetail* BuildStagePanel(eng::Transform* parent, const StagePanelOptions& o)
         Ink(Label("Goal" + std::to_string(i + 1), &goalGroup->transform(), "0", {-210.f + 140 * i, 0}, {130, 50}, 28));
     Ink(Label("PlayerHigh", &goalGroup->transform(), "0", {210, 0}, {130, 50}, 28))->color = {0.1f, 0.45f, 0.1f, 1};
     detail->goalGroup = &goalGroup->transform();
-    Ink(Label("HighScoreHead", wt, "BEST", {-260, 50}, {200, 44}, 26, eng::TextAnchor::MiddleLeft));
+    Localized(Ink(Label("HighScoreHead", wt, "", {-260, 50}, {200, 44}, 26, eng::TextAnchor::MiddleLeft)), "สถิติ", "BEST");
     detail->highScoreTxt = Ink(Label("HighScoreTxt", wt, "0", {-60, 50}, {220, 44}, 28, eng::TextAnchor::MiddleLeft));
-    Ink(Label("TimeHead", wt, "TIME", {160, 50}, {120, 44}, 26));
+    Localized(Ink(Label("TimeHead", wt, "", {160, 50}, {120, 44}, 26)), "เวลา", "TIME");
     detail->timeTxt = Ink(Label("TimeTxt", wt, "0", {280, 50}, {120, 44}, 28));
     for (int i = 0; i < 3; ++i) {
         auto* rule = Ui("Rule" + std::to_string(i), wt, {-120.f + 120 * i, -20}, {64, 64});
@@ -111,7 +111,8 @@ StageDetail* BuildStagePanel(eng::Transform* parent, const StagePanelOptions& o)
     box->SetActive(false);
     detail->boosterBox = box;
 
-    eng::Button* start = AddButton("StartBtn", wt, {260, -260}, {260, 90}, "UI/Stage/Start", "START");
+    eng::Button* start = AddButton("StartBtn", wt, {260, -260}, {260, 90}, "UI/Stage/Start", " ");
+    Localized(ButtonLabel(start), "เริ่ม", "START");
     start->AddBinding(detail, o.startMethod);
     eng::Button* close = AddButton("CloseBtn", wt, {450, 280}, {64, 64}, "UI/Stage/Close");
     close->AddBinding(o.closeTarget ? o.closeTarget : detail, o.closeMethod, o.closeArg);
