@@ -24,6 +24,7 @@ void BuildGenderStep(CharacterSetup* setup, eng::Transform* ct) {
     } buttons[] = {{"MaleBtn", -200}, {"FemaleBtn", 200}};
     for (int g = 0; g < 2; ++g) {
         eng::Button* b = AddButton(buttons[g].name, st, {buttons[g].x, 20}, {300, 360}, g == 0 ? "Setup/Male_Off" : "Setup/Female_Off");
+        ChosenLooksChosen(b);
         b->AddBinding(setup, "ChooseGender", g);
         setup->genderBtn.push_back(b);
         setup->genderIcon.push_back(b->gameObject()->GetComponent<eng::Image>());
@@ -75,7 +76,7 @@ void BuildNameStep(CharacterSetup* setup, eng::Transform* ct) {
 
 void RegisterScene_SetupScene() {
     RegisterPlayerModels();
-    eng::Resources::AddSprite("Setup/BG", 1280, 720, "setup");
+    eng::Resources::AddSprite("Setup/BG", 1280, 720, "");
     eng::Resources::AddSprite("Setup/Male_On", 300, 360, "male (chosen)");
     eng::Resources::AddSprite("Setup/Male_Off", 300, 360, "male");
     eng::Resources::AddSprite("Setup/Female_On", 300, 360, "female (chosen)");

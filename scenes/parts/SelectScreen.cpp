@@ -23,6 +23,8 @@
 #include "game/Tutorial/ConversationBox.h"
 #include "game/Tutorial/TutorialList.h"
 #include "scenes/PersistentRoot.h"
+#include "game/Utility/ParallaxBG.h"
+#include "game/Utility/ScaleRatio.h"
 #include "scenes/SceneKit.h"
 #include "scenes/parts/LessonParts.h"
 #include "scenes/parts/StagePanel.h"
@@ -212,6 +214,28 @@ void BuildWorld(StageManager* manager) {
     }
 }
 
+// Two layers of clouds drifting over the stall's photo, each with its copy so the sky never ends.
+void BuildClouds() {
+    auto* sky = eng::GameObject::Create("Clouds");
+    sky->transform().localPosition = {0, 3.4f, 0};
+    const struct {
+        float x, y, speed;
+    } layers[] = {{-4.0f, 0.6f, 0.004f}, {3.0f, 0.0f, 0.0025f}};
+    std::vector<float> speeds;
+    for (const auto& l : layers) {
+        auto* layer = eng::GameObject::Create("Layer" + std::to_string(speeds.size()), &sky->transform());
+        layer->transform().localPosition = {0, 0, 0};
+        auto* cloud = eng::GameObject::Create("Cloud", &layer->transform());
+        cloud->transform().localPosition = {l.x, l.y, 0};
+        Sprite(cloud, "StageSelect/Cloud", -90)->color = {1, 1, 1, 0.8f};
+        speeds.push_back(l.speed);
+    }
+    auto* parallax = sky->AddComponent<ParallaxBG>();
+    parallax->bgObjectSpeed = speeds;
+    parallax->screenWidth = 19.2f;
+    parallax->speedScale = 0.25f;
+}
+
 struct GuideSpot {
     Vec2 pos, size, box;  // canvas units; box: where the dialogue box's centre goes
 };
@@ -304,6 +328,7 @@ void RegisterSelectScreenResources() {
     for (int i = 1; i <= kStagePoints; ++i)
         eng::Resources::AddSprite("StageSelect/Num" + std::to_string(i), 60, 60, std::to_string(i));
     eng::Resources::AddSprite("StageSelect/Flag", 80, 90, "flag");
+    eng::Resources::AddSprite("StageSelect/Cloud", 260, 110, "");
     eng::Resources::AddSprite("StageSelect/Focus", 70, 70, "next");
     eng::Resources::AddSprite("StageSelect/Star", 40, 40, "star");
     eng::Resources::AddSprite("StageSelect/PathOn", 100, 35, "path");
@@ -312,7 +337,7 @@ void RegisterSelectScreenResources() {
     eng::Resources::AddSprite("UI/Select/Back", 80, 80, "back");
     eng::Resources::AddSprite("UI/Select/StarBox", 200, 70, "stars");
     eng::Resources::AddSprite("UI/Select/StarIcon", 50, 50, "star");
-    eng::Resources::AddSprite("UI/Select/CoinBox", 220, 60, "coins");
+    eng::Resources::AddSprite("UI/Select/CoinBox", 220, 60, "");  // the value is written on it
     eng::Resources::AddSprite("UI/Select/Coin", 40, 40, "coin");
     eng::Resources::AddSprite("UI/Select/Cookie", 40, 40, "cookie");
     eng::Resources::AddSprite("UI/Select/Ranking", 130, 80, "อันดับ");
@@ -337,8 +362,10 @@ void RegisterSelectScreenResources() {
 }
 
 StageManager* BuildSelectScreen(bool isTutorial) {
-    AddCamera(kCameraSize);
+    eng::Camera* cam = AddCamera(kCameraSize);
     GameSystem* gs = SceneSystem();
+    AddTapEffect(cam);
+    BuildClouds();
 
     auto* manager = eng::GameObject::Create("StageManager")->AddComponent<StageManager>();
     manager->isTutorial = isTutorial;
@@ -399,6 +426,10 @@ StageManager* BuildSelectScreen(bool isTutorial) {
 
     StageUpgrade* upgrade = BuildUpgradePanel(ct, currency);
     manager->stageUpgrade = upgrade;
+    // Narrower screens than 16:9 shrink the two windows to fit.
+    auto* fit = canvas->AddComponent<ScaleRatio>();
+    for (eng::Component* panel : {static_cast<eng::Component*>(detail), static_cast<eng::Component*>(upgrade)})
+        if (eng::Transform* w = panel->transform().Find("Window")) fit->objScaleTrans.push_back(eng::ObjRef(w->gameObject()));
     upgradeBtn->AddBinding(upgrade, "SetShow", true);
     watch.push_back(eng::ObjRef(upgrade->blockInteract));
     guard->watchObjects = watch;
