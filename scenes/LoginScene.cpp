@@ -117,7 +117,7 @@ void BuildLanguagePanel(LanguageSetup* lang) {
 
 void RegisterScene_LoginScene() {
     settingspanel::RegisterSettingsResources();
-    eng::Resources::AddSprite("Login/BG", 1280, 720, "");
+    eng::Resources::AddSprite("Login/BG", 1280, 720, " ");
     eng::Resources::AddSprite("Login/Logo", 600, 240, "logo");
     eng::Resources::AddSprite("UI/Button/Green", 360, 90, "button");
     eng::Resources::AddSprite("UI/Button/Small", 220, 60, "button");

@@ -82,7 +82,7 @@ eng::Text* Localized(eng::Text* label, const char* th, const char* en) {
 
 void AddTapEffect(eng::Camera* cam) {
     if (!cam) return;
-    eng::Resources::AddSprite("FX/Tap", 90, 90, "");
+    eng::Resources::AddSprite("FX/Tap", 90, 90, " ");
     auto* holder = eng::GameObject::Create("TapEffect");
     auto* fx = holder->AddComponent<TapEffect>();
     fx->targetCam = cam;

@@ -50,6 +50,7 @@ void BuildNameStep(CharacterSetup* setup, eng::Transform* ct) {
 
     auto* fieldGo = Ui("NameField", st, {250, 40}, {520, 90});
     AddImage(fieldGo, "Setup/NameBox");
+    fieldGo->AddComponent<eng::RectMask2D>();  // a long name stays inside the box
     auto* field = fieldGo->AddComponent<eng::InputField>();
     auto* text = Label("Text", &fieldGo->transform(), "", {0, 0}, {480, 80}, 34, eng::TextAnchor::MiddleLeft);
     text->color = {0.15f, 0.1f, 0.05f, 1};
@@ -58,6 +59,9 @@ void BuildNameStep(CharacterSetup* setup, eng::Transform* ct) {
                            "แตะเพื่อพิมพ์ชื่อ", "Tap to type a name");
     hint->color = {0.45f, 0.4f, 0.35f, 1};
     field->textComponent = text;
+    auto* caret = Ui("Caret", &fieldGo->transform(), {-240, 0}, {4, 50});
+    AddImage(caret, "", {0.15f, 0.1f, 0.05f, 1})->raycastTarget = false;
+    field->caret = caret->GetComponent<eng::Image>();
     field->placeholder = hint;
     // Typing is bounded here; the name rules cut the text to its length on the end of editing.
     field->characterLimit = 2 * CharacterSetup::kNameLimit;
@@ -76,7 +80,7 @@ void BuildNameStep(CharacterSetup* setup, eng::Transform* ct) {
 
 void RegisterScene_SetupScene() {
     RegisterPlayerModels();
-    eng::Resources::AddSprite("Setup/BG", 1280, 720, "");
+    eng::Resources::AddSprite("Setup/BG", 1280, 720, " ");
     eng::Resources::AddSprite("Setup/Male_On", 300, 360, "male (chosen)");
     eng::Resources::AddSprite("Setup/Male_Off", 300, 360, "male");
     eng::Resources::AddSprite("Setup/Female_On", 300, 360, "female (chosen)");

@@ -218,17 +218,17 @@ void RegisterMapResources() {
         eng::Resources::AddSprite("Map/nameplate_lock/" + n, 320, 80, place);
         eng::Resources::AddSprite("Map/building/" + n, 340, 300, place + " stalls");
         // An empty lot: the buy plate over it says it is for sale.
-        eng::Resources::AddSprite("Map/building_lock/" + n, 340, 300, "");
+        eng::Resources::AddSprite("Map/building_lock/" + n, 340, 300, " ");
         eng::Resources::AddSprite("Map/buildingIcon/" + n, 160, 160, place);
         eng::Resources::AddSprite("Store/" + n, 400, 270, stalls[static_cast<size_t>(i)] + " stall");
     }
-    eng::Resources::AddSprite("Map/buyPlate", 220, 110, "");
+    eng::Resources::AddSprite("Map/buyPlate", 220, 110, " ");
     eng::Resources::AddSprite("Map/storePlate", 300, 64, "sign");
     eng::Resources::AddSprite("Map/pointGuide", 90, 90, "here");
-    eng::Resources::AddSprite("Map/currencyBar", 360, 64, "");
-    eng::Resources::AddSprite("Map/menu", 150, 64, "");
-    eng::Resources::AddSprite("Map/menuOpen", 150, 64, "");
-    eng::Resources::AddSprite("Map/menuPage", 64, 64, "");
+    eng::Resources::AddSprite("Map/currencyBar", 360, 64, " ");
+    eng::Resources::AddSprite("Map/menu", 150, 64, " ");
+    eng::Resources::AddSprite("Map/menuOpen", 150, 64, " ");
+    eng::Resources::AddSprite("Map/menuPage", 64, 64, " ");
     eng::Resources::AddSprite("Map/menuClose", 64, 64, "X");
     eng::Resources::AddSprite("Map/coin", 48, 48, "coin");
     eng::Resources::AddSprite("Map/cookie", 48, 48, "cookie");

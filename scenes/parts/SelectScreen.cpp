@@ -324,11 +324,11 @@ void RegisterSelectScreenResources() {
     const auto places = EnglishPlaceNames();
     for (int p = 0; p < kPlaces; ++p)
         eng::Resources::AddSprite("SelectBG/" + std::to_string(p), 1920, 1080, places[static_cast<size_t>(p)]);
-    eng::Resources::AddSprite("StageSelect/Point", 120, 120, "");  // its number says it
+    eng::Resources::AddSprite("StageSelect/Point", 120, 120, " ");  // its number says it
     for (int i = 1; i <= kStagePoints; ++i)
         eng::Resources::AddSprite("StageSelect/Num" + std::to_string(i), 60, 60, std::to_string(i));
     eng::Resources::AddSprite("StageSelect/Flag", 80, 90, "flag");
-    eng::Resources::AddSprite("StageSelect/Cloud", 260, 110, "");
+    eng::Resources::AddSprite("StageSelect/Cloud", 260, 110, " ");
     eng::Resources::AddSprite("StageSelect/Focus", 70, 70, "next");
     eng::Resources::AddSprite("StageSelect/Star", 40, 40, "star");
     eng::Resources::AddSprite("StageSelect/PathOn", 100, 35, "path");
@@ -337,7 +337,7 @@ void RegisterSelectScreenResources() {
     eng::Resources::AddSprite("UI/Select/Back", 80, 80, "back");
     eng::Resources::AddSprite("UI/Select/StarBox", 200, 70, "stars");
     eng::Resources::AddSprite("UI/Select/StarIcon", 50, 50, "star");
-    eng::Resources::AddSprite("UI/Select/CoinBox", 220, 60, "");  // the value is written on it
+    eng::Resources::AddSprite("UI/Select/CoinBox", 220, 60, " ");  // the value is written on it
     eng::Resources::AddSprite("UI/Select/Coin", 40, 40, "coin");
     eng::Resources::AddSprite("UI/Select/Cookie", 40, 40, "cookie");
     eng::Resources::AddSprite("UI/Select/Ranking", 130, 80, "อันดับ");

@@ -73,10 +73,10 @@ eng::Button* Action(GameSettings* gs, eng::Transform* wt, const char* name, Vec2
 }  // namespace
 
 void RegisterSettingsResources() {
-    eng::Resources::AddSprite("Settings/Window", 900, 620, "");
-    eng::Resources::AddSprite("Settings/Button", 240, 70, "");
-    eng::Resources::AddSprite("Settings/Switch", 120, 56, "");
-    eng::Resources::AddSprite("Settings/Open", 100, 70, "");
+    eng::Resources::AddSprite("Settings/Window", 900, 620, " ");
+    eng::Resources::AddSprite("Settings/Button", 240, 70, " ");
+    eng::Resources::AddSprite("Settings/Switch", 120, 56, " ");
+    eng::Resources::AddSprite("Settings/Open", 100, 70, " ");
     eng::Resources::AddSprite("Settings/Close", 64, 64, "X");
 }
 
