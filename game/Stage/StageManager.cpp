@@ -1,5 +1,6 @@
 #include "game/Stage/StageManager.h"
 
+
 #include <algorithm>
 #include <charconv>
 
@@ -7,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/core/ui_graphic.h"
 #include "game/Gameplay/InteractListener.h"
+#include "game/Gameplay/StallDef.h"
 #include "game/Main/CurrencyDisplay.h"
 #include "game/Main/GameSystem.h"
 #include "game/Main/GlobalSettings.h"
@@ -139,4 +141,10 @@ const eng::MethodTable* StageManager::Methods() const {
                                           .Method("SetStage", &StageManager::SetStage)
                                           .Method("EnterNextTutorial", &StageManager::EnterNextTutorial);
     return &t;
+}
+
+std::vector<std::string> StageManager::StallScenes() {
+    std::vector<std::string> scenes;
+    for (int i = 0; i < StallDef::Count(); ++i) scenes.push_back(StallDef::Get(i)->PlayScene());
+    return scenes;
 }

@@ -35,7 +35,7 @@ namespace {
 using testglobals::ActiveScene;
 
 // Pieces of the stall scenes that are being rebuilt elsewhere. To be emptied once they are in.
-const std::set<std::string> kKnownMissingInStallScenes = {"BGSetter"};
+const std::set<std::string> kKnownMissingInStallScenes = {};
 
 struct Piece {
     const char* name;
