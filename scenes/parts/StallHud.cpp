@@ -46,11 +46,12 @@ void BuildCounters(GameUIControl* ui, eng::Transform* dt, GameplayComponent* con
     ui->heartTxt = Counter("HeartTxt", dt, {-520, 268}, "UI/Hud/HeartIcon");
     ui->moneyTxt = Counter("MoneyTxt", dt, {-520, 216}, "UI/Hud/CoinIcon");
 
-    // Goal bar with its two ladder marks, anchored on the bar's top-left corner.
-    ui->modeIcon = AddImage(Ui("ModeIcon", dt, {-300, 320}, {48, 48}), "UI/Hud/Mode0");
+    // Goal bar with its two ladder marks, anchored on the bar's bottom-left corner so that they
+    // hang under the bar, clear of its text, and above the customers' bubbles.
+    ui->modeIcon = AddImage(Ui("ModeIcon", dt, {-300, 332}, {48, 48}), "UI/Hud/Mode0");
     ui->modeSprite = {eng::Resources::LoadSprite("UI/Hud/Mode0"), eng::Resources::LoadSprite("UI/Hud/Mode1"),
                       eng::Resources::LoadSprite("UI/Hud/Mode2")};
-    auto* bar = Ui("GoalBar", dt, {-50, 320}, {420, 36});
+    auto* bar = Ui("GoalBar", dt, {-50, 332}, {420, 30});
     AddImage(bar, "UI/Hud/GoalBack");
     auto* fillGo = Fill("GoalFill", &bar->transform());
     ui->goalFill = AddImage(fillGo, "UI/Hud/GoalFill");
@@ -58,22 +59,23 @@ void BuildCounters(GameUIControl* ui, eng::Transform* dt, GameplayComponent* con
     ui->goalFill->fillMethod = eng::FillMethod::Horizontal;
     ui->goalFill->SetFillAmount(0);
     for (int i = 0; i < 2; ++i) {
-        auto* mark = Ui("GoalLine" + std::to_string(i + 1), &fillGo->transform(), {0, -20}, {24, 24});
+        auto* mark = Ui("GoalLine" + std::to_string(i + 1), &fillGo->transform(), {0, -20}, {22, 22});
         auto* rt = eng::RectOf(mark);
-        rt->anchorMin = rt->anchorMax = {0, 1};
+        rt->anchorMin = rt->anchorMax = {0, 0};
         AddImage(mark, "UI/Hud/GoalMark");
         ui->goalLine.push_back(rt);
     }
-    ui->goalTxt = Outlined(Label("GoalTxt", &bar->transform(), "0/0", {0, 0}, {400, 36}, 24));
+    ui->goalTxt = Outlined(Label("GoalTxt", &bar->transform(), "0/0", {0, 0}, {400, 30}, 24));
 
-    auto* comboGo = Ui("Combo", dt, {-50, 272}, {300, 40});
+    // The combo under the counters, where no customer's bubble reaches.
+    auto* comboGo = Ui("Combo", dt, {-520, 160}, {240, 40});
     auto* combo = comboGo->AddComponent<ComboCounter>();
-    AddImage(Ui("ComboBack", &comboGo->transform(), {30, 0}, {220, 20}), "UI/Hud/ComboBack");
-    combo->comboFill = AddImage(Ui("ComboFill", &comboGo->transform(), {30, 0}, {220, 20}), "UI/Hud/ComboFill");
+    AddImage(Ui("ComboBack", &comboGo->transform(), {35, 0}, {160, 18}), "UI/Hud/ComboBack");
+    combo->comboFill = AddImage(Ui("ComboFill", &comboGo->transform(), {35, 0}, {160, 18}), "UI/Hud/ComboFill");
     combo->comboFill->type = eng::ImageType::Filled;
     combo->comboFill->fillMethod = eng::FillMethod::Horizontal;
     combo->comboFill->SetFillAmount(0);
-    combo->comboText = Outlined(Label("ComboText", &comboGo->transform(), "", {-110, 0}, {80, 40}, 30));
+    combo->comboText = Outlined(Label("ComboText", &comboGo->transform(), "", {-83, 0}, {70, 40}, 28));
     ui->comboCounter = combo;
 
     for (int i = 0; i < 3; ++i) {
@@ -101,7 +103,7 @@ void BuildCounters(GameUIControl* ui, eng::Transform* dt, GameplayComponent* con
 void BuildHeaderRows(GameUIControl* ui, eng::Transform* dt) {
     // Child 0 is the heading, then one row per upgrade slot (name, level); the picture sits on the
     // group itself so that it is not counted as a row.
-    auto* upgrades = Ui("UpgradeGroup", dt, {-520, 90}, {240, 200});
+    auto* upgrades = Ui("UpgradeGroup", dt, {-520, 30}, {240, 200});
     AddImage(upgrades, "UI/Hud/Panel");
     auto* ut = &upgrades->transform();
     Outlined(Label("Heading", ut, "UPGRADE", {0, 80}, {220, 36}, 24));
@@ -113,7 +115,7 @@ void BuildHeaderRows(GameUIControl* ui, eng::Transform* dt) {
     upgrades->SetActive(false);
     ui->upgradeGroup = ut;
 
-    auto* boosters = Ui("BoosterGroup", dt, {-520, -90}, {240, 110});
+    auto* boosters = Ui("BoosterGroup", dt, {-520, -150}, {240, 110});
     AddImage(boosters, "UI/Hud/Panel");
     auto* bt = &boosters->transform();
     Outlined(Label("Heading", bt, "BOOSTER", {0, 34}, {220, 36}, 24));
@@ -265,9 +267,9 @@ void RegisterStallHudResources() {
         {"UI/Hud/Panel", 240, 160, "panel"},       {"UI/Hud/ScoreIcon", 40, 40, "score"},
         {"UI/Hud/HeartIcon", 40, 40, "heart"},     {"UI/Hud/CoinIcon", 40, 40, "coin"},
         {"UI/Hud/Mode0", 48, 48, "score"},         {"UI/Hud/Mode1", 48, 48, "hearts"},
-        {"UI/Hud/Mode2", 48, 48, "dishes"},        {"UI/Hud/GoalBack", 420, 36, "goal"},
-        {"UI/Hud/GoalFill", 420, 36, "progress"},  {"UI/Hud/GoalMark", 24, 24, "star"},
-        {"UI/Hud/ComboBack", 220, 20, "combo"},    {"UI/Hud/ComboFill", 220, 20, "combo time"},
+        {"UI/Hud/Mode2", 48, 48, "dishes"},        {"UI/Hud/GoalBack", 420, 30, "goal"},
+        {"UI/Hud/GoalFill", 420, 30, "progress"},  {"UI/Hud/GoalMark", 22, 22, "star"},
+        {"UI/Hud/ComboBack", 160, 18, "combo"},    {"UI/Hud/ComboFill", 160, 18, "combo time"},
         {"UI/Hud/Pause", 72, 72, "II"},            {"UI/Hud/Cookies", 64, 64, "cookies"},
         {"UI/Hud/Booster0", 56, 56, "coin+"},      {"UI/Hud/Booster1", 56, 56, "score+"},
         {"UI/Hud/Booster2", 56, 56, "time+"},      {"UI/Hud/Booster3", 56, 56, "combo+"},
