@@ -151,7 +151,10 @@ void BuildLessonParts(StallScene& s) {
         {G::Toppings, (ShelfPos(9) + ShelfPos(10)) * 0.5f, {3.6f, 1.3f}},
         {G::Pause, pause, {1.2f, 1.2f}},
     };
-    for (const Guide& g : guides) lessonparts::AddGuide(anchor, g.at, g.size, kBoxAt - g.at);
+    for (const Guide& g : guides) {
+        eng::GameObject* guide = lessonparts::AddGuide(anchor, g.at, g.size, kBoxAt - g.at);
+        if (g.name == G::Order || g.name == G::Money) PointUnderBubble(guide);
+    }
 }
 
 StallParts Parts() {

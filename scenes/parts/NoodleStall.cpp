@@ -188,7 +188,9 @@ GuideAt PotGuide() { return {kPotPos, kPotSize + Vec2{0.1f, 0.1f}, kBoxAt}; }
 GuideAt BowlToPlate() { return {(kBowlPos + PlatePos(0)) * 0.5f, {5.1f, 1.35f}, kBoxAt}; }
 GuideAt PlateToCustomer() { return {PlatePos(0), kPlateSize + Vec2{0.1f, 0}, kBoxAt}; }
 
-void Guide(TutorialRef* anchor, const GuideAt& g) { lessonparts::AddGuide(anchor, g.pos, g.size, g.box - g.pos); }
+eng::GameObject* Guide(TutorialRef* anchor, const GuideAt& g) {
+    return lessonparts::AddGuide(anchor, g.pos, g.size, g.box - g.pos);
+}
 
 GuideAt At(const NoodleGuide& g) {
     switch (g.kind) {
@@ -221,7 +223,10 @@ void BuildLessonParts(StallScene& s) {
         TutorialRef* anchor = lessonparts::Anchor(layout, n);
         anchor->refObj.assign(static_cast<size_t>(NoodleRef::Count), eng::ObjRef());
         anchor->refObj[static_cast<size_t>(NoodleRef::OrderGetter)] = eng::ObjRef(place2->itemGetter->gameObject());
-        for (const NoodleGuide& g : NoodleLessonGuides(n)) Guide(anchor, At(g));
+        for (const NoodleGuide& g : NoodleLessonGuides(n)) {
+            eng::GameObject* guide = Guide(anchor, At(g));
+            if (g.kind == NoodleGuide::Kind::Order) PointUnderBubble(guide);
+        }
     }
 }
 

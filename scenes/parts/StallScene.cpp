@@ -130,6 +130,12 @@ InteractListener* Touchable(eng::GameObject* go, const std::string& code, Vec2 s
     return l;
 }
 
+void PointUnderBubble(eng::GameObject* guide) {
+    if (!guide) return;
+    // The guide stands at the bubble's centre; the bubble is 1.6 high, the pointer 0.8.
+    if (eng::Transform* pointer = guide->transform().Find("Pointer")) pointer->localPosition = {1.25f, -1.2f, 0};
+}
+
 std::string Shown(const std::string& th, const std::string& en) {
     return GlobalSettings::lang == "TH" ? UtilityScript::SetThai(th) : en;
 }

@@ -72,6 +72,10 @@ void RegisterStallScenes(const StallDef& def, const StallLayout& layout, const S
 eng::SpriteRenderer* Picture(eng::GameObject* go, const std::string& path, int order = 0);
 eng::GameObject* At(const std::string& name, eng::Transform* parent, eng::Vec2 p, float z = 0);
 InteractListener* Touchable(eng::GameObject* go, const std::string& code, eng::Vec2 size);
+// A lesson guide at a customer's order bubble marks the bubble by its own box; its pointer goes
+// under the bubble's bottom edge, right of the customer's head, so that it shows the dishes and
+// the money without hiding them. `guide` is what the lesson parts' AddGuide returned.
+void PointUnderBubble(eng::GameObject* guide);
 // A Thai text through the Thai fix-up in Thai, the English one otherwise.
 std::string Shown(const std::string& th, const std::string& en);
 
