@@ -366,15 +366,33 @@ void Painter::DrawPlaceholder(const Sprite* sprite, Color fill, const SDL_FRect&
             if (angle == 0) SDL_RenderCopyF(r_, t->tex, nullptr, &d);
             else SDL_RenderCopyExF(r_, t->tex, nullptr, &d, angle, nullptr, SDL_FLIP_NONE);
         }
-    if (!label || !sprite || sprite->label.empty() || (look && !look->showLabel) || w < 14 || h < 9) return;
-    const bool boxed = shape == Shape::Box && (!look || look->glyphs.empty());
-    const int px = LabelPx(boxed ? std::min(h * 0.32f, 28.f) : std::min(h * 0.18f, 20.f));
-    if (px == 0) return;
+    if (label && sprite) DrawPlaceholderLabel(*sprite, fill, dst, center, angle);
+}
+
+void Painter::DrawPlaceholderLabel(const Sprite& sprite, Color fill, const SDL_FRect& dst, SDL_FPoint center,
+                                   double angle) {
+    const float w = dst.w, h = dst.h;
+    if (sprite.label.empty() || !sprite.look.showLabel || w < 14 || h < 9) return;
+    const bool boxed = sprite.look.shape == PlaceholderLook::Shape::Box && sprite.look.glyphs.empty();
+    // What a player must read is at least 16 px at 720 lines, however small its picture is drawn:
+    // the label then stands out of the picture rather than shrink.
+    const float minPx = 16.f * static_cast<float>(h_) / 720.f;
+    int px = LabelPx(boxed ? std::min(h * 0.32f, 28.f) : std::min(h * 0.18f, 20.f));
+    if (px == 0) return;  // a picture too thin to carry a word (a path, a bar) says nothing
+    px = std::max(px, static_cast<int>(std::ceil(minPx)));
     const float lum = 0.299f * fill.r + 0.587f * fill.g + 0.114f * fill.b;
     SDL_Color tc = lum > 0.55f ? SDL_Color{25, 25, 30, To8(fill.a)} : SDL_Color{250, 250, 250, To8(fill.a)};
-    if (!boxed) tc = SDL_Color{25, 25, 30, To8(fill.a)};
-    const SDL_FPoint mid = rot(w * 0.5f, boxed ? h * 0.5f : h * 0.9f);
-    text_.DrawLabel(r_, sprite->label, px, mid.x, mid.y, w * 0.92f, tc, angle);
+    // Under a drawn picture the label sits on a light backing of its own, so that it reads over the
+    // picture and over whatever the label reaches beyond it.
+    SDL_Color back{0, 0, 0, 0};
+    if (!boxed) {
+        tc = SDL_Color{25, 25, 30, To8(fill.a)};
+        back = SDL_Color{255, 255, 255, To8(fill.a * 0.8f)};
+    }
+    // Kept inside the picture's height, so that what covers the picture covers its label too.
+    const float under = std::max(h * 0.1f, static_cast<float>(px) * 0.6f);
+    const SDL_FPoint mid = Rot(dst, center, angle)(w * 0.5f, boxed ? h * 0.5f : std::max(h * 0.5f, h - under));
+    text_.DrawLabel(r_, sprite.label, px, mid.x, mid.y, w * 0.92f, tc, angle, minPx, back);
 }
 
 void Painter::DrawSprite(const SpritePtr& sprite, Color color, const SDL_FRect& dst, SDL_FPoint center, double angle,
@@ -389,12 +407,15 @@ void Painter::DrawSprite(const SpritePtr& sprite, Color color, const SDL_FRect& 
         return;
     }
     if (sprite)
-        if (const Image* ph = PlaceholderFor(*sprite, dst.w, dst.h, label)) {
+        // The label is drawn over the cached picture at the screen's own size, free to reach
+        // beyond the picture.
+        if (const Image* ph = PlaceholderFor(*sprite, dst.w, dst.h, false)) {
             const SDL_Color c = ToSdl(Color{color.r, color.g, color.b, color.a * sprite->tint.a});
             SDL_SetTextureColorMod(ph->tex, c.r, c.g, c.b);
             SDL_SetTextureAlphaMod(ph->tex, c.a);
             if (angle == 0) SDL_RenderCopyF(r_, ph->tex, nullptr, &dst);
             else SDL_RenderCopyExF(r_, ph->tex, nullptr, &dst, angle, &center, SDL_FLIP_NONE);
+            if (label) DrawPlaceholderLabel(*sprite, Mul(BaseColour(*sprite), color), dst, center, angle);
             return;
         }
     const Color fill = sprite ? Mul(BaseColour(*sprite), color) : color;

@@ -56,6 +56,8 @@ private:
                     bool flipX, bool flipY, bool label);
     void DrawPlaceholder(const Sprite* sprite, Color fill, const SDL_FRect& dst, SDL_FPoint center, double angle,
                          bool label);
+    // A placeholder's label over its picture (dst as for DrawSprite).
+    void DrawPlaceholderLabel(const Sprite& sprite, Color fill, const SDL_FRect& dst, SDL_FPoint center, double angle);
     void DrawWorld();
     void DrawParticles(const ParticleSystem& ps);
     void DrawUi();

@@ -309,15 +309,23 @@ void TextSystem::Draw(SDL_Renderer* r, const UiDrawItem& item, int screenH) {
 }
 
 void TextSystem::DrawLabel(SDL_Renderer* r, const std::string& text, int px, float cx, float cy, float maxW, SDL_Color c,
-                           double angle) {
+                           double angle, float minH, SDL_Color back) {
     const TextTexture* t = Texture(r, text, px, false, false);
     if (!t || t->w <= 0) return;
     float w = static_cast<float>(t->w), h = static_cast<float>(t->h);
-    if (maxW > 0 && w > maxW) {  // squeeze a long label rather than spill out of its shape
-        h *= maxW / w;
-        w = maxW;
+    if (maxW > 0 && w > maxW) {  // squeeze a long label rather than spill out of its shape, while it reads
+        const float k = std::min(1.f, std::max(maxW / w, minH / h));
+        h *= k;
+        w *= k;
     }
     SDL_FRect d{cx - w * 0.5f, cy - h * 0.5f, w, h};
+    if (back.a > 0 && angle == 0) {
+        const float pad = std::max(2.f, h * 0.12f);
+        const SDL_FRect b{d.x - pad, d.y + h * 0.1f, d.w + 2 * pad, h * 0.85f};
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(r, back.r, back.g, back.b, back.a);
+        SDL_RenderFillRectF(r, &b);
+    }
     SDL_SetTextureColorMod(t->tex, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(t->tex, c.a);
     if (angle == 0) SDL_RenderCopyF(r, t->tex, nullptr, &d);
