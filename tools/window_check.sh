@@ -3,7 +3,9 @@
 # and fails when the game crashed or the picture is blank.
 #   tools/window_check.sh BINARY ARTIFACT_DIR [SECONDS] [-- GAME ARGS...]
 # Keeps ARTIFACT_DIR/window.png and ARTIFACT_DIR/window.log, and with xdotool the first screens a
-# new player clicks through under ARTIFACT_DIR/screens. Needs Xvfb, xwd and ImageMagick.
+# new player clicks through under ARTIFACT_DIR/screens; with the stallsave helper next to BINARY
+# also the selection, a stall at play, its result and a lesson step (log in window-stall.log).
+# Needs Xvfb, xwd and ImageMagick.
 set -uo pipefail
 
 if [[ $# -lt 2 ]]; then
@@ -50,12 +52,25 @@ done
 
 # A fresh home, so the player's real save and preferences are never touched.
 mkdir -p "$work/home" "$work/data" "$work/config"
-(
-    cd "$work" || exit 1
-    exec env DISPLAY=":$disp" HOME="$work/home" XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config" \
-        SDL_AUDIODRIVER=dummy "$bin" "$@"
-) >"$out/window.log" 2>&1 &
-game_pid=$!
+start_game() {
+    (
+        cd "$work" || exit 1
+        exec env DISPLAY=":$disp" HOME="$work/home" XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config" \
+            SDL_AUDIODRIVER=dummy "$bin" "${game_args[@]}"
+    ) >"$1" 2>&1 &
+    game_pid=$!
+}
+stop_game() {
+    kill -TERM "$game_pid" 2>/dev/null
+    for _ in $(seq 30); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
+    kill -9 "$game_pid" 2>/dev/null
+    wait "$game_pid" 2>/dev/null
+}
+game_args=("$@")
+start_game "$out/window.log"
+
+shot() { xwd -root -display ":$disp" -silent | convert xwd:- "png:$out/screens/$1.png"; }
+click() { DISPLAY=":$disp" xdotool mousemove "$1" "$2" click 1; sleep "${3:-0.7}"; }
 
 status=0
 exited=0
@@ -83,8 +98,6 @@ else
     # Then a new player's first screens, clicked through as a person would, one picture each.
     if [[ $fail == 0 ]] && command -v xdotool >/dev/null; then
         mkdir -p "$out/screens"
-        shot() { xwd -root -display ":$disp" -silent | convert xwd:- "png:$out/screens/$1.png"; }
-        click() { DISPLAY=":$disp" xdotool mousemove "$1" "$2" click 1; sleep "${3:-0.7}"; }
         click 500 340; click 640 490 2; shot 01-login
         click 640 490 3; shot 02-setup
         click 440 340; click 640 630 1.5; click 890 320 0.5
@@ -92,14 +105,60 @@ else
         click 890 510 4; shot 04-look
         click 80 60 5; shot 05-map-tutorial
         for _ in 1 2 3 4 5 6; do click 640 610 0.8; done; shot 06-map-tutorial-talk
-        echo "window check: screens in $out/screens"
     fi
-    kill -TERM "$game_pid" 2>/dev/null
-    for _ in $(seq 30); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
-    kill -9 "$game_pid" 2>/dev/null
-    wait "$game_pid" 2>/dev/null
+    stop_game
 fi
 game_pid=""
+
+# Then the screens of a stall, from a player's data folder written by the game's own save code:
+# two stalls bought, the first khanom chin stages cleared. Each step waits for the game's log
+# line of the scene it leads to, so a slow machine only makes it slower.
+saver=$(dirname "$bin")/stallsave
+if [[ $fail == 0 && -x $saver ]] && command -v xdotool >/dev/null; then
+    rm -rf "$work/data" && mkdir -p "$work/data/StallGame/StallGame"
+    if "$saver" "$work/data/StallGame/StallGame" EN; then
+        start_game "$out/window-stall.log"
+        log=$out/window-stall.log
+        # Waits until the log has a line matching $1 after its first $2 lines, at most $3 seconds.
+        wait_log() {
+            for _ in $(seq $(($3 * 10))); do
+                tail -n +$(($2 + 1)) "$log" | grep -q -- "$1" && return 0
+                kill -0 "$game_pid" 2>/dev/null || return 1
+                sleep 0.1
+            done
+            echo "window check: no \"$1\" in the game log" >&2
+            return 1
+        }
+        lines() { wc -l <"$log"; }
+        stall_screens() {
+            wait_log "Load Save from file" 0 20 || return 1
+            sleep 1.5
+            local n
+            n=$(lines); click 640 490 0; wait_log "Change scene: MapScene" "$n" 20 || return 1
+            sleep 2.5
+            n=$(lines); click 640 340 0; wait_log "tutorialName:" "$n" 20 || return 1
+            sleep 2.5; shot 07-selection
+            click 640 440 1.5; shot 08-stage-panel
+            # Stage 6 ends as soon as a customer leaves unserved: the result comes without a dish.
+            n=$(lines); click 900 630 0; wait_log "UpdateGoal: 0" "$n" 30 || return 1
+            sleep 13; shot 09-stall-at-play
+            wait_log "qID: " "$n" 120 || return 1
+            sleep 1.5; shot 10-result
+            n=$(lines); click 640 610 0; wait_log "tutorialName:" "$n" 20 || return 1
+            sleep 2.5; click 80 660 1.5
+            n=$(lines); click 640 190 0; wait_log "Change scene: GameKanomjeen_Tutorial" "$n" 20 || return 1
+            wait_log "UpdateGoal: 0" "$n" 30 || return 1
+            sleep 9; shot 11-lesson-step
+        }
+        stall_screens || { echo "window check: the stall screens were not reached" >&2; fail=1; }
+        stop_game
+        game_pid=""
+    else
+        echo "window check: no prepared data folder" >&2
+        fail=1
+    fi
+fi
+[[ -d $out/screens ]] && echo "window check: screens in $out/screens"
 
 if [[ $fail == 0 ]]; then
     colours=$(identify -format "%k" "$out/window.png" 2>/dev/null || echo 0)
