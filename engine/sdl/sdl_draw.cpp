@@ -374,23 +374,21 @@ void Painter::DrawPlaceholderLabel(const Sprite& sprite, Color fill, const SDL_F
     const float w = dst.w, h = dst.h;
     if (sprite.label.empty() || !sprite.look.showLabel || w < 14 || h < 9) return;
     const bool boxed = sprite.look.shape == PlaceholderLook::Shape::Box && sprite.look.glyphs.empty();
-    // What a player must read is at least 16 px at 720 lines, however small its picture is drawn:
-    // the label then stands out of the picture rather than shrink.
+    // What a player must read is at least 16 px at 720 lines, however small its picture is drawn.
     const float minPx = 16.f * static_cast<float>(h_) / 720.f;
     int px = LabelPx(boxed ? std::min(h * 0.32f, 28.f) : std::min(h * 0.18f, 20.f));
     if (px == 0) return;  // a picture too thin to carry a word (a path, a bar) says nothing
     px = std::max(px, static_cast<int>(std::ceil(minPx)));
     const float lum = 0.299f * fill.r + 0.587f * fill.g + 0.114f * fill.b;
     SDL_Color tc = lum > 0.55f ? SDL_Color{25, 25, 30, To8(fill.a)} : SDL_Color{250, 250, 250, To8(fill.a)};
-    // Under a drawn picture the label sits on a light backing of its own, so that it reads over the
-    // picture and over whatever the label reaches beyond it.
+    // Under a drawn picture the label sits on a light backing of its own, so that it reads over it.
     SDL_Color back{0, 0, 0, 0};
     if (!boxed) {
         tc = SDL_Color{25, 25, 30, To8(fill.a)};
         back = SDL_Color{255, 255, 255, To8(fill.a * 0.8f)};
     }
     // Kept inside the picture's height, so that what covers the picture covers its label too.
-    const float under = std::max(h * 0.1f, static_cast<float>(px) * 0.6f);
+    const float under = std::max(h * 0.1f, static_cast<float>(px) * 0.8f);
     const SDL_FPoint mid = Rot(dst, center, angle)(w * 0.5f, boxed ? h * 0.5f : std::max(h * 0.5f, h - under));
     text_.DrawLabel(r_, sprite.label, px, mid.x, mid.y, w * 0.92f, tc, angle, minPx, back);
 }

@@ -313,10 +313,11 @@ void TextSystem::DrawLabel(SDL_Renderer* r, const std::string& text, int px, flo
     const TextTexture* t = Texture(r, text, px, false, false);
     if (!t || t->w <= 0) return;
     float w = static_cast<float>(t->w), h = static_cast<float>(t->h);
-    if (maxW > 0 && w > maxW) {  // squeeze a long label rather than spill out of its shape, while it reads
-        const float k = std::min(1.f, std::max(maxW / w, minH / h));
-        h *= k;
-        w *= k;
+    if (maxW > 0 && w > maxW) {
+        // A long label stays inside its shape: smaller down to minH pixels of font size, then
+        // narrower only, so that it still reads.
+        h *= std::min(1.f, std::max(maxW / w, minH / static_cast<float>(px)));
+        w = maxW;
     }
     SDL_FRect d{cx - w * 0.5f, cy - h * 0.5f, w, h};
     if (back.a > 0 && angle == 0) {

@@ -54,7 +54,7 @@ public:
     // Draws a label of the UI draw list; screenH flips y.
     void Draw(SDL_Renderer* r, const UiDrawItem& item, int screenH);
     // A single line centred at (cx, cy) (SDL pixels, y down) fitted into maxW, rotated about the
-    // centre; it is squeezed no lower than minH pixels (wider than maxW then), and drawn on a
+    // centre; its font is scaled no lower than minH pixels (narrowed then), and it is drawn on a
     // rectangle of colour back when that is not transparent.
     void DrawLabel(SDL_Renderer* r, const std::string& text, int px, float cx, float cy, float maxW, SDL_Color c,
                    double angle, float minH = 0, SDL_Color back = {0, 0, 0, 0});
