@@ -1,16 +1,4 @@
-// "GameKanomjeen": the khanom chin stall's play scene.
-#include "engine/core/world.h"
-#include "game/Gameplay/CustomerResources.h"
-#include "scenes/PersistentRoot.h"
+// "GameKanomjeen" and "GameKanomjeen_Tutorial": the khanom chin stall's play and lesson scenes.
 #include "scenes/parts/KanomjeenStall.h"
-#include "scenes/parts/RecipeBook.h"
-#include "scenes/parts/StallHud.h"
 
-void RegisterScene_GameKanomjeen() {
-    RegisterPersistentResources();
-    RegisterStallHudResources();
-    RegisterRecipeBookResources();
-    RegisterCustomerResources();
-    RegisterKanomjeenResources();
-    eng::World::RegisterScene("GameKanomjeen", [](eng::Scene&) { BuildKanomjeenStall(false); });
-}
+void RegisterScene_GameKanomjeen() { RegisterKanomjeenScenes(); }

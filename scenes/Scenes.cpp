@@ -6,7 +6,6 @@ void RegisterScene_SelectScene();
 void RegisterScene_SelectScene_Tutorial();
 
 void RegisterScene_GameKanomjeen();
-void RegisterScene_GameKanomjeen_Tutorial();
 
 void RegisterAllScenes() {
     RegisterScene_SplashScreen();
@@ -21,7 +20,6 @@ void RegisterAllScenes() {
     RegisterScene_SelectScene();
     RegisterScene_SelectScene_Tutorial();
     RegisterScene_GameKanomjeen();
-    RegisterScene_GameKanomjeen_Tutorial();
 }
 
 const char* FirstSceneName() { return "SplashScreen"; }

@@ -4,7 +4,7 @@
 #include "engine/core/resources.h"
 #include "engine/core/ui.h"
 #include "game/Gameplay/RecipeSlot.h"
-#include "game/Gameplay/RecipeTable.h"
+#include "game/Gameplay/StallDef.h"
 #include "game/Main/GlobalSettings.h"
 #include "game/Utility/SoundController.h"
 #include "game/Utility/UtilityScript.h"
@@ -36,11 +36,13 @@ void IngameRecipe::SetRecipe() {
     ingreSprite = eng::Resources::LoadAllSprites(folder + "/ingredient");
     eng::Log("stageSel = " + std::to_string(stageSel));
 
-    const std::vector<RecipeEntry>& table = RecipeTable::Entries(stageSel);
+    const StallDef* stall = StallDef::Get(stageSel);
+    if (!stall) return;
+    const std::vector<MenuDef>& table = stall->menus;
     const bool thai = GlobalSettings::lang == "TH";
     std::vector<std::string> names(table.size());
     for (size_t k = 0; k < table.size(); ++k)
-        if (table[k].fromStage <= stageID) names[k] = thai ? table[k].thName : table[k].enName;
+        if (table[k].fromStage <= stageID) names[k] = thai ? table[k].th : table[k].en;
     for (size_t k = 0; k < table.size(); ++k)
         CreateSlot(static_cast<int>(k), UtilityScript::SetThai(names[k]), table[k].ingredients);
 }

@@ -13,8 +13,19 @@
 #include "game/Main/PlayerData.h"
 #include "game/Tutorial/LessonFramework.h"
 
-StallController::StallController(int stall, const std::string& folder, int comboTime)
-    : stallIndex(stall), baseCombo(comboTime), playScene("Game" + folder), menuPath(folder + "/") {}
+StallController::StallController(const StallDef& stall)
+    : def(stall),
+      stallIndex(stall.index),
+      baseCombo(stall.comboTime),
+      playScene(stall.PlayScene()),
+      stageTable(stall.stages),
+      menuPath(stall.folder + "/") {
+    for (const MenuDef& m : stall.menus) {
+        allMenu.push_back(m.code);
+        defaultScore.push_back(m.score);
+        defaultCoin.push_back(m.coin);
+    }
+}
 
 void StallController::Awake() { GlobalSettings::curStage = playScene; }
 

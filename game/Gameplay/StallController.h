@@ -5,27 +5,21 @@
 #include "engine/core/object.h"
 #include "engine/core/render.h"
 #include "engine/core/routine.h"
+#include "game/Gameplay/StallDef.h"
 #include "game/Main/MenuData.h"
 #include "game/Main/StageData.h"
 
 class LessonFramework;
 
-// One line of a stall's stage table.
-struct StallStage {
-    std::vector<int> menuList;       // what the stage serves, in hand-over order
-    std::vector<int> ingreList;      // the station's open ingredients
-    std::vector<int> featuringMenu;  // what the stage introduces
-    std::vector<int> sideItems;      // open side-item sources, for stalls that have them
-};
-
 // What every stall controller ("Game" + folder + "Main") shares: the stage set-up in three steps
 // 0.1 s apart, the hand-over to the stage controller, the spawner and the heads-up display, the
 // order generator with featured menus, the lessons' scripted orders, and the start of play or of
-// the lesson. A stall gives its values in its constructor and overrides the hooks it needs; it
-// keeps its own static `main` and its references to its stations and lesson class.
+// the lesson. A stall hands its definition to the constructor and overrides the hooks it needs;
+// it keeps its own static `main` and its references to its stations and lesson class.
 class StallController : public eng::Component {
 public:
-    // Fixed per stall.
+    // Fixed per stall, from its definition.
+    const StallDef& def;
     int stallIndex = 0;
     int baseCombo = 10;                  // seconds, handed to StartGame
     std::string playScene;               // "Game" + folder; also written in the lesson scene
@@ -61,7 +55,7 @@ public:
     const eng::MethodTable* Methods() const override;
 
 protected:
-    StallController(int stall, const std::string& folder, int comboTime);
+    explicit StallController(const StallDef& stall);
 
     // The stage's line: plates, station ingredients, side items (set-up step 1).
     virtual void OpenStage(const StallStage& line) { (void)line; }

@@ -1,14 +1,14 @@
 #include "game/Kanomjeen/KanomjeenDish.h"
 
-#include <algorithm>
 #include <charconv>
 
 #include "engine/core/input.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
-#include "engine/core/tween.h"
 #include "game/Gameplay/GameplayComponent.h"
 #include "game/Gameplay/InteractListener.h"
+#include "game/Gameplay/ItemCode.h"
+#include "game/Gameplay/Stations.h"
 #include "game/Kanomjeen/GameKanomjeenMain.h"
 #include "game/Kanomjeen/KanomjeenPicker.h"
 #include "game/Utility/SoundController.h"
@@ -16,7 +16,6 @@
 
 namespace {
 
-const std::string kEmpty = "Dish|0|-1|Empty";
 const std::string kPicturePath = "Kanomjeen/Dish/";
 
 // A field read as a whole number; anything else reads as 0, which no plate step takes.
@@ -36,12 +35,29 @@ void PlaySfx(const std::string& key) {
 }  // namespace
 
 int KanomjeenDish::DishStep(const std::string& code) {
-    const std::vector<std::string> f = UtilityScript::UnpackString(code, "|");
-    if (f.size() < 2) return -1;
-    int v = -1;
-    const std::string& s = f[1];
-    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    return ec == std::errc() && p == s.data() + s.size() ? v : -1;
+    const ItemCode f = ItemCode::Parse(code);
+    return f.Size() < 2 ? -1 : f.IntField(1, -1);
+}
+
+std::string KanomjeenDish::EmptyCode() { return ItemCode{"Dish", "0", "-1", "Empty"}; }
+std::string KanomjeenDish::NoodleCode() { return ItemCode{"Dish", "1", "-1", "noodle"}; }
+std::string KanomjeenDish::CurryCode(const std::string& c, const std::string& curry) {
+    return ItemCode{"Dish", "2", c, curry};
+}
+std::string KanomjeenDish::VegetableCode(const std::string& c, const std::string& curry) {
+    return ItemCode{"Dish", "3", c, curry, "vegetable"};
+}
+std::string KanomjeenDish::ToppingCode(const std::string& c, const std::string& curry, const std::string& topping) {
+    return ItemCode{"Dish", "4", c, curry, topping};
+}
+std::string KanomjeenDish::DoneCode(const std::string& c, const std::string& curry) {
+    return ItemCode{"Dish", "5", c, curry, "Done"};
+}
+std::string KanomjeenDish::CurryName(const std::string& shelfCode) {
+    return Field(UtilityScript::UnpackString(shelfCode, "_"), 2);
+}
+std::string KanomjeenDish::ToppingName(const std::string& shelfCode) {
+    return Field(UtilityScript::UnpackString(shelfCode, "_"), 1);
 }
 
 void KanomjeenDish::Start() {
@@ -67,17 +83,12 @@ void KanomjeenDish::SetDish(int num) {
         InteractListener* l = plate->GetComponent<InteractListener>();
         dishListener[static_cast<size_t>(i)] = l;
         if (!l) continue;
-        l->selfText = kEmpty;
+        l->selfText = EmptyCode();
         if (l->selfSprite) {
             l->selfSprite->sprite = nullptr;
             l->selfSprite->SetEnabled(false);
         }
-        l->onStay = [](InteractListener* d) {
-            if (GameplayComponent* gc = GameplayComponent::main.get()) gc->PointingItem(d);
-        };
-        l->onExit = [](InteractListener* d) {
-            if (GameplayComponent* gc = GameplayComponent::main.get()) gc->UnpointItem(d);
-        };
+        station::BindDropTarget(l);
         l->onMouseUp = [this](InteractListener* d) { RefuseItem(d); };
         l->onMouseDown = [this](InteractListener* d) { SelectDish(d); };
         l->onPlace = [this](InteractListener* d) { ClearDish(d); };
@@ -112,16 +123,16 @@ void KanomjeenDish::AddIngreToDish(InteractListener* ingreSel) {
                 dish->selfSprite->sprite = noodleOnDish;
                 dish->selfSprite->SetEnabled(true);
             }
-            dish->selfText = "Dish|1|-1|noodle";
+            dish->selfText = NoodleCode();
         } else if (s == 2) {
             const std::string c = Field(item, 1), curry = Field(item, 2);
             ShowFood(dish, kPicturePath + c + "0");
-            dish->selfText = "Dish|2|" + c + "|" + curry;
+            dish->selfText = CurryCode(c, curry);
         } else {
-            const std::vector<std::string> f = UtilityScript::UnpackString(dish->selfText, "|");
-            const std::string c = Field(f, 2), curry = Field(f, 3);
+            const ItemCode f = ItemCode::Parse(dish->selfText);
+            const std::string c = f.Field(2), curry = f.Field(3);
             ShowFood(dish, kPicturePath + c + "1");
-            dish->selfText = "Dish|3|" + c + "|" + curry + "|vegetable";
+            dish->selfText = VegetableCode(c, curry);
         }
         StartCoroutine(AddAnim(p));
         return;
@@ -132,15 +143,15 @@ void KanomjeenDish::AddIngreToDish(InteractListener* ingreSel) {
     for (size_t i = 0; i < dishListener.size(); ++i) {
         InteractListener* dish = dishListener[i];
         if (!dish) continue;
-        const std::vector<std::string> f = UtilityScript::UnpackString(dish->selfText, "|");
+        const ItemCode f = ItemCode::Parse(dish->selfText);
         const int step = DishStep(dish->selfText);
-        const std::string c = Field(f, 2), curry = Field(f, 3);
-        if (step == 4 && Field(f, 4) != t) {
+        const std::string c = f.Field(2), curry = f.Field(3);
+        if (step == 4 && f.Field(4) != t) {
             ShowFood(dish, kPicturePath + c + "4");
-            dish->selfText = "Dish|5|" + c + "|" + curry + "|Done";
+            dish->selfText = DoneCode(c, curry);
         } else if (step == 3) {
             ShowFood(dish, kPicturePath + c + x);
-            dish->selfText = "Dish|4|" + c + "|" + curry + "|" + t;
+            dish->selfText = ToppingCode(c, curry, t);
         } else {
             continue;
         }
@@ -153,24 +164,18 @@ void KanomjeenDish::AddIngreToDish(InteractListener* ingreSel) {
 void KanomjeenDish::SelectDish(InteractListener* dishSel) {
     GameplayComponent* gc = GameplayComponent::main.get();
     if (!gc || !dishSel || !gc->CheckPickable()) return;
-    if (dishSel->selfText == kEmpty) {
+    if (dishSel->selfText == EmptyCode()) {
         eng::Log("Nothing to pick on dish");
         return;
     }
     gc->PickItem(dishSel);
 }
 
-void KanomjeenDish::RefuseItem(InteractListener* item) {
-    GameplayComponent* gc = GameplayComponent::main.get();
-    InteractListener* carried = gc ? gc->objPicking.get() : nullptr;
-    if (!carried) return;
-    if (carried == item) gc->ReleaseItem(item);
-    else if (carried->onMouseUp) carried->onMouseUp(carried);
-}
+void KanomjeenDish::RefuseItem(InteractListener* item) { station::ReleaseOver(item); }
 
 void KanomjeenDish::ClearDish(InteractListener* dishSel) {
     if (!dishSel) return;
-    dishSel->selfText = kEmpty;
+    dishSel->selfText = EmptyCode();
     if (dishSel->selfSprite) {
         dishSel->selfSprite->sprite = nullptr;
         dishSel->selfSprite->SetEnabled(false);
@@ -178,38 +183,19 @@ void KanomjeenDish::ClearDish(InteractListener* dishSel) {
     dishSel->ReturnSelf();
 }
 
-bool KanomjeenDish::HasAnim(const std::string& key) const {
-    return std::find(animItems.begin(), animItems.end(), key) != animItems.end();
-}
-
-void KanomjeenDish::RemoveAnim(const std::string& key) {
-    auto it = std::find(animItems.begin(), animItems.end(), key);
-    if (it != animItems.end()) animItems.erase(it);
-}
-
 eng::Routine KanomjeenDish::AddAnim(int dishIndex) {
     PlaySfx("Choose");
-    const std::string key = "Dish_" + std::to_string(dishIndex);
-    if (HasAnim(key) || !dishGroup || dishIndex < 0 || dishIndex >= dishGroup->childCount()) co_return;
-    animItems.push_back(key);
-    eng::GameObject* plate = dishGroup->GetChild(dishIndex)->gameObject();
-    eng::TweenScaleTo(plate, {1.05f, 1.05f, 1}, scaleSpeed);
-    co_await eng::WaitSeconds(scaleSpeed);
-    eng::TweenScaleTo(plate, {1, 1, 1}, scaleSpeed);
-    RemoveAnim(key);
+    if (!dishGroup || dishIndex < 0 || dishIndex >= dishGroup->childCount()) co_return;
+    co_await station::Pulse(&animItems, dishGroup->GetChild(dishIndex)->gameObject(),
+                            "Dish_" + std::to_string(dishIndex), scaleSpeed);
 }
 
 eng::Routine KanomjeenDish::AnimCancel(InteractListener* ingreSel) {
     PlaySfx("Cancel");
-    if (!ingreSel) co_return;
-    const std::string key = ingreSel->selfText;
-    if (HasAnim(key)) co_return;
+    if (!ingreSel || station::Running(animItems, ingreSel->selfText)) co_return;
     const std::vector<std::string> name = UtilityScript::UnpackString(ingreSel->gameObject()->name, "_");
     GameKanomjeenMain* stall = GameKanomjeenMain::main.get();
     eng::GameObject* pic = stall && stall->kanomjeenPicker ? stall->kanomjeenPicker->GetIngreObj(ToInt(Field(name, 0)))
                                                            : nullptr;
-    animItems.push_back(key);
-    if (pic) eng::TweenShakeScale(pic, {0.1f, 0.1f, 0.1f}, scaleSpeed);
-    co_await eng::WaitSeconds(scaleSpeed);
-    RemoveAnim(key);
+    co_await station::Shake(&animItems, pic, ingreSel->selfText, scaleSpeed);
 }

@@ -33,11 +33,19 @@ public:
 
     // The plate step of a plate code (its second field), or -1.
     static int DishStep(const std::string& code);
+    // The plate codes, step by step: "Dish|<step>|<curry index>|<curry>|...".
+    static std::string EmptyCode();
+    static std::string NoodleCode();
+    static std::string CurryCode(const std::string& c, const std::string& curry);
+    static std::string VegetableCode(const std::string& c, const std::string& curry);
+    static std::string ToppingCode(const std::string& c, const std::string& curry, const std::string& topping);
+    static std::string DoneCode(const std::string& c, const std::string& curry);
+    // The curry or topping a shelf code names ("2_0_greenCurry", "4_egg_3").
+    static std::string CurryName(const std::string& shelfCode);
+    static std::string ToppingName(const std::string& shelfCode);
 
     void Start() override;
 
 private:
     void ShowFood(InteractListener* dish, const std::string& picture);
-    bool HasAnim(const std::string& key) const;
-    void RemoveAnim(const std::string& key);
 };

@@ -1,5 +1,7 @@
 #include "game/Stage/StageDetail.h"
 
+#include "game/Gameplay/StallDef.h"
+
 #include <string>
 
 #include "engine/core/log.h"
@@ -174,7 +176,8 @@ void StageDetail::EnterStage() {
     if (blockInteract) blockInteract->SetActive(true);
     UtilityScript::SetCanvasActive(mainCanvas, false);
 
-    const bool lesson = seen < lessons && seen <= curSel && curSel < lessons && !(stall == 5 && curSel == 1);
+    const StallDef* def = StallDef::Get(stall);
+    const bool lesson = seen < lessons && seen <= curSel && curSel < lessons && (!def || def->HasLesson(curSel));
     if (GameSystem::instance) GameSystem::instance->GotoScene(lesson ? targetStage + "_Tutorial" : targetStage);
 }
 

@@ -1,5 +1,7 @@
 #include "game/Stage/StageManager.h"
 
+#include "game/Gameplay/StallDef.h"
+
 #include <algorithm>
 #include <charconv>
 
@@ -139,4 +141,10 @@ const eng::MethodTable* StageManager::Methods() const {
                                           .Method("SetStage", &StageManager::SetStage)
                                           .Method("EnterNextTutorial", &StageManager::EnterNextTutorial);
     return &t;
+}
+
+std::vector<std::string> StageManager::StallScenes() {
+    std::vector<std::string> scenes;
+    for (int i = 0; i < StallDef::Count(); ++i) scenes.push_back(StallDef::Get(i)->PlayScene());
+    return scenes;
 }

@@ -30,9 +30,7 @@ public:
     std::vector<StageSelector*> stageSelect;
     std::vector<InteractListener*> stageInteract;
     int stageCount = 10;
-    std::vector<std::string> allStage = {"GameKanomjeen", "GamePorridge", "GameRadna",     "GameOmlet",
-                                         "GameTomYum",    "GamePadThai",  "GameFriedRice", "GameBasil",
-                                         "GameSomtum",    "GameNoodle"};
+    std::vector<std::string> allStage = StallScenes();  // by stall index
     std::string stageName = "";
     StageDetail* stageDetail = nullptr;
     StageUpgrade* stageUpgrade = nullptr;
@@ -42,6 +40,9 @@ public:
     eng::Image* rankingImg = nullptr;
     eng::Image* tutorialImg = nullptr;
     eng::SpritePtr rankingEN, tutorialEN;
+
+    // Every stall's play scene, from the stall definitions.
+    static std::vector<std::string> StallScenes();
 
     void SetStage();
     void ShowDetail(InteractListener* stagePoint);

@@ -3,8 +3,11 @@
 #include "engine/core/log.h"
 #include "engine/core/ui.h"
 #include "engine/core/world.h"
+#include "game/Gameplay/CookingVessel.h"
+#include "game/Gameplay/CustomerContoller.h"
 #include "game/Gameplay/GameCustomer.h"
 #include "game/Gameplay/InteractListener.h"
+#include "game/Gameplay/StallDef.h"
 #include "game/Main/GameSystem.h"
 #include "game/Main/GlobalSettings.h"
 #include "game/Main/PlayerData.h"
@@ -12,7 +15,6 @@
 #include "game/Tutorial/TutorialRef.h"
 
 namespace {
-constexpr int kPadThaiStall = 5;
 constexpr int kMostStages = 10;
 }  // namespace
 
@@ -120,8 +122,8 @@ eng::Routine LessonFramework::WaitForProceed() {
 void LessonFramework::Proceed(InteractListener*) { isWaiting = false; }
 
 int LessonFramework::NextTutorialCount(int stall, int stage) {
-    const int next = stage + 1;
-    return stall == kPadThaiStall && next == 1 ? 2 : next;
+    const StallDef* def = StallDef::Get(stall);
+    return def ? def->NextLessonCount(stage) : stage + 1;
 }
 
 void LessonFramework::FinishTutorial() {
@@ -151,6 +153,50 @@ const LessonBook& LessonFramework::Lessons() const {
 
 eng::Routine LessonFramework::WaitUntil(std::function<bool()> cond) {
     while (!cond()) co_await eng::EndOfFrame();
+}
+
+eng::Routine LessonFramework::WaitForCode(InteractListener* item, std::string code) {
+    while (!item || item->selfText != code) co_await eng::EndOfFrame();
+}
+
+eng::Routine LessonFramework::WaitForCook(CookingVessel* vessel) {
+    while (!vessel || vessel->state != VesselState::Done) co_await eng::EndOfFrame();
+}
+
+bool LessonFramework::CustomerServed(int getter) const {
+    InteractListener* item = RefAs<InteractListener>(getter);
+    CustomerContoller* place = item ? item->GetComponentInParent<CustomerContoller>() : nullptr;
+    return place && !place->hasMenu;
+}
+
+eng::Routine LessonFramework::WaitForServe(InteractListener* item, std::string dish, int getter, size_t first,
+                                           size_t last) {
+    while (true) {
+        if (!item) co_return;
+        if (item->selfText != dish) {
+            if (CustomerServed(getter)) co_return;
+            ++remakes;
+            eng::Log("Lesson dish lost: making it again");
+            co_await Remake(first, last);
+            SetHideGuide();
+            continue;
+        }
+        co_await eng::EndOfFrame();
+    }
+}
+
+eng::Routine LessonFramework::Remake(size_t first, size_t last) {
+    const LessonBook& book = Lessons();
+    auto it = book.find(selStage);
+    if (it == book.end() || last >= it->second.size()) co_return;
+    const Lesson& steps = it->second;
+    const LessonLang lang = GlobalSettings::lang == "TH" ? LessonLang::TH : LessonLang::EN;
+    for (size_t i = first; i < last; ++i) {
+        for (const LessonOp& op : steps[i].before) co_await RunOp(op);
+        co_await SayStep(steps[i], lang);
+        for (const LessonOp& op : steps[i].then) co_await RunOp(op);
+    }
+    co_await SayStep(steps[last], lang);
 }
 
 eng::Collider2D* LessonFramework::RefCollider(int r) const {

@@ -25,6 +25,7 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -36,6 +37,7 @@ namespace eng {
 class CanvasGroup;
 }
 class ConversationBox;
+class CookingVessel;
 class InteractListener;
 class TutorialRef;
 class LessonFramework;
@@ -82,6 +84,13 @@ struct LessonStep {
     LessonStep Only(LessonLang lang) && { only = lang; return std::move(*this); }
     LessonStep Before(std::vector<LessonOp> ops) && { before = std::move(ops); return std::move(*this); }
     LessonStep Guide(int index) && { guide = index; return std::move(*this); }
+    // A stall's guide by name (an enum the stall's scene part builds its guides in order of).
+    template <class E>
+        requires std::is_enum_v<E>
+    LessonStep Guide(E name) && {
+        guide = static_cast<int>(name);
+        return std::move(*this);
+    }
     LessonStep Say(std::vector<LessonLine> said) && { lines = std::move(said); return std::move(*this); }
     // The box closes after the last line instead of staying up.
     LessonStep Close() && { hold = false; return std::move(*this); }
@@ -123,12 +132,35 @@ public:
 
     // Tests cond at once, then at the end of every frame until it holds.
     eng::Routine WaitUntil(std::function<bool()> cond);
+
+    // The waits the stalls' lessons share.
+    int remakes = 0;  // times a lesson dish had to be made again
+    // Ends when item's code is code.
+    eng::Routine WaitForCode(InteractListener* item, std::string code);
+    // Ends when the vessel's dish is done.
+    eng::Routine WaitForCook(CookingVessel* vessel);
+    // Ends when the customer at reference object `getter` (an item getter) has had every dish.
+    // Should `item` lose `dish` before (binned in a scene that leaves the bin on), the steps
+    // from `first` to `last` are said again so that the player makes it anew, instead of
+    // waiting for a serve that can't come.
+    eng::Routine WaitForServe(InteractListener* item, std::string dish, int getter, size_t first, size_t last);
+    bool CustomerServed(int getter) const;
+    // Says steps first to last - 1 of this stage's lesson again with their actions, then step
+    // last's guide and lines.
+    eng::Routine Remake(size_t first, size_t last);
     // The collider of reference object r (nullptr when there is none).
     eng::Collider2D* RefCollider(int r) const;
     eng::GameObject* Guide(int index) const;
+    // Reference object r's component T (nullptr when there is none); r may be a stall's enum.
+    template <class T, class R>
+    T* RefAs(R r) const {
+        const auto i = static_cast<size_t>(r);
+        if (i >= refObj.size() || !refObj[i]) return nullptr;
+        return refObj[i]->template GetComponent<T>();
+    }
 
-    // The lesson count to store once lesson `stage` of `stall` has been seen. The pad thai stall
-    // has no lesson for stage 1, so seeing its lesson 0 counts that one too.
+    // The lesson count to store once lesson `stage` of `stall` has been seen; a stage without a
+    // lesson before the stall's next one counts as seen too (the stall's definition says which).
     static int NextTutorialCount(int stall, int stage);
 
     void Start() override;
@@ -186,6 +218,23 @@ LessonOp UntilRef(int r, bool enabled);          // until reference object r's c
 LessonOp UntilActive(int r, bool active);        // until reference object r is (not) active
 
 inline LessonStep Step() { return LessonStep{}; }
+
+// The same waits on a stall's named reference objects.
+template <class E>
+    requires std::is_enum_v<E>
+LessonOp UntilRef(E r, bool enabled) {
+    return UntilRef(static_cast<int>(r), enabled);
+}
+template <class E>
+    requires std::is_enum_v<E>
+LessonOp UntilActive(E r, bool active) {
+    return UntilActive(static_cast<int>(r), active);
+}
+template <class E>
+    requires std::is_enum_v<E>
+LessonOp SetRefCollider(E r, bool on) {
+    return SetRefCollider(static_cast<int>(r), on);
+}
 
 // The same, typed for a stall's own class.
 template <class T, class F>

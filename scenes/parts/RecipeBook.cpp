@@ -7,7 +7,9 @@
 #include "engine/core/ui.h"
 #include "game/Gameplay/IngameRecipe.h"
 #include "game/Gameplay/RecipeSlot.h"
-#include "game/Gameplay/RecipeTable.h"
+#include "game/Gameplay/StallDef.h"
+#include "game/Main/GlobalSettings.h"
+#include "game/Utility/UtilityScript.h"
 #include "scenes/SceneKit.h"
 
 using namespace scenekit;
@@ -45,20 +47,29 @@ void RegisterSlotTemplates() {
     });
 }
 
+std::string Shown(const std::string& th, const std::string& en) {
+    return GlobalSettings::lang == "TH" ? UtilityScript::SetThai(th) : en;
+}
+
 }  // namespace
 
 void RegisterRecipeBookResources() {
-    for (int stall = 0; stall < RecipeTable::StallCount(); ++stall) {
-        const std::vector<RecipeEntry>& table = RecipeTable::Entries(stall);
-        const std::string folder = "Recipe/" + std::to_string(stall);
+    // A dish looks as it does in the order bubbles and an ingredient as on the stall's station,
+    // named in the player's language.
+    for (int stall = 0; stall < StallDef::Count(); ++stall) {
+        const StallDef& def = *StallDef::Get(stall);
         int ingredients = 0;
-        for (size_t k = 0; k < table.size(); ++k) {
-            eng::Resources::AddSprite(folder + "/food/" + std::to_string(k), 120, 120, table[k].enName);
-            for (int n : table[k].ingredients) ingredients = std::max(ingredients, n + 1);
+        for (size_t k = 0; k < def.menus.size(); ++k) {
+            const MenuDef& m = def.menus[k];
+            eng::Resources::AddSprite(def.BookFoodPicture(static_cast<int>(k)), 120, 120, Shown(m.th, m.en));
+            for (int n : m.ingredients) ingredients = std::max(ingredients, n + 1);
         }
-        for (int n = 0; n < ingredients; ++n)
-            eng::Resources::AddSprite(folder + "/ingredient/" + std::to_string(n), kIngredientSize, kIngredientSize,
-                                      "ingredient " + std::to_string(n));
+        for (int n = 0; n < ingredients; ++n) {
+            const size_t i = static_cast<size_t>(n);
+            const std::string name = i < def.ingredients.size() ? Shown(def.ingredients[i].th, def.ingredients[i].en)
+                                                                 : "ingredient " + std::to_string(n);
+            eng::Resources::AddSprite(def.BookIngredientPicture(n), kIngredientSize, kIngredientSize, name);
+        }
     }
     eng::Resources::AddSprite("RecipeBook/Button", 110, 110, "Recipes");
     eng::Resources::AddSprite("RecipeBook/Back", kPanelSize.x, kPanelSize.y, "recipe book");

@@ -5,6 +5,7 @@
 #include "engine/core/ui.h"
 #include "game/Gameplay/CustomerContoller.h"
 #include "game/Gameplay/InteractListener.h"
+#include "game/Gameplay/StallDef.h"
 #include "game/Kanomjeen/GameKanomjeenMain.h"
 #include "game/Kanomjeen/KanomjeenDish.h"
 #include "game/Kanomjeen/KanomjeenPicker.h"
@@ -12,16 +13,16 @@
 
 namespace {
 
-const std::string kEmptyDish = "Dish|0|-1|Empty";
-const std::string kDoneDish = "Dish|5|0|greenCurry|Done";
 constexpr size_t kFirstCookStep = 2;  // "Tap rice noodles on a plate."
 constexpr size_t kServeStep = 7;      // "Then drag to sent to the customer"
 
-template <class T>
-T* RefComponent(const LessonFramework& l, size_t r) {
-    if (r >= l.refObj.size() || !l.refObj[r]) return nullptr;
-    return l.refObj[r]->GetComponent<T>();
-}
+using G = KanomjeenGuide;
+using R = KanomjeenRef;
+
+// The lesson's dish is menu 0, green curry with the egg before the chilies.
+std::string Green() { return KanomjeenDish::CurryName(KanomjeenDef().ingredients[0].code); }
+std::string Egg() { return KanomjeenDish::ToppingName(KanomjeenDef().ingredients[10].code); }
+std::string LessonDish() { return KanomjeenDef().menus[0].code; }
 
 void SetBlocking(eng::CanvasGroup* g, bool on) {
     if (g) g->blocksRaycasts = on;
@@ -43,13 +44,7 @@ void KanomjeenTutorial::CreateFixRequest(int slot, const std::vector<int>& menu)
     else LessonFramework::CreateFixRequest(slot, menu);
 }
 
-bool KanomjeenTutorial::LessonDishLost() const { return dishListener && dishListener->selfText == kEmptyDish; }
-
-bool KanomjeenTutorial::CustomerServed() const {
-    InteractListener* getter = RefComponent<InteractListener>(*this, 0);
-    CustomerContoller* place = getter ? getter->GetComponentInParent<CustomerContoller>() : nullptr;
-    return place && !place->hasMenu;
-}
+bool KanomjeenTutorial::LessonDishLost() const { return dishListener && dishListener->selfText == KanomjeenDish::EmptyCode(); }
 
 eng::Routine KanomjeenTutorial::WaitForDishUpdate(std::string waitText, int ingre) {
     const int step = KanomjeenDish::DishStep(waitText);
@@ -64,7 +59,7 @@ eng::Routine KanomjeenTutorial::WaitForDishUpdate(std::string waitText, int ingr
             if (picker) picker->SetPickerActive(ingre, false);
             ++remakes;
             eng::Log("Lesson dish lost: making it again");
-            co_await Remake(kFirstCookStep + static_cast<size_t>(step) - 1);
+            co_await Remake(kFirstCookStep, kFirstCookStep + static_cast<size_t>(step) - 1);
             open();
             continue;
         }
@@ -74,38 +69,14 @@ eng::Routine KanomjeenTutorial::WaitForDishUpdate(std::string waitText, int ingr
 }
 
 eng::Routine KanomjeenTutorial::WaitForServe() {
-    while (true) {
-        if (!dishListener) co_return;
-        if (dishListener->selfText != kDoneDish) {
-            if (CustomerServed()) co_return;
-            ++remakes;
-            eng::Log("Lesson dish lost: making it again");
-            co_await Remake(kServeStep);
-            SetHideGuide();
-            continue;
-        }
-        co_await eng::EndOfFrame();
-    }
-}
-
-eng::Routine KanomjeenTutorial::Remake(size_t lastStep) {
-    const LessonBook& book = Lessons();
-    auto it = book.find(0);
-    if (it == book.end() || lastStep >= it->second.size()) co_return;
-    const Lesson& steps = it->second;
-    const LessonLang lang = GlobalSettings::lang == "TH" ? LessonLang::TH : LessonLang::EN;
-    for (size_t i = kFirstCookStep; i < lastStep; ++i) {
-        for (const LessonOp& op : steps[i].before) co_await RunOp(op);
-        co_await SayStep(steps[i], lang);
-        for (const LessonOp& op : steps[i].then) co_await RunOp(op);
-    }
-    co_await SayStep(steps[lastStep], lang);
+    return LessonFramework::WaitForServe(dishListener, LessonDish(), static_cast<int>(R::OrderGetter), kFirstCookStep,
+                                         kServeStep);
 }
 
 const LessonBook& KanomjeenTutorial::Lessons() const {
     using namespace lesson;
     using T = KanomjeenTutorial;
-    const auto dish = [](const char* code, int ingre) { return Run(&T::WaitForDishUpdate, std::string(code), ingre); };
+    const auto dish = [](std::string code, int ingre) { return Run(&T::WaitForDishUpdate, std::move(code), ingre); };
     const auto lessonBlocks = [](bool on) { return Do([on](LessonFramework& l) { SetBlocking(l.selfCanvas, on); }); };
     static const LessonBook book = {
         {0,
@@ -123,37 +94,37 @@ const LessonBook& KanomjeenTutorial::Lessons() const {
                      {0, "ตามด้วยผักสด พริกแห้ง\nและไข่ต้ม", 2, "Followed by fresh vegetables, dried chilies and boiled eggs"},
                      {2, "ลูกค้ามาแล้ว", 0, "A customer is here."},
                  })
-                 .Then({Call(2, {0}), UntilRef(0, true)}),
+                 .Then({Call(2, {0}), UntilRef(R::OrderGetter, true)}),
              // 2
-             Step().Guide(0).Say({{1, "ขนมจีนเขียวหวาน\n1 ที่", "One green curry khanom\nchin."}}).Then({TapGuide()}),
+             Step().Guide(G::Order).Say({{1, "ขนมจีนเขียวหวาน\n1 ที่", "One green curry khanom\nchin."}}).Then({TapGuide()}),
              // 3 to 7: one shelf item each, on plate 0
              Step()
-                 .Guide(1)
+                 .Guide(G::Noodles)
                  .Say({{0, "ทำตามขั้นตอนนะ\nแตะที่เส้นขนมจีนเพื่อใส่จาน", "Follow the steps,\nTap rice noodles on a plate."}})
-                 .Then({dish("Dish|1|-1|noodle", 7)}),
+                 .Then({dish(KanomjeenDish::NoodleCode(), 7)}),
              Step()
-                 .Guide(2)
+                 .Guide(G::GreenCurry)
                  .Say({{1, "แตะเพื่อราดน้ำแกงเขียวหวาน", "Tap to pour green curry sauce"}})
-                 .Then({dish("Dish|2|0|greenCurry", 0)}),
+                 .Then({dish(KanomjeenDish::CurryCode("0", Green()), 0)}),
              Step()
-                 .Guide(3)
+                 .Guide(G::Vegetables)
                  .Say({{0, "แตะที่ผักสด", "Tap on fresh vegetables"}})
-                 .Then({dish("Dish|3|0|greenCurry|vegetable", 8)}),
-             Step().Guide(4).Say({{0, "ไข่ต้ม", "Boiled egg"}}).Then({dish("Dish|4|0|greenCurry|egg", 10)}),
-             Step().Guide(5).Say({{0, "และพริกแห้ง", "And dried chilies "}}).Then({dish("Dish|5|0|greenCurry|Done", 9)}),
+                 .Then({dish(KanomjeenDish::VegetableCode("0", Green()), 8)}),
+             Step().Guide(G::Egg).Say({{0, "ไข่ต้ม", "Boiled egg"}}).Then({dish(KanomjeenDish::ToppingCode("0", Green(), Egg()), 10)}),
+             Step().Guide(G::Chilies).Say({{0, "และพริกแห้ง", "And dried chilies "}}).Then({dish(LessonDish(), 9)}),
              // 8
              Step()
-                 .Guide(6)
+                 .Guide(G::Serve)
                  .Say({{1, "แล้วลากไปเสิร์ฟให้ลูกค้า", "Then drag to sent to the customer"}})
                  .Then({Hide(), Run(&T::WaitForServe)}),
              // 9
              Step()
-                 .Guide(7)
+                 .Guide(G::Money)
                  .Say({{2, "ลูกค้าพอใจมาก\nแตะที่รูปเงินเลย", "A very satisfied customer.\nTap money icon."}})
-                 .Then({Hide(), HideBox(), UntilRef(0, false)}),
+                 .Then({Hide(), HideBox(), UntilRef(R::OrderGetter, false)}),
              // 10
              Step()
-                 .Guide(8)
+                 .Guide(G::Curries)
                  .Say({
                      LessonLine::TH(0, "ขนมจีนแต่ละเมนูต่างกันที่น้ำยา\nเปลี่ยนน้ำยาก็ได้เมนูใหม่"),
                      LessonLine::EN(0, "With Khanom chin, the variety\nis in the curry sauce poured\non rice noodles."),
@@ -162,7 +133,7 @@ const LessonBook& KanomjeenTutorial::Lessons() const {
                  .Then({TapGuide()}),
              // 11
              Step()
-                 .Guide(9)
+                 .Guide(G::Toppings)
                  .Say({{0, "จากนั้นใส่เครื่องเคียง\nเหมือนเดิม", "Then put in various\nside dishes as before."}})
                  .Then({TapGuide()}),
              // 12
@@ -174,24 +145,24 @@ const LessonBook& KanomjeenTutorial::Lessons() const {
              // 13: the pause button
              Step()
                  .Before({Do([](LessonFramework& l) {
-                     if (auto* hud = RefComponent<eng::CanvasGroup>(l, 2)) hud->alpha = 1;
+                     if (auto* hud = l.RefAs<eng::CanvasGroup>(R::Hud)) hud->alpha = 1;
                  })})
-                 .Guide(10)
+                 .Guide(G::Pause)
                  .Say({{1, "กดปุ่มหยุดชั่วคราว", "Press pause button"}})
                  .Then({Do([](LessonFramework& l) {
-                            if (auto* hud = RefComponent<eng::CanvasGroup>(l, 2)) {
+                            if (auto* hud = l.RefAs<eng::CanvasGroup>(R::Hud)) {
                                 hud->interactable = true;
                                 hud->blocksRaycasts = true;
                             }
                             SetBlocking(l.selfCanvas, false);
                         }),
-                        UntilActive(3, true)}),
+                        UntilActive(R::PausePanel, true)}),
              // 14: the recipe book
              Step()
                  .Before({Hide(), lessonBlocks(true)})
                  .Say({{1, "แล้วแตะที่สูตรอาหาร", "Then tap Recipe"}})
                  .Then({Hide(), lessonBlocks(false), Until([](LessonFramework& l) {
-                            auto* book = RefComponent<eng::CanvasGroup>(l, 4);
+                            auto* book = l.RefAs<eng::CanvasGroup>(R::Book);
                             return book && book->interactable;
                         })}),
              // 15
@@ -208,10 +179,10 @@ const LessonBook& KanomjeenTutorial::Lessons() const {
                  .Close()
                  .Then({Do([](LessonFramework& l) {
                             SetBlocking(l.selfCanvas, false);
-                            for (size_t r : {size_t{5}, size_t{6}})
-                                if (auto* b = RefComponent<eng::Button>(l, r)) b->interactable = true;
+                            for (R r : {R::BookClose, R::Resume})
+                                if (auto* b = l.RefAs<eng::Button>(r)) b->interactable = true;
                         }),
-                        UntilActive(3, false)}),
+                        UntilActive(R::PausePanel, false)}),
              // 16
              Step()
                  .Before({lessonBlocks(true)})

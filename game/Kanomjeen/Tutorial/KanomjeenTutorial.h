@@ -8,6 +8,10 @@
 class KanomjeenPicker;
 class InteractListener;
 
+// The lesson's guides and the objects it watches, by name; the scene builds them in this order.
+enum class KanomjeenGuide { Order, Noodles, GreenCurry, Vegetables, Egg, Chilies, Serve, Money, Curries, Toppings, Pause };
+enum class KanomjeenRef { OrderGetter, Unused, Hud, PausePanel, Book, BookClose, Resume, Count };
+
 // The khanom chin lesson (stage 0): a green curry order made on plate 0 one shelf item at a
 // time, served and paid, then the pause button and the recipe book.
 //
@@ -18,7 +22,6 @@ class KanomjeenTutorial : public LessonFramework {
 public:
     KanomjeenPicker* picker = nullptr;
     InteractListener* dishListener = nullptr;  // plate 0
-    int remakes = 0;                           // times the lesson dish had to be made again
 
     // Ends when plate 0 shows waitText; shelf item ingre is on meanwhile.
     eng::Routine WaitForDishUpdate(std::string waitText, int ingre);
@@ -34,7 +37,4 @@ protected:
 
 private:
     bool LessonDishLost() const;
-    bool CustomerServed() const;
-    // Says the cooking steps again, up to the step at lastStep (its guide and lines only).
-    eng::Routine Remake(size_t lastStep);
 };

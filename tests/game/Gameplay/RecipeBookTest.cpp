@@ -15,7 +15,7 @@
 #include "tests/game/TestGlobals.h"
 #include "game/Gameplay/IngameRecipe.h"
 #include "game/Gameplay/RecipeSlot.h"
-#include "game/Gameplay/RecipeTable.h"
+#include "game/Gameplay/StallDef.h"
 #include "game/Main/GlobalSettings.h"
 #include "game/Utility/SoundController.h"
 #include "game/Utility/SoundResources.h"
@@ -129,11 +129,11 @@ TEST_F(RecipeBookTest, EveryStallAndStageListsExactlyItsReachedEntries) {
             Open(stall, stage);
             const std::vector<Slot> slots = Slots();
             size_t at = 0;
-            const auto& table = RecipeTable::Entries(stall);
+            const auto& table = StallDef::Get(stall)->menus;
             for (size_t k = 0; k < table.size(); ++k) {
                 if (table[k].fromStage > stage) continue;
                 ASSERT_LT(at, slots.size());
-                EXPECT_EQ(slots[at].name, table[k].enName);
+                EXPECT_EQ(slots[at].name, table[k].en);
                 EXPECT_EQ(slots[at].food, "Recipe/" + std::to_string(stall) + "/food/" + std::to_string(k));
                 ASSERT_EQ(slots[at].ingredients.size(), table[k].ingredients.size());
                 for (size_t i = 0; i < table[k].ingredients.size(); ++i)
@@ -266,14 +266,28 @@ TEST_F(RecipeBookTest, ALongBookScrollsWithinItsBounds) {
 }
 
 TEST(RecipeTableTest, KeepsTheNamesByteForByte) {
-    EXPECT_EQ(RecipeTable::Entries(1)[0].enName, "Congee with minced pork ");
-    EXPECT_EQ(RecipeTable::Entries(4)[5].enName, "Tom yum with prawns (creamy  soup)");
-    EXPECT_EQ(RecipeTable::Entries(5)[0].enName, "Pad Thai (vermicelli) ");
-    EXPECT_EQ(RecipeTable::Entries(7)[3].thName, "กะเพราหมููกรอบ");
-    EXPECT_EQ(RecipeTable::Entries(9)[3].thName, "ก๋วยจั็บน้ำข้น");
-    EXPECT_EQ(RecipeTable::Entries(6)[6].ingredients, (std::vector<int>{0, 3, 2, 4, 5, 6, 13, 16, 17, 18, 19, 21}));
-    EXPECT_TRUE(RecipeTable::Entries(10).empty());
-    EXPECT_TRUE(RecipeTable::Entries(-1).empty());
+    const auto book = [](int stall) { return StallDef::Get(stall)->menus; };
+    EXPECT_EQ(book(1)[0].en, "Congee with minced pork ");
+    EXPECT_EQ(book(4)[5].en, "Tom yum with prawns (creamy  soup)");
+    EXPECT_EQ(book(5)[0].en, "Pad Thai (vermicelli) ");
+    EXPECT_EQ(book(7)[3].th, "กะเพราหมููกรอบ");
+    EXPECT_EQ(book(9)[3].th, "ก๋วยจั็บน้ำข้น");
+    EXPECT_EQ(book(6)[6].ingredients, (std::vector<int>{0, 3, 2, 4, 5, 6, 13, 16, 17, 18, 19, 21}));
+    EXPECT_EQ(book(0)[0].ingredients, (std::vector<int>{7, 0, 8, 9, 10}));
+    EXPECT_EQ(book(0)[6].th, "ขนมจีนน้ำยาปักษ์ใต้");
+    EXPECT_FALSE(StallDef::Get(10));
+    EXPECT_FALSE(StallDef::Get(-1));
+}
+
+TEST(StallDefTest, EveryStallByIndexWithItsScenes) {
+    const char* scenes[] = {"GameKanomjeen", "GamePorridge", "GameRadna",     "GameOmlet",  "GameTomYum",
+                            "GamePadThai",   "GameFriedRice", "GameBasil",    "GameSomtum", "GameNoodle"};
+    ASSERT_EQ(StallDef::Count(), 10);
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(StallDef::Get(i)->index, i);
+        EXPECT_EQ(StallDef::Get(i)->PlayScene(), scenes[i]);
+        EXPECT_EQ(StallDef::Get(i)->LessonScene(), std::string(scenes[i]) + "_Tutorial");
+    }
 }
 
 }  // namespace

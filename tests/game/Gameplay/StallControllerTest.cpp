@@ -44,17 +44,25 @@ public:
     std::vector<float> cookTimes;
     long long startFrame = -1;
 
-    GameFixtureMain() : StallController(0, "Fixture", 12) {
-        allMenu = {"Dish|A|Done", "Dish|B|Done", "Dish|C|Done", "Dish|D|Done"};
-        defaultScore = {100, 50, 40, 150};
-        defaultCoin = {20, 10, 15, 40};
-        stageTable = {
-            {{0, 1}, {0, 1, 5}, {}, {}},
-            {{0, 1, 2}, {0, 1, 2, 5}, {2}, {}},
-            {{0, 1, 2, 3}, {0, 1, 2, 3, 5}, {2, 3}, {}},
-            {{1, 0}, {0, 1}, {3}, {1}},
-        };
+    static const StallDef& Def() {
+        static const StallDef def = [] {
+            StallDef d;
+            d.index = 0;
+            d.folder = "Fixture";
+            d.comboTime = 12;
+            d.menus = {{"Dish|A|Done", 100, 20, "", "", 0, {}}, {"Dish|B|Done", 50, 10, "", "", 0, {}},
+                       {"Dish|C|Done", 40, 15, "", "", 0, {}}, {"Dish|D|Done", 150, 40, "", "", 0, {}}};
+            d.stages = {
+                {{0, 1}, {0, 1, 5}, {}, {}},
+                {{0, 1, 2}, {0, 1, 2, 5}, {2}, {}},
+                {{0, 1, 2, 3}, {0, 1, 2, 3, 5}, {2, 3}, {}},
+                {{1, 0}, {0, 1}, {3}, {1}},
+            };
+            return d;
+        }();
+        return def;
     }
+    GameFixtureMain() : StallController(Def()) {}
     void Awake() override {
         main = this;
         StallController::Awake();

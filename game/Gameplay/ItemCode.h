@@ -1,0 +1,47 @@
+#pragma once
+// The "|"-separated codes that vessels, plates and items carry. Customers, the bin and the
+// lessons compare them as text, so a code is always written back byte for byte as it was built.
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// What a vessel holds: the last field of its code ("Egg|Raw", "MiChickenSeiw|Done").
+enum class VesselState { Empty, Set, Raw, Done, Burnt, Fail };
+
+std::string_view StateName(VesselState s);
+std::optional<VesselState> ParseState(std::string_view name);
+
+class ItemCode {
+public:
+    static constexpr char kSeparator = '|';
+
+    ItemCode() = default;
+    ItemCode(std::initializer_list<std::string> fields) : fields_(fields) {}
+    explicit ItemCode(std::vector<std::string> fields) : fields_(std::move(fields)) {}
+
+    // Every field, empty ones included: "a||b" has three.
+    static ItemCode Parse(std::string_view text);
+    // name + "|" + state: the code of a vessel that holds something.
+    static std::string Vessel(std::string_view item, VesselState state);
+
+    size_t Size() const { return fields_.size(); }
+    // Field i, or "" past the end.
+    const std::string& Field(size_t i) const;
+    // Field i as a whole number; fallback when it is missing or not wholly a number.
+    int IntField(size_t i, int fallback = -1) const;
+    // The last field as a vessel state, when it is one.
+    std::optional<VesselState> State() const;
+
+    ItemCode& Add(std::string field);
+    ItemCode& Add(int field) { return Add(std::to_string(field)); }
+    ItemCode& Set(size_t i, std::string field);
+
+    std::string Text() const;
+    operator std::string() const { return Text(); }
+    bool operator==(const ItemCode&) const = default;
+
+private:
+    std::vector<std::string> fields_;
+};

@@ -1,0 +1,38 @@
+#include "game/Gameplay/StallDef.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+const std::array<const StallDef* (*)(), 10> kStalls = {
+    [] { return &KanomjeenDef(); }, [] { return &PorridgeDef(); }, [] { return &RadnaDef(); },
+    [] { return &OmletDef(); },     [] { return &TomYumDef(); },   [] { return &PadThaiDef(); },
+    [] { return &FriedRiceDef(); }, [] { return &BasilDef(); },    [] { return &SomtumDef(); },
+    [] { return &NoodleDef(); },
+};
+}  // namespace
+
+const StallDef* StallDef::Get(int index) {
+    if (index < 0 || index >= Count()) return nullptr;
+    return kStalls[static_cast<size_t>(index)]();
+}
+
+int StallDef::Count() { return static_cast<int>(kStalls.size()); }
+
+bool StallDef::HasLesson(int stage) const {
+    return std::find(lessonStages.begin(), lessonStages.end(), stage) != lessonStages.end();
+}
+
+int StallDef::NextLessonCount(int stage) const {
+    int next = stage + 1;
+    const int last = lessonStages.empty() ? 0 : *std::max_element(lessonStages.begin(), lessonStages.end());
+    while (next < last && !HasLesson(next)) ++next;
+    return next;
+}
+
+const StallStage& StallDef::StageLine(int stage) const {
+    static const StallStage kNone;
+    if (stages.empty()) return kNone;
+    const int last = static_cast<int>(stages.size()) - 1;
+    return stages[static_cast<size_t>(std::clamp(stage, 0, last))];
+}
