@@ -230,7 +230,7 @@ eng::Routine LessonFramework::SayStep(const LessonStep& step, LessonLang lang) {
     if (lines.empty()) co_return;
     if (step.hold) {
         lines.push_back("[WAIT]");
-        speakers.push_back(0);
+        speakers.push_back(step.waitSpeaker);
     }
     conver = std::move(lines);
     charanum = std::move(speakers);
