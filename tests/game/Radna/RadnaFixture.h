@@ -39,6 +39,8 @@ struct RadnaTest : stallkit::StallTest {
         RegisterScene_GameRadna();
     }
     void Open(int stage, bool lesson = false, const std::string& lang = "TH") {
+        // A stage ended before holds the pause, which a scene change through GameSystem clears.
+        GlobalSettings::isPause = false;
         StallTest::Open(RadnaDef(), stage, lesson, lang);
         ASSERT_TRUE(GameRadnaMain::main);
         ctrl = GameRadnaMain::main.get();
