@@ -124,6 +124,11 @@ void RadnaTutorial::OnStartTutorial(eng::Transform*) {
         dish = stall->radnaDish->dishGroup->GetChild(0)->gameObject()->GetComponent<InteractListener>();
 }
 
+// The bowl's and the pan's colliders stay off until a step switches them on.
+void RadnaTutorial::OnLessonReady() {
+    if (dish) dish->SetCollider(true);
+}
+
 void RadnaTutorial::CreateFixRequest(int slot, const std::vector<int>& menu) {
     if (GameRadnaMain* stall = GameRadnaMain::main.get()) stall->CreateFixRequest(slot, menu);
     else LessonFramework::CreateFixRequest(slot, menu);
