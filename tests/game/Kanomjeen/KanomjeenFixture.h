@@ -78,13 +78,14 @@ struct KanomjeenTest : stallkit::StallTest {
 // new plates for the dishes no plate is meant for yet.
 class KanomjeenHands : public player::StallHands {
 public:
-    static constexpr const char* kOrderPicture = "Kanomjeen/requestMenu/";
     int binned = 0;
 
+    // The menu an order picture shows; the curry index is the menu index.
     static int CurryOfPicture(const std::string& path) {
-        const std::string head = kOrderPicture;
-        if (path.rfind(head, 0) != 0) return -1;
-        return std::stoi(path.substr(head.size()));
+        const StallDef& def = KanomjeenDef();
+        for (size_t m = 0; m < def.menus.size(); ++m)
+            if (def.OrderPicture(static_cast<int>(m)) == path) return static_cast<int>(m);
+        return -1;
     }
 
     bool Act(player::ScriptedPlayer& p, const std::vector<player::PlaceView>& places) override {
