@@ -4,6 +4,7 @@
 #include <chrono>
 #include <random>
 
+#include "engine/core/datafolder.h"
 #include "engine/core/input.h"
 #include "engine/core/log.h"
 
@@ -377,6 +378,7 @@ void World::Step(float dt) {
     RunHooks(Phase::Animate);
     RunHooks(Phase::Late);
     sch.RunEndOfFramePhase(frameCount);
+    DiskWriter::Get().Deliver();
     RunDeferred();
     RunDestroys();
     inFrame_ = false;

@@ -11,7 +11,7 @@
 //   7. Animate:  tweens, animators, particles
 //   8. Late:     UI layout
 //   9. routines waiting for the end of the frame
-//  10. deferred calls (World::Defer), in the order asked
+//  10. outcomes of finished file writes (DiskWriter::Deliver); deferred calls (World::Defer), in the order asked
 //  11. destroys
 //  12. scene changes: a scene loaded at once replaces the active one; a background load advances
 //      and, once done, replaces it

@@ -28,6 +28,7 @@ TestDriver::TestDriver(float ft, int w, int h) : frameTime(ft) {
 }
 
 TestDriver::~TestDriver() {
+    DiskWriter::Get().Flush();  // before the folder goes
     World::Get().Reset();
     std::error_code ec;
     if (!std::getenv("STALL_KEEP_DATA")) std::filesystem::remove_all(data_, ec);
