@@ -11,9 +11,9 @@ const StallDef& RadnaDef() {
         d.specialCode = "Golden";
         d.lessonStages = {0, 1, 2, 3};
         d.ingredients = {
-            {"BigNoodle", "เส้นใหญ่", "flat rice noodles"},
+            {"BigNoodle", "เส้นใหญ่", "flat noodles"},
             {"CrispyNoodle", "หมี่กรอบ", "crispy noodles"},
-            {"RiceNoodle", "เส้นหมี่", "rice vermicelli"},
+            {"RiceNoodle", "เส้นหมี่", "vermicelli"},
             {"Pork", "หมู", "pork"},
             {"Squid", "ปลาหมึก", "squid"},
             {"Chicken", "ไก่", "chicken"},

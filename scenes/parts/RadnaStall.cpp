@@ -52,6 +52,8 @@ constexpr float kCanvasPerUnit = 720.0f / 10.8f;
 // Where the conversation box goes at every guide: left of customer place 2 and above the
 // plates, so that it covers neither a guide, nor the stations, nor the order it speaks of.
 const Vec2 kBoxAt{-3.3f, 1.8f};
+// A dish in the bowl or on a plate: the order's picture, as large as the plate lets it be.
+const Vec2 kDishSize{1.5f, 1.0f};
 
 const StallDef& Def() { return RadnaDef(); }
 int IngredientCount() { return static_cast<int>(Def().ingredients.size()); }
@@ -95,13 +97,14 @@ RadnaBowl* BuildBowl(eng::Transform* play) {
     bowl->insideBowl = &inside->transform();
     for (int k = 0; k < IngredientCount(); ++k) {
         // Spread over the bowl so that each added ingredient shows.
-        const Vec2 at = kBowlPos + Vec2{-0.6f + 0.3f * static_cast<float>(k % 5), 0.25f - 0.25f * static_cast<float>(k / 5)};
+        const Vec2 at = kBowlPos + Vec2{-0.8f + 0.4f * static_cast<float>(k % 5), 0.4f - 0.4f * static_cast<float>(k / 5)};
         auto* pic = At("In" + std::to_string(k), bowl->insideBowl, at, -0.05f - 0.001f * static_cast<float>(k));
         Picture(pic, InBowlPicture(k), 1);
         pic->SetActive(false);
     }
     auto* done = At("Done", &bowlGo->transform(), kBowlPos, -0.1f);
     bowl->foodDone = Picture(done, "", 2);
+    bowl->foodDone->size = kDishSize;
     done->SetActive(false);
     for (int m = 0; m < static_cast<int>(Def().menus.size()); ++m)
         if (!InPan(m)) bowl->foodSprite.push_back(eng::Resources::LoadSprite(Def().OrderPicture(m)));
@@ -170,6 +173,7 @@ RadnaDish* BuildPlates(eng::Transform* play) {
         InteractListener* l = Touchable(plate, "Dish", {2.0f, 1.3f});
         auto* food = At("Food", &plate->transform(), PlatePos(i), -0.05f);
         l->selfSprite = Picture(food, "", 1);
+        l->selfSprite->size = kDishSize;
         l->selfSprite->SetEnabled(false);
     }
     return dishes;
@@ -255,15 +259,15 @@ StallParts Parts() {
 void RegisterRadnaResources() {
     using Res = eng::Resources;
     for (int k = 0; k < IngredientCount(); ++k) {
-        Res::AddSprite(IngredientPicture(k), 130, 110, IngredientName(k));
+        Res::AddSprite(IngredientPicture(k), 140, 125, IngredientName(k));
         Res::AddSprite(InBowlPicture(k), 44, 44, IngredientName(k));
     }
-    Res::AddSprite("Radna/Ingredient/locked", 130, 110, Shown("ล็อก", "locked"));
-    Res::AddSprite("Radna/Bowl", 150, 110, Shown("ชาม", "bowl"));
-    Res::AddSprite("Radna/Fail", 120, 90, Shown("เสีย", "spoilt"));
-    Res::AddSprite("Radna/Pan", 170, 110, Shown("กระทะ", "pan"));
-    Res::AddSprite("Radna/Plate/on", 140, 90, Shown("จาน", "plate"));
-    Res::AddSprite("Radna/Plate/off", 140, 90, Shown("ยังใช้ไม่ได้", "closed"));
+    Res::AddSprite("Radna/Ingredient/locked", 140, 125, Shown("ล็อก", "locked"));
+    Res::AddSprite("Radna/Bowl", 220, 170, Shown("ชาม", "bowl"));
+    Res::AddSprite("Radna/Fail", 160, 120, Shown("เสีย", "spoilt"));
+    Res::AddSprite("Radna/Pan", 240, 170, Shown("กระทะ", "pan"));
+    Res::AddSprite("Radna/Plate/on", 200, 130, Shown("จาน", "plate"));
+    Res::AddSprite("Radna/Plate/off", 200, 130, Shown("ยังใช้ไม่ได้", "closed"));
     for (const char* c : {"Cook", "CookFill", "Burn", "BurnFill"}) Res::AddSprite(std::string("Radna/Clock/") + c, 72, 72, " ");
     // The pan's pictures of each stir-fry: three raw frames, done (the dish as ordered), burnt.
     for (int m = 0; m < static_cast<int>(Def().menus.size()); ++m) {
@@ -273,7 +277,7 @@ void RegisterRadnaResources() {
             const std::string label = f < 3 ? Shown("กำลังผัด", "frying") + " " + std::to_string(f + 1) + "/3"
                                     : f == 3 ? MenuName(m)
                                              : Shown("ไหม้", "burnt");
-            Res::AddSprite(base + std::to_string(f), 120, 90, label);
+            Res::AddSprite(base + std::to_string(f), 170, 120, label);
         }
     }
 }
