@@ -72,11 +72,11 @@ eng::Routine SelectTutorial::SetTutorial1() {
     const bool thai = GlobalSettings::lang == "TH";
     if (thai)
         if (eng::GameObject* mission = Guide(kThaiMission)) mission->SetActive(true);
-    Say({"ภารกิจของด่านนี้คือจำนวนเมนู", "ภารกิจมีทั้งหมด 3 แบบ\nจำนวนเมนู จำนวนหัวใจ\nหรือคะแนน"}, {0, 0},
+    Say({"ภารกิจด่านนี้คือเสิร์ฟอาหาร\nให้ครบตามจำนวน", "ภารกิจมีทั้งหมด 3 แบบ\nจำนวนเมนู จำนวนหัวใจ\nหรือคะแนน"}, {0, 0},
                  {"Mission is number of menu.", "They're 3 types of mission.\nNumber of menu, hearts\nor points."}, {0, 1},
                  1);
     co_await PlayConver();
-    Say({"ด่านที่ยากจะมีเงื่อนไขห้ามทำผิด", "ห้ามทำอาหารไหม้"}, {0, 0},
+    Say({"ด่านยาก ๆ จะมีข้อห้ามด้วยนะ", "ห้ามทำอาหารไหม้"}, {0, 0},
                  {"Difficult stage has penalty condition.", "Do not burnt food"}, {0, 0}, 2);
     co_await PlayConver();
     Say({"ห้ามทิ้งอาหาร"}, {0}, {"Do not throw away food"}, {0}, 3);

@@ -58,7 +58,7 @@ void Toggle(const Channel& c, float handlePos) {
 void ShowSaveFailed(const std::string& lang) {
     HideLoading();
     if (MessageBoxHandler* box = Box()) {
-        if (lang == "TH") box->ShowMessage("แบคอัพเซฟไม่สำเร็จ", "บันทึกเกมไม่สำเร็จ", RaiseBlock);
+        if (lang == "TH") box->ShowMessage("แบคอัพเซฟไม่สำเร็จ", "เซฟเกมไม่สำเร็จ", RaiseBlock);
         else box->ShowMessage("Backup Failed", "The game could not be saved", RaiseBlock);
     }
 }

@@ -167,7 +167,7 @@ void RegisterKanomjeenResources() {
         Res::AddSprite("Kanomjeen/Shelf/locked" + std::to_string(k), 120, 100, Shown("ล็อก", "locked"));
     }
     Res::AddSprite("Kanomjeen/Plate/on", 170, 120, Shown("จาน", "plate"));
-    Res::AddSprite("Kanomjeen/Plate/off", 170, 120, Shown("ปิด", "closed"));
+    Res::AddSprite("Kanomjeen/Plate/off", 170, 120, Shown("ยังใช้ไม่ได้", "closed"));
     Res::AddSprite("Kanomjeen/Dish/noodle", 150, 100, ShelfName(7));
     const std::string veg = ShelfName(8), chili = ShelfName(9), egg = ShelfName(10);
     for (int c = 0; c < 7; ++c) {

@@ -225,7 +225,7 @@ void RegisterMapResources() {
     eng::Resources::AddSprite("Map/cookie", 48, 48, "cookie");
     eng::Resources::AddSprite("Store/panel", 900, 600, "stall shop");
     eng::Resources::AddSprite("Store/buyButton", 260, 80, "ซื้อ");
-    eng::Resources::AddSprite("Store/notEnough", 320, 80, "เหรียญไม่พอ");
+    eng::Resources::AddSprite("Store/notEnough", 320, 80, "เงินไม่พอ");
     eng::Resources::AddSprite("Store/notEnough_EN", 340, 80, "Not enough coins");
     eng::Resources::AddSprite("Store/extraTag", 180, 50, "ค่าทำเล");
     eng::Resources::AddSprite("Store/extraTag_EN", 200, 50, "Place fee");

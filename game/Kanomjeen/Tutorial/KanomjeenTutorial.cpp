@@ -84,11 +84,11 @@ const LessonBook& KanomjeenTutorial::Lessons() const {
              // 1
              Step()
                  .Say({
-                     {0, "ยินดีด้วยกับร้านแรกของคุณนะ", 0, "Congratulations for your first stall."},
+                     {0, "ยินดีด้วยนะ ได้เปิดร้านแรกแล้ว", 0, "Congratulations for your first stall."},
                      {0, "มาดูเมนูของ\nร้านขนมจีนกันเถอะ", 0, "Let's have a look at\nKhanom chin stall menu"},
-                     {0, "เรามีเส้นขนมจีน น้ำยา\nแกงเขียวหวาน และน้ำพริก", 1,
+                     {0, "เรามีเส้นขนมจีน\nแกงเขียวหวาน และน้ำพริก", 1,
                       "We got rice noodles, green\ncurry and sweet chilli paste\ncurry"},
-                     {1, "พร้อมผักสด พริกแห้ง\nและไข่ต้ม", 1, "Along with fresh vegetables,\ndried chilies and boiled eggs"},
+                     {1, "แล้วก็มีผักสด พริกแห้ง\nกับไข่ต้มด้วย", 1, "Along with fresh vegetables,\ndried chilies and boiled eggs"},
                      {1, "วิธีทำคือวางเส้นขนมจีน\nลงบนจาน แล้วราดน้ำยา", 2,
                       "Prepare by placing rice\nnoodles on a plate, pouring\na curry sauce."},
                      {0, "ตามด้วยผักสด พริกแห้ง\nและไข่ต้ม", 2, "Followed by fresh vegetables, dried chilies and boiled eggs"},
@@ -96,11 +96,11 @@ const LessonBook& KanomjeenTutorial::Lessons() const {
                  })
                  .Then({Call(2, {0}), UntilRef(R::OrderGetter, true)}),
              // 2
-             Step().Guide(G::Order).Say({{1, "ขนมจีนแกงเขียวหวาน\n1 ที่", "One green curry khanom\nchin."}}).Then({TapGuide()}),
+             Step().Guide(G::Order).Say({{1, "ขนมจีนเขียวหวาน\n1 ที่", "One green curry khanom\nchin."}}).Then({TapGuide()}),
              // 3 to 7: one shelf item each, on plate 0
              Step()
                  .Guide(G::Noodles)
-                 .Say({{0, "ทำตามขั้นตอนนะ\nแตะเส้นขนมจีนลงบนจาน", "Follow the steps,\nTap rice noodles on a plate."}})
+                 .Say({{0, "ทำตามขั้นตอนนะ\nแตะที่เส้นขนมจีนเพื่อใส่จาน", "Follow the steps,\nTap rice noodles on a plate."}})
                  .Then({dish(KanomjeenDish::NoodleCode(), 7)}),
              Step()
                  .Guide(G::GreenCurry)
@@ -120,7 +120,7 @@ const LessonBook& KanomjeenTutorial::Lessons() const {
              // 9
              Step()
                  .Guide(G::Money)
-                 .Say({{2, "ลูกค้าพอใจมากเลย\nแตะที่ไอคอนเงิน", "A very satisfied customer.\nTap money icon."}})
+                 .Say({{2, "ลูกค้าพอใจมากเลย\nแตะที่รูปเงินได้เลย", "A very satisfied customer.\nTap money icon."}})
                  .Then({Hide(), HideBox(), UntilRef(R::OrderGetter, false)}),
              // 10
              Step()
@@ -170,7 +170,7 @@ const LessonBook& KanomjeenTutorial::Lessons() const {
                  .Before({lessonBlocks(true)})
                  .Say({
                      {0, "สูตรอาหารจะแสดงทุกเมนู\nที่ทำได้ในด่านนี้", "Recipe show all menu\nwe can cook in this stage."},
-                     {1, "ด่านที่สูงขึ้นจะมีเมนูเพิ่มขึ้น\nบางเมนูก็มีวัตถุดิบซับซ้อนขึ้น",
+                     {1, "ยิ่งด่านสูง เมนูก็ยิ่งเยอะ\nบางเมนูก็ใช้วัตถุดิบหลายอย่างขึ้น",
                       "The menu will increase with\nthe higher stage."},
                      LessonLine::EN(0, "Some menus, there will be\nmore complex ingredients."),
                      LessonLine::TH(0, "กลับไปที่หน้าร้านกันเถอะ"),

@@ -49,7 +49,7 @@ TEST_F(KanomjeenTutorialTest, FirstLessonInEitherLanguageRecordsItAndOpensTheSta
         std::string first;
         int lines;  // lines said: the Thai lesson has one fewer in three of its steps
     };
-    for (const Case& c : {Case{"TH", "ยินดีด้วยกับร้านแรกของคุณนะ", 24}, Case{"EN", "Congratulations for your first stall.", 27}}) {
+    for (const Case& c : {Case{"TH", "ยินดีด้วยนะ ได้เปิดร้านแรกแล้ว", 24}, Case{"EN", "Congratulations for your first stall.", 27}}) {
         SCOPED_TRACE(c.lang);
         OpenLesson(c.lang);
         Begin();
@@ -133,7 +133,7 @@ TEST_F(KanomjeenTutorialTest, ALostLessonDishIsMadeAgainInsteadOfWaitingForever)
         // The lesson says the first cooking step again and switches the rice noodles on.
         ASSERT_TRUE(d.RunUntil([&] { return lesson->blocker->activeSelf(); }, 2));
         EXPECT_EQ(lesson->conver.front(), lang == "EN" ? "Follow the steps,\nTap rice noodles on a plate."
-                                                       : "ทำตามขั้นตอนนะ\nแตะเส้นขนมจีนลงบนจาน");
+                                                       : "ทำตามขั้นตอนนะ\nแตะที่เส้นขนมจีนเพื่อใส่จาน");
         ASSERT_TRUE(lp.Play(300));
         ASSERT_TRUE(d.RunUntil([&] { return ActiveScene() == "GameKanomjeen"; }, 10));
         EXPECT_EQ(PlayerData::instance->GetStageInfo(0).tutorialCount, 1);

@@ -1,5 +1,8 @@
 // The selection tutorial played through by a scripted player in both languages, and its waits on
 // the upgrade panel.
+#include <algorithm>
+#include <cstddef>
+
 #include "tests/game/Stage/SelectFixture.h"
 
 using namespace select_test;
@@ -25,8 +28,8 @@ const std::vector<std::vector<std::string>> kEnglish = {
 const std::vector<std::vector<std::string>> kThai = {
     {"แต่ละสถานที่มีทั้งหมด 10 ด่าน", "ยิ่งด่านสูงขึ้น ก็ยิ่งยากขึ้น"},
     {"มาเริ่มกันเลย"},
-    {"ภารกิจของด่านนี้คือจำนวนเมนู", "ภารกิจมีทั้งหมด 3 แบบ\nจำนวนเมนู จำนวนหัวใจ\nหรือคะแนน"},
-    {"ด่านที่ยากจะมีเงื่อนไขห้ามทำผิด", "ห้ามทำอาหารไหม้"},
+    {"ภารกิจด่านนี้คือเสิร์ฟอาหาร\nให้ครบตามจำนวน", "ภารกิจมีทั้งหมด 3 แบบ\nจำนวนเมนู จำนวนหัวใจ\nหรือคะแนน"},
+    {"ด่านยาก ๆ จะมีข้อห้ามด้วยนะ", "ห้ามทำอาหารไหม้"},
     {"ห้ามทิ้งอาหาร"},
     {"ห้ามเสิร์ฟอาหารผิดให้ลูกค้า"},
     {"ทุกด่านมีเวลาจำกัด"},
@@ -35,6 +38,10 @@ const std::vector<std::vector<std::string>> kThai = {
     {"การอัปเกรดช่วยให้ได้เงินและคะแนนมากขึ้น", "หรือทำให้ลูกค้ารอได้นานขึ้น", "กลับไปลองเล่นกันเลย"},
     {"กดเพื่อเริ่มเล่น"},
 };
+// Who says each line, by step.
+using Speakers = std::vector<std::vector<int>>;
+const Speakers kEnglishSpeakers = {{0, 1}, {0}, {0, 1}, {0, 0}, {0}, {0}, {0}, {0}, {0, 0, 0}, {0, 0, 0}, {0}};
+const Speakers kThaiSpeakers = {{0, 1}, {0}, {0, 0}, {0, 0}, {0}, {0}, {0}, {0}, {0, 0}, {0, 0, 0}, {0}};
 
 struct SelectTutorialTest : SelectTest {
     void Begin(const char* lang) {
@@ -64,7 +71,14 @@ struct SelectTutorialTest : SelectTest {
         return line;
     }
     void ReadStep(const std::vector<std::vector<std::string>>& script, size_t step) {
-        for (size_t i = 0; i < script[step].size(); ++i) ReadLine();
+        for (size_t i = 0; i < script[step].size(); ++i) {
+            ReadLine();
+            // The step's speakers, while its lines are still the ones in play.
+            if (i == 0) {
+                const size_t n = std::min(script[step].size(), tut->charanum.size());
+                said.emplace_back(tut->charanum.begin(), tut->charanum.begin() + static_cast<std::ptrdiff_t>(n));
+            }
+        }
     }
     // Waits until the conversation has let go of the screen (its last line stepped past).
     bool Idle(float seconds = 2) {
@@ -73,7 +87,7 @@ struct SelectTutorialTest : SelectTest {
     eng::CanvasGroup* UpgradeGroup() const { return sm->stageUpgrade->selfCanvas; }
     eng::CanvasGroup* StageGroup() const { return sm->stageDetail->selfCanvas; }
 
-    void PlayThrough(const char* lang, const std::vector<std::vector<std::string>>& script) {
+    void PlayThrough(const char* lang, const std::vector<std::vector<std::string>>& script, const Speakers& speakers) {
         Begin(lang);
         const bool thai = std::string(lang) == "TH";
 
@@ -136,16 +150,18 @@ struct SelectTutorialTest : SelectTest {
         for (const auto& step : script)
             for (const auto& line : step) want.push_back(thai ? UtilityScript::SetThai(line) : line);
         EXPECT_EQ(shown, want);
+        EXPECT_EQ(said, speakers);
     }
 
     SelectTutorial* tut = nullptr;
     ConversationBox* conv = nullptr;
     std::vector<std::string> shown;
+    Speakers said;
 };
 
-TEST_F(SelectTutorialTest, EnglishPlayerGoesThroughToTheFirstLesson) { PlayThrough("EN", kEnglish); }
+TEST_F(SelectTutorialTest, EnglishPlayerGoesThroughToTheFirstLesson) { PlayThrough("EN", kEnglish, kEnglishSpeakers); }
 
-TEST_F(SelectTutorialTest, ThaiPlayerGoesThroughToTheFirstLesson) { PlayThrough("TH", kThai); }
+TEST_F(SelectTutorialTest, ThaiPlayerGoesThroughToTheFirstLesson) { PlayThrough("TH", kThai, kThaiSpeakers); }
 
 TEST_F(SelectTutorialTest, ThaiScriptHasOneLineLessAtTheUpgradeStep) {
     EXPECT_EQ(kEnglish.size(), kThai.size());
