@@ -38,7 +38,7 @@ void IngameRecipe::SetRecipe() {
 
     const StallDef* stall = StallDef::Get(stageSel);
     if (!stall) return;
-    const std::vector<MenuDef>& table = stall->menus;
+    const std::vector<MenuDef> table = stall->Book();
     const bool thai = GlobalSettings::lang == "TH";
     std::vector<std::string> names(table.size());
     for (size_t k = 0; k < table.size(); ++k)

@@ -19,6 +19,14 @@ const StallDef* StallDef::Get(int index) {
 
 int StallDef::Count() { return static_cast<int>(kStalls.size()); }
 
+std::vector<MenuDef> StallDef::Book() const {
+    if (bookOrder.empty()) return menus;
+    std::vector<MenuDef> book;
+    for (int m : bookOrder)
+        if (m >= 0 && static_cast<size_t>(m) < menus.size()) book.push_back(menus[static_cast<size_t>(m)]);
+    return book;
+}
+
 bool StallDef::HasLesson(int stage) const {
     return std::find(lessonStages.begin(), lessonStages.end(), stage) != lessonStages.end();
 }

@@ -129,7 +129,7 @@ TEST_F(RecipeBookTest, EveryStallAndStageListsExactlyItsReachedEntries) {
             Open(stall, stage);
             const std::vector<Slot> slots = Slots();
             size_t at = 0;
-            const auto& table = StallDef::Get(stall)->menus;
+            const std::vector<MenuDef> table = StallDef::Get(stall)->Book();
             for (size_t k = 0; k < table.size(); ++k) {
                 if (table[k].fromStage > stage) continue;
                 ASSERT_LT(at, slots.size());
@@ -266,7 +266,7 @@ TEST_F(RecipeBookTest, ALongBookScrollsWithinItsBounds) {
 }
 
 TEST(RecipeTableTest, KeepsTheNamesByteForByte) {
-    const auto book = [](int stall) { return StallDef::Get(stall)->menus; };
+    const auto book = [](int stall) { return StallDef::Get(stall)->Book(); };
     EXPECT_EQ(book(1)[0].en, "Congee with minced pork ");
     EXPECT_EQ(book(4)[5].en, "Tom yum with prawns (creamy  soup)");
     EXPECT_EQ(book(5)[0].en, "Pad Thai (vermicelli) ");
