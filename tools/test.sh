@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds and runs every test: the suites (also under AddressSanitizer and UndefinedBehaviorSanitizer),
-# the save-file reader's fuzzer, the benchmarks once, and the game in a real window under Xvfb.
+# the start command's build with only the game's packages, the save-file reader's fuzzer, the
+# benchmarks once, and the game in a real window under Xvfb.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/deps.sh test
@@ -9,11 +10,16 @@ jobs="$(nproc)"
 step() { printf '\n==== %s\n' "$*"; }
 
 step "build (RelWithDebInfo)"
-cmake -S . -B build/rel -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B build/rel -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSTALL_TESTS=ON -DSTALL_BENCH=ON >/dev/null
 cmake --build build/rel -j"$jobs"
 
+step "the start command's build, without GoogleTest and Google Benchmark"
+tools/play.sh --build-only build/play-check \
+  -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON
+[[ -x build/play-check/app/stallgame ]] || { echo "the start command built no game" >&2; exit 1; }
+
 step "build (ASan + UBSan)"
-cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DSTALL_SANITIZE=ON -DSTALL_BENCH=OFF -DSTALL_SDL=OFF >/dev/null
+cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DSTALL_SANITIZE=ON -DSTALL_TESTS=ON -DSTALL_BENCH=OFF -DSTALL_SDL=OFF >/dev/null
 cmake --build build/asan -j"$jobs"
 
 step "tests under ASan + UBSan"

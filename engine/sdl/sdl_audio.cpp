@@ -7,12 +7,29 @@
 
 #include "engine/core/log.h"
 
+#ifdef STALL_ALSA
+#include <alsa/asoundlib.h>
+#endif
+
 namespace eng::sdl {
 
 namespace {
 constexpr int kChannels = 32;
 int Vol(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.f, 1.f) * MIX_MAX_VOLUME)); }
+
+#ifdef STALL_ALSA
+void DropAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+#endif
 }  // namespace
+
+#ifdef STALL_ALSA
+QuietAlsa::QuietAlsa() { snd_lib_error_set_handler(&DropAlsaMessage); }
+// A null handler is ALSA's own again: later errors, once the device runs, are printed as usual.
+QuietAlsa::~QuietAlsa() { snd_lib_error_set_handler(nullptr); }
+#else
+QuietAlsa::QuietAlsa() = default;
+QuietAlsa::~QuietAlsa() = default;
+#endif
 
 AudioSystem::~AudioSystem() {
     if (!open_) return;
@@ -26,6 +43,7 @@ AudioSystem::~AudioSystem() {
 
 bool AudioSystem::Init(const std::filesystem::path& assets) {
     assets_ = assets;
+    QuietAlsa quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log(std::string("SDL: no audio, running silent: ") + SDL_GetError());
         return false;

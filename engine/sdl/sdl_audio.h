@@ -19,6 +19,18 @@
 
 namespace eng::sdl {
 
+// While it lives, the ALSA library's own messages are dropped instead of printed on stderr.
+// Opening the device probes configurations that do not exist on a machine without a sound card,
+// and ALSA reports each failed step on the terminal; the reason the device did not open still
+// comes back through SDL's error. Does nothing where the game is built without ALSA.
+class QuietAlsa {
+public:
+    QuietAlsa();
+    ~QuietAlsa();
+    QuietAlsa(const QuietAlsa&) = delete;
+    QuietAlsa& operator=(const QuietAlsa&) = delete;
+};
+
 class AudioSystem {
 public:
     AudioSystem() = default;

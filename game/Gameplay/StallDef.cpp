@@ -44,3 +44,12 @@ const StallStage& StallDef::StageLine(int stage) const {
     const int last = static_cast<int>(stages.size()) - 1;
     return stages[static_cast<size_t>(std::clamp(stage, 0, last))];
 }
+
+StallDef StallDef::Planned(int index, std::string folder, std::vector<int> lessonStages, std::vector<MenuDef> book) {
+    StallDef d;
+    d.index = index;
+    d.folder = std::move(folder);
+    d.lessonStages = std::move(lessonStages);
+    d.menus = std::move(book);
+    return d;
+}

@@ -58,6 +58,9 @@ struct StallDef {
     int NextLessonCount(int stage) const;
     const StallStage& StageLine(int stage) const;
 
+    // A stall not built yet: what the game already shows of it.
+    static StallDef Planned(int index, std::string folder, std::vector<int> lessonStages, std::vector<MenuDef> book);
+
     // Every stall by index (0 to 9); nullptr outside.
     static const StallDef* Get(int index);
     static int Count();

@@ -1,15 +1,14 @@
 #include "game/Kanomjeen/KanomjeenDish.h"
 
-#include <algorithm>
 #include <charconv>
 
 #include "engine/core/input.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
-#include "engine/core/tween.h"
 #include "game/Gameplay/GameplayComponent.h"
 #include "game/Gameplay/InteractListener.h"
 #include "game/Gameplay/ItemCode.h"
+#include "game/Gameplay/Stations.h"
 #include "game/Kanomjeen/GameKanomjeenMain.h"
 #include "game/Kanomjeen/KanomjeenPicker.h"
 #include "game/Utility/SoundController.h"
@@ -89,12 +88,7 @@ void KanomjeenDish::SetDish(int num) {
             l->selfSprite->sprite = nullptr;
             l->selfSprite->SetEnabled(false);
         }
-        l->onStay = [](InteractListener* d) {
-            if (GameplayComponent* gc = GameplayComponent::main.get()) gc->PointingItem(d);
-        };
-        l->onExit = [](InteractListener* d) {
-            if (GameplayComponent* gc = GameplayComponent::main.get()) gc->UnpointItem(d);
-        };
+        station::BindDropTarget(l);
         l->onMouseUp = [this](InteractListener* d) { RefuseItem(d); };
         l->onMouseDown = [this](InteractListener* d) { SelectDish(d); };
         l->onPlace = [this](InteractListener* d) { ClearDish(d); };
@@ -177,13 +171,7 @@ void KanomjeenDish::SelectDish(InteractListener* dishSel) {
     gc->PickItem(dishSel);
 }
 
-void KanomjeenDish::RefuseItem(InteractListener* item) {
-    GameplayComponent* gc = GameplayComponent::main.get();
-    InteractListener* carried = gc ? gc->objPicking.get() : nullptr;
-    if (!carried) return;
-    if (carried == item) gc->ReleaseItem(item);
-    else if (carried->onMouseUp) carried->onMouseUp(carried);
-}
+void KanomjeenDish::RefuseItem(InteractListener* item) { station::ReleaseOver(item); }
 
 void KanomjeenDish::ClearDish(InteractListener* dishSel) {
     if (!dishSel) return;
@@ -195,38 +183,19 @@ void KanomjeenDish::ClearDish(InteractListener* dishSel) {
     dishSel->ReturnSelf();
 }
 
-bool KanomjeenDish::HasAnim(const std::string& key) const {
-    return std::find(animItems.begin(), animItems.end(), key) != animItems.end();
-}
-
-void KanomjeenDish::RemoveAnim(const std::string& key) {
-    auto it = std::find(animItems.begin(), animItems.end(), key);
-    if (it != animItems.end()) animItems.erase(it);
-}
-
 eng::Routine KanomjeenDish::AddAnim(int dishIndex) {
     PlaySfx("Choose");
-    const std::string key = "Dish_" + std::to_string(dishIndex);
-    if (HasAnim(key) || !dishGroup || dishIndex < 0 || dishIndex >= dishGroup->childCount()) co_return;
-    animItems.push_back(key);
-    eng::GameObject* plate = dishGroup->GetChild(dishIndex)->gameObject();
-    eng::TweenScaleTo(plate, {1.05f, 1.05f, 1}, scaleSpeed);
-    co_await eng::WaitSeconds(scaleSpeed);
-    eng::TweenScaleTo(plate, {1, 1, 1}, scaleSpeed);
-    RemoveAnim(key);
+    if (!dishGroup || dishIndex < 0 || dishIndex >= dishGroup->childCount()) co_return;
+    co_await station::Pulse(&animItems, dishGroup->GetChild(dishIndex)->gameObject(),
+                            "Dish_" + std::to_string(dishIndex), scaleSpeed);
 }
 
 eng::Routine KanomjeenDish::AnimCancel(InteractListener* ingreSel) {
     PlaySfx("Cancel");
-    if (!ingreSel) co_return;
-    const std::string key = ingreSel->selfText;
-    if (HasAnim(key)) co_return;
+    if (!ingreSel || station::Running(animItems, ingreSel->selfText)) co_return;
     const std::vector<std::string> name = UtilityScript::UnpackString(ingreSel->gameObject()->name, "_");
     GameKanomjeenMain* stall = GameKanomjeenMain::main.get();
     eng::GameObject* pic = stall && stall->kanomjeenPicker ? stall->kanomjeenPicker->GetIngreObj(ToInt(Field(name, 0)))
                                                            : nullptr;
-    animItems.push_back(key);
-    if (pic) eng::TweenShakeScale(pic, {0.1f, 0.1f, 0.1f}, scaleSpeed);
-    co_await eng::WaitSeconds(scaleSpeed);
-    RemoveAnim(key);
+    co_await station::Shake(&animItems, pic, ingreSel->selfText, scaleSpeed);
 }

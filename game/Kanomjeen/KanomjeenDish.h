@@ -48,6 +48,4 @@ public:
 
 private:
     void ShowFood(InteractListener* dish, const std::string& picture);
-    bool HasAnim(const std::string& key) const;
-    void RemoveAnim(const std::string& key);
 };

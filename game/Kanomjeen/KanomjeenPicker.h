@@ -3,6 +3,7 @@
 
 #include "engine/core/object.h"
 #include "engine/core/render.h"
+#include "game/Gameplay/Stations.h"
 
 class InteractListener;
 
@@ -16,6 +17,8 @@ public:
     std::vector<eng::SpritePtr> disableSprite;  // scene: the locked picture of each item
     std::vector<InteractListener*> allItem;
     std::vector<eng::GameObject*> picObj;
+
+    station::IngredientShelf shelf;
 
     void InitIngredient(const std::vector<int>& openList);
     void AssignSelf(InteractListener* target);

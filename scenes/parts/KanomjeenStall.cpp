@@ -6,6 +6,7 @@
 #include "engine/core/render.h"
 #include "engine/core/resources.h"
 #include "engine/core/ui.h"
+#include "engine/core/ui_rect.h"
 #include "engine/core/world.h"
 #include "game/Gameplay/CustomerContoller.h"
 #include "game/Gameplay/GameCustomer.h"
@@ -17,6 +18,7 @@
 #include "game/Kanomjeen/KanomjeenPicker.h"
 #include "game/Kanomjeen/Tutorial/KanomjeenTutorial.h"
 #include "game/Main/GameUIControl.h"
+#include "game/Tutorial/ConversationBox.h"
 #include "game/Tutorial/TutorialRef.h"
 #include "scenes/parts/LessonParts.h"
 
@@ -40,7 +42,7 @@ using namespace kanomjeenscene;
 constexpr int kPlates = 3;
 // Where the conversation box goes at every guide: left of customer place 2 and above the
 // plates, so that it covers neither the guide, nor the plates, nor the order it speaks of.
-const Vec2 kBoxAt{-3.6f, 1.8f};
+const Vec2 kBoxAt{-3.3f, 1.8f};
 
 const StallDef& Def() { return KanomjeenDef(); }
 int ShelfCount() { return static_cast<int>(Def().ingredients.size()); }
@@ -108,6 +110,9 @@ void BuildLessonParts(StallScene& s) {
     ctrl->tutorial = lesson;
     lessonparts::LessonLayout layout = lessonparts::BuildLesson(lesson, 1);
     TutorialRef* anchor = lessonparts::Anchor(layout, 0);
+    // The opening lines speak of the shelf and the plates: the box starts where the guides put it.
+    // (The display is 720 units high over the camera's 10.8 world units.)
+    eng::RectOf(layout.converBox->gameObject())->anchoredPosition = kBoxAt * (720.0f / 10.8f);
 
     CustomerContoller* place2 = s.customers->customerGroup->GetChild(2)->gameObject()->GetComponent<CustomerContoller>();
     eng::GameObject* recipeClose = s.book->gameObject()->transform().Find("RecipePanel/Page/CloseBtn")->gameObject();

@@ -143,7 +143,7 @@ void RegisterStallResources(const StallDef& def) {
     R::AddSprite(Path(def, "Cookie"), 100, 100, Shown("คุกกี้", "cookie"));
     R::AddSprite(Path(def, "Pointer"), 30, 30, "+");
     R::AddSprite(Path(def, "Counter"), 1920, 260, " ");
-    R::AddSprite(Path(def, "Sign"), 240, 56, Shown(GameData::GetHint(def.index), GameData::GetHint(def.index)));
+    R::AddSprite(Path(def, "Sign"), 240, 64, Shown(GameData::GetHint(def.index), GameData::GetHint(def.index)));
     R::AddSprite(Path(def, "Background"), 1920, 1080, " ");
     for (int s = 0; s < kSkies; ++s) {
         R::AddSprite("StageBG/Sky/" + std::to_string(s), 1920, 500, " ");

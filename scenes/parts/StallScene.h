@@ -30,7 +30,7 @@ struct StallLayout {
     eng::Vec2 firstPlace{-3.1f, 1.4f};  // customer place 0; the others follow to the right
     float placeStep = 3.6f;
     eng::Vec2 counterPos{0, -2.6f};
-    eng::Vec2 signPos{-6.5f, 3.3f};  // the stall's name, on the wall left of the customers
+    eng::Vec2 signPos{7.6f, 2.9f};  // the stall's name, on the wall right of the customers
     eng::Vec2 PlacePos(int place) const { return {firstPlace.x + placeStep * static_cast<float>(place), firstPlace.y}; }
 };
 

@@ -120,7 +120,7 @@ const LessonBook& KanomjeenTutorial::Lessons() const {
              // 9
              Step()
                  .Guide(G::Money)
-                 .Say({{2, "ลูกค้าพอใจมากเลย\nแตะที่รูปเงินได้เลย", "A very satisfied customer.\nTap money icon."}})
+                 .Say({{2, "ลูกค้าพอใจมาก\nแตะที่รูปเงินเลย", "A very satisfied customer.\nTap money icon."}})
                  .Then({Hide(), HideBox(), UntilRef(R::OrderGetter, false)}),
              // 10
              Step()

@@ -26,6 +26,7 @@
 #include "game/Utility/UtilityScript.h"
 #include "scenes/Scenes.h"
 #include "scenes/parts/KanomjeenStall.h"
+#include "tests/game/StallKit/StallKit.h"
 
 void RegisterScene_GameKanomjeen();
 
@@ -37,9 +38,7 @@ using testglobals::ActiveScene;
 using namespace kanomjeenscene;
 using eng::Vec2;
 
-inline const std::string kEmpty = "Dish|0|-1|Empty";
-
-
+inline const std::string kEmpty = KanomjeenDish::EmptyCode();
 
 inline int CountSound(const std::vector<std::string>& played, const std::string& key) {
     int n = 0;
@@ -48,36 +47,22 @@ inline int CountSound(const std::vector<std::string>& played, const std::string&
     return n;
 }
 
-struct KanomjeenTest : ::testing::Test {
+struct KanomjeenTest : stallkit::StallTest {
     void SetUp() override {
-        ResetGlobals();
-        eng::Prefs::Get().DeleteAll();
-        eng::Random::SetSource({});
-        eng::Random::InitState(20240611u);
+        StallTest::SetUp();
         RegisterScene_GameKanomjeen();
-    }
-    void TearDown() override {
-        ResetGlobals();
-        eng::Random::SetSource({});
-        RegisterAllScenes();
     }
 
     // Loads the play or lesson scene at a stage; the set-up has not run yet.
     void Open(int stage, bool lesson = false, const std::string& lang = "TH") {
-        GlobalSettings::SetLang(lang);
-        GlobalSettings::stageSel = 0;
-        GlobalSettings::stageID = stage;
-        ASSERT_TRUE(d.LoadScene(lesson ? "GameKanomjeen_Tutorial" : "GameKanomjeen"));
-        ASSERT_TRUE(PlayerData::instance);
+        StallTest::Open(KanomjeenDef(), stage, lesson, lang);
         ASSERT_TRUE(GameKanomjeenMain::main);
         ctrl = GameKanomjeenMain::main.get();
-        gc = GameplayComponent::main.get();
     }
     // The set-up and the opening: play has begun.
     void OpenPlaying(int stage) {
-        Open(stage);
-        ASSERT_TRUE(d.RunUntil([&] { return gc->blocker && !gc->blocker->activeSelf() && eng::Time::time() > 1; }, 8));
-        d.TakeSounds();
+        StallTest::OpenPlaying(KanomjeenDef(), stage);
+        ctrl = GameKanomjeenMain::main.get();
     }
 
     InteractListener* Plate(int i) const {
@@ -86,22 +71,21 @@ struct KanomjeenTest : ::testing::Test {
     std::string Code(int i) const { return Plate(i)->selfText; }
     void Press(int shelfItem) { d.TapAt(ShelfPos(shelfItem)); }
 
-    eng::TestDriver d;
     GameKanomjeenMain* ctrl = nullptr;
-    GameplayComponent* gc = nullptr;
 };
 
 // The stall's hands: finish what is on the plates, serve it to whoever waits for it, and start
 // new plates for the dishes no plate is meant for yet.
 class KanomjeenHands : public player::StallHands {
 public:
-    static constexpr const char* kOrderPicture = "Kanomjeen/requestMenu/";
     int binned = 0;
 
+    // The menu an order picture shows; the curry index is the menu index.
     static int CurryOfPicture(const std::string& path) {
-        const std::string head = kOrderPicture;
-        if (path.rfind(head, 0) != 0) return -1;
-        return std::stoi(path.substr(head.size()));
+        const StallDef& def = KanomjeenDef();
+        for (size_t m = 0; m < def.menus.size(); ++m)
+            if (def.OrderPicture(static_cast<int>(m)) == path) return static_cast<int>(m);
+        return -1;
     }
 
     bool Act(player::ScriptedPlayer& p, const std::vector<player::PlaceView>& places) override {

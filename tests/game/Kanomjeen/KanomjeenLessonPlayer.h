@@ -83,14 +83,14 @@ public:
             return;
         }
         InteractListener* plate0 = stall->kanomjeenDish->dishGroup->GetChild(0)->gameObject()->GetComponent<InteractListener>();
-        if (plate0->selfText == "Dish|5|0|greenCurry|Done" && view.size() > 2 && !view[2].awaited.empty()) {
+        if (plate0->selfText == KanomjeenDef().menus[0].code && view.size() > 2 && !view[2].awaited.empty()) {
             p.Drag(PlatePos(0), view[2].pos);
             return;
         }
         if (lesson->selfCanvas && !lesson->selfCanvas->blocksRaycasts) {
             const bool paused = d.Active(kPausePanel);
-            auto* hud = lesson->refObj.size() > 2 && lesson->refObj[2] ? lesson->refObj[2]->GetComponent<eng::CanvasGroup>() : nullptr;
-            auto* book = lesson->refObj.size() > 4 && lesson->refObj[4] ? lesson->refObj[4]->GetComponent<eng::CanvasGroup>() : nullptr;
+            auto* hud = lesson->RefAs<eng::CanvasGroup>(KanomjeenRef::Hud);
+            auto* book = lesson->RefAs<eng::CanvasGroup>(KanomjeenRef::Book);
             if (!paused && hud && hud->interactable && hud->alpha == 1) {
                 d.TapOn(kPauseBtn);
                 return;

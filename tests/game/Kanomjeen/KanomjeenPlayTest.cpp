@@ -1,35 +1,12 @@
-// The scripted player wins every stage of the stall from its table, and the results are stored.
+// The khanom chin stall through the stall test kit: the scripted player wins every stage.
 #include "KanomjeenFixture.h"
+#include "tests/game/StallKit/StallKit.h"
 
-#include "game/Main/GameData.h"
+namespace stallkit {
 
-namespace {
+INSTANTIATE_TEST_SUITE_P(Kanomjeen, StallPlayTest,
+                         ::testing::ValuesIn(EveryStage(KanomjeenDef(), RegisterScene_GameKanomjeen,
+                                                        [] { return std::make_unique<kj::KanomjeenHands>(); })),
+                         CaseName);
 
-using namespace kj;
-
-struct KanomjeenPlayTest : KanomjeenTest, ::testing::WithParamInterface<int> {};
-
-TEST_P(KanomjeenPlayTest, ScriptedPlayerWinsTheStage) {
-    const int stage = GetParam();
-    Open(stage);
-    player::ScriptedPlayer p(d);
-    KanomjeenHands hands;
-    const StageData row = GameData::GetStageData(0, stage);
-    ASSERT_TRUE(p.Play(hands, static_cast<float>(row.playTime) + 90));
-    const GameplayComponent::StageResult r = gc->lastResult;
-    EXPECT_TRUE(r.isWin) << "objective " << r.objective << " of " << row.starPoint[0];
-    EXPECT_GE(r.star, 1);
-    EXPECT_GE(r.objective, row.starPoint[0]);
-    EXPECT_EQ(r.cookies, 3);  // the first clear
-    // The stored best results.
-    const StageInfo& info = PlayerData::instance->GetStageInfo(0);
-    EXPECT_EQ((*info.clearStars)[static_cast<size_t>(stage)], r.star);
-    EXPECT_EQ((*info.stageScore)[static_cast<size_t>(stage)], r.score);
-    EXPECT_EQ((*info.stagePoints)[static_cast<size_t>(stage)], r.objective);
-    EXPECT_TRUE(d.Active("StallHud/ResultPanel"));
-    EXPECT_GT(p.drags, 0);
-}
-
-INSTANTIATE_TEST_SUITE_P(AllStages, KanomjeenPlayTest, ::testing::Range(0, 10));
-
-}  // namespace
+}  // namespace stallkit

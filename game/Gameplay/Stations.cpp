@@ -1,0 +1,139 @@
+#include "game/Gameplay/Stations.h"
+
+#include <algorithm>
+
+#include "engine/core/input.h"
+#include "engine/core/tween.h"
+#include "game/Gameplay/GameplayComponent.h"
+#include "game/Gameplay/InteractListener.h"
+
+namespace station {
+
+void BindDropTarget(InteractListener* target) {
+    if (!target) return;
+    target->onStay = [](InteractListener* l) {
+        if (GameplayComponent* gc = GameplayComponent::main.get()) gc->PointingItem(l);
+    };
+    target->onExit = [](InteractListener* l) {
+        if (GameplayComponent* gc = GameplayComponent::main.get()) gc->UnpointItem(l);
+    };
+}
+
+void PickIfFree(InteractListener* item) {
+    GameplayComponent* gc = GameplayComponent::main.get();
+    if (gc && item && gc->CheckPickable()) gc->PickItem(item);
+}
+
+void ReleaseOver(InteractListener* under) {
+    GameplayComponent* gc = GameplayComponent::main.get();
+    InteractListener* carried = gc ? gc->objPicking.get() : nullptr;
+    if (!carried) return;
+    if (carried == under) gc->ReleaseItem(under);
+    else if (carried->onMouseUp) carried->onMouseUp(carried);
+}
+
+bool Running(const std::vector<std::string>& keys, const std::string& key) {
+    return std::find(keys.begin(), keys.end(), key) != keys.end();
+}
+
+namespace {
+void Remove(std::vector<std::string>* keys, const std::string& key) {
+    auto it = std::find(keys->begin(), keys->end(), key);
+    if (it != keys->end()) keys->erase(it);
+}
+}  // namespace
+
+eng::Routine Pulse(std::vector<std::string>* keys, eng::GameObject* target, std::string key, float seconds) {
+    if (!keys || !target || Running(*keys, key)) co_return;
+    keys->push_back(key);
+    eng::TweenScaleTo(target, {1.05f, 1.05f, 1}, seconds);
+    co_await eng::WaitSeconds(seconds);
+    eng::TweenScaleTo(target, {1, 1, 1}, seconds);
+    Remove(keys, key);
+}
+
+eng::Routine Shake(std::vector<std::string>* keys, eng::GameObject* target, std::string key, float seconds) {
+    if (!keys || Running(*keys, key)) co_return;
+    keys->push_back(key);
+    if (target) eng::TweenShakeScale(target, {0.1f, 0.1f, 0.1f}, seconds);
+    co_await eng::WaitSeconds(seconds);
+    Remove(keys, key);
+}
+
+void IngredientShelf::Open(eng::Transform* items, eng::Transform* pics, const std::vector<eng::SpritePtr>& locked,
+                           const std::vector<int>& openList, const std::function<void(InteractListener*)>& bind) {
+    listeners.clear();
+    pictures.clear();
+    if (!items) return;
+    for (int k = 0; k < items->childCount(); ++k) {
+        eng::GameObject* item = items->GetChild(k)->gameObject();
+        InteractListener* listener = item->GetComponent<InteractListener>();
+        eng::GameObject* pic = pics && k < pics->childCount() ? pics->GetChild(k)->gameObject() : nullptr;
+        listeners.push_back(listener);
+        pictures.push_back(pic);
+        const bool open = std::find(openList.begin(), openList.end(), k) != openList.end();
+        if (auto* col = item->GetComponent<eng::Collider2D>()) col->SetEnabled(open && listener);
+        if (open && listener) {
+            if (bind) bind(listener);
+        } else if (pic && k < static_cast<int>(locked.size())) {
+            if (auto* r = pic->GetComponent<eng::SpriteRenderer>()) r->sprite = locked[static_cast<size_t>(k)];
+        }
+    }
+}
+
+void IngredientShelf::SetActive(eng::Transform* items, int id, bool isActive) const {
+    if (!items || id < 0 || id >= items->childCount()) return;
+    if (auto* col = items->GetChild(id)->gameObject()->GetComponent<eng::Collider2D>()) col->SetEnabled(isActive);
+}
+
+eng::GameObject* IngredientShelf::Picture(eng::Transform* pics, int index) const {
+    if (index >= 0 && index < static_cast<int>(pictures.size())) return pictures[static_cast<size_t>(index)];
+    if (pics && index >= 0 && index < pics->childCount()) return pics->GetChild(index)->gameObject();
+    return nullptr;
+}
+
+void BindEndlessSource(InteractListener* source) {
+    if (!source) return;
+    BindDropTarget(source);
+    source->onMouseDown = [](InteractListener* l) { PickIfFree(l); };
+    source->onMouseUp = [](InteractListener* l) { ReleaseOver(l); };
+    source->onPlace = [](InteractListener* l) { l->ReturnSelf(); };
+}
+
+void PlateRow::Bind(InteractListener* plate) const {
+    if (!plate) return;
+    const PlateRow row = *this;
+    plate->selfText = empty;
+    BindDropTarget(plate);
+    plate->onMouseDown = [row](InteractListener* l) {
+        if (l->selfText != row.empty) PickIfFree(l);
+    };
+    plate->onMouseUp = [row](InteractListener* l) {
+        GameplayComponent* gc = GameplayComponent::main.get();
+        InteractListener* carried = gc ? gc->objPicking.get() : nullptr;
+        if (carried && carried != l && row.Take(l, carried)) return;
+        ReleaseOver(l);
+    };
+    plate->onPlace = [row](InteractListener* l) {
+        row.Clear(l);
+        l->ReturnSelf();
+    };
+}
+
+bool PlateRow::Take(InteractListener* plate, InteractListener* carried) const {
+    if (!plate || !carried || plate->selfText != empty) return false;
+    const std::string code = carried->selfText;
+    if (!accepts || !accepts(code)) return false;
+    plate->selfText = prefix + code;
+    if (shown) shown(plate, code);
+    if (GameplayComponent* gc = GameplayComponent::main.get()) gc->PlaceItem(carried);
+    return true;
+}
+
+void PlateRow::Clear(InteractListener* plate) const {
+    if (!plate) return;
+    plate->selfText = empty;
+    if (shown) shown(plate, "");
+}
+
+}  // namespace station

@@ -1,0 +1,68 @@
+#pragma once
+// Station pieces every stall builds its counter from: a touchable object bound as a drop
+// target of the stage controller, an ingredient shelf (open or locked per stage), an endless
+// source of side items, cups or trays, a row of plates that take a vessel's code, and the tap
+// feedback (a pulse or a shake, one at a time per key).
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/object.h"
+#include "engine/core/render.h"
+#include "engine/core/routine.h"
+
+class InteractListener;
+
+namespace station {
+
+// The pointer marker's contact points the object for the stage controller's drop; leaving
+// unpoints it.
+void BindDropTarget(InteractListener* target);
+
+// Lifts an item when nothing is carried; what else lies under a lifted finger goes back through
+// the carried item's own release (the stage controller calls this on every listener the finger
+// leaves over).
+void PickIfFree(InteractListener* item);
+void ReleaseOver(InteractListener* under);
+
+// Tap feedback, keyed by what it moves in the owner's list of running animations, so that a
+// key animates once at a time. Run them on the owner (StartCoroutine), which keeps `keys`.
+bool Running(const std::vector<std::string>& keys, const std::string& key);
+// Scale to (1.05, 1.05, 1) and back, over `seconds` each.
+eng::Routine Pulse(std::vector<std::string>* keys, eng::GameObject* target, std::string key, float seconds);
+// A shake of the scale by 0.1 over `seconds`.
+eng::Routine Shake(std::vector<std::string>* keys, eng::GameObject* target, std::string key, float seconds);
+
+// A row of ingredient items: child k of items is ingredient k, child k of pictures its picture.
+// The stage's open list switches each one's collider and shows the locked picture of the others.
+struct IngredientShelf {
+    std::vector<InteractListener*> listeners;
+    std::vector<eng::GameObject*> pictures;
+
+    // bind is called on every open item.
+    void Open(eng::Transform* items, eng::Transform* pics, const std::vector<eng::SpritePtr>& locked,
+              const std::vector<int>& openList, const std::function<void(InteractListener*)>& bind);
+    void SetActive(eng::Transform* items, int id, bool isActive) const;
+    eng::GameObject* Picture(eng::Transform* pics, int index) const;
+};
+
+// An endless source: pressing it lifts a copy of what it holds; whatever becomes of the item,
+// the source still holds it. Placed or refused, the item goes home.
+void BindEndlessSource(InteractListener* source);
+
+// Plates that take a vessel's code: a plate whose code is `empty` takes a carried item whose
+// code `accepts` allows, with `prefix` before it ("Dish|"), and the carried item is placed
+// (emptied by its own handler). Taken plates lift; placed ones (served, binned) are empty again.
+struct PlateRow {
+    std::string empty = "Dish";
+    std::string prefix = "Dish|";
+    std::function<bool(const std::string& code)> accepts;
+    std::function<void(InteractListener* plate, const std::string& code)> shown;  // the plate's picture
+
+    void Bind(InteractListener* plate) const;
+    // A drop on plate: true when the plate took it.
+    bool Take(InteractListener* plate, InteractListener* carried) const;
+    void Clear(InteractListener* plate) const;
+};
+
+}  // namespace station
