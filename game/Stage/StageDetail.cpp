@@ -1,6 +1,5 @@
 #include "game/Stage/StageDetail.h"
 
-#include "game/Gameplay/StallDef.h"
 
 #include <string>
 
@@ -8,6 +7,7 @@
 #include "engine/core/resources.h"
 #include "engine/core/ui_graphic.h"
 #include "engine/core/ui_rect.h"
+#include "game/Gameplay/StallDef.h"
 #include "game/Main/GameData.h"
 #include "game/Main/GameSystem.h"
 #include "game/Main/GlobalSettings.h"

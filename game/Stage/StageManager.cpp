@@ -1,6 +1,5 @@
 #include "game/Stage/StageManager.h"
 
-#include "game/Gameplay/StallDef.h"
 
 #include <algorithm>
 #include <charconv>
@@ -9,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/core/ui_graphic.h"
 #include "game/Gameplay/InteractListener.h"
+#include "game/Gameplay/StallDef.h"
 #include "game/Main/CurrencyDisplay.h"
 #include "game/Main/GameSystem.h"
 #include "game/Main/GlobalSettings.h"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "LessonFixture.h"
+#include "game/Gameplay/CookingVessel.h"
 
 namespace {
 
@@ -183,6 +184,28 @@ TEST_F(LessonFrameworkTest, WaitsTestAtOnceThenAtTheEndOfEveryFrame) {
     flag = true;
     d.Frame();
     EXPECT_FALSE(h.Running());
+}
+
+TEST_F(LessonFrameworkTest, SharedWaitsForACodeAndACookedVessel) {
+    Open(0);
+    auto* go = eng::GameObject::Create("Pan");
+    auto* item = go->AddComponent<InteractListener>();
+    item->selfText = "frypan";
+    auto* vessel = go->AddComponent<CookingVessel>();
+    vessel->selfListener = item;
+    eng::RoutineHandle code = lesson->StartCoroutine(lesson->WaitForCode(item, "Egg|Raw"));
+    eng::RoutineHandle cook = lesson->StartCoroutine(lesson->WaitForCook(vessel));
+    d.Frames(2);
+    EXPECT_TRUE(code.Running());
+    EXPECT_TRUE(cook.Running());
+    vessel->StartCook(1, "Egg");  // no timer: the code is written at once
+    d.Frame();
+    EXPECT_FALSE(code.Running());
+    EXPECT_TRUE(cook.Running());
+    vessel->ChangePhase(0);
+    d.Frame();
+    EXPECT_FALSE(cook.Running());
+    EXPECT_EQ(item->selfText, "Egg|Done");
 }
 
 TEST(LessonCount, NextCountSkipsThePadThaiStallsMissingLesson) {
