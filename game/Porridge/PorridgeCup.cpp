@@ -8,6 +8,7 @@
 #include "game/Gameplay/GameplayComponent.h"
 #include "game/Gameplay/InteractListener.h"
 #include "game/Gameplay/ItemCode.h"
+#include "game/Gameplay/Stations.h"
 #include "game/Utility/SoundController.h"
 
 namespace {
@@ -49,12 +50,7 @@ void PorridgeCup::Start() {
 
 void PorridgeCup::InitialSelf() {
     if (cup) {
-        cup->onStay = [](InteractListener* l) {
-            if (GameplayComponent* gc = GameplayComponent::main.get()) gc->PointingItem(l);
-        };
-        cup->onExit = [](InteractListener* l) {
-            if (GameplayComponent* gc = GameplayComponent::main.get()) gc->UnpointItem(l);
-        };
+        station::BindDropTarget(cup);
         cup->onMouseDown = [this](InteractListener* l) { PickCup(l); };
         cup->onMouseUp = [this](InteractListener* l) { AddIngredient(l); };
         cup->onPlace = [this](InteractListener* l) { CleanCup(l); };

@@ -3,6 +3,7 @@
 
 #include "engine/core/object.h"
 #include "engine/core/render.h"
+#include "game/Gameplay/Stations.h"
 
 class InteractListener;
 
@@ -14,6 +15,7 @@ public:
     eng::Transform* picGroup = nullptr;         // scene: their pictures, same order
     std::vector<eng::SpritePtr> disableSprite;  // scene: the locked picture of each item
     std::vector<InteractListener*> allItem;
+    station::IngredientShelf shelf;
 
     void InitIngredient(const std::vector<int>& openList);
     void AssignSelf(InteractListener* target);

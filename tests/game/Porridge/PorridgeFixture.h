@@ -26,6 +26,7 @@
 #include "game/Porridge/PorridgePicker.h"
 #include "scenes/Scenes.h"
 #include "scenes/parts/PorridgeStall.h"
+#include "tests/game/StallKit/StallKit.h"
 #include "tests/game/TestGlobals.h"
 
 void RegisterScene_GamePorridge();
@@ -39,36 +40,22 @@ using namespace porridgescene;
 using eng::Vec2;
 using C = PorridgeCup;
 
-struct PorridgeTest : ::testing::Test {
+struct PorridgeTest : stallkit::StallTest {
     void SetUp() override {
-        ResetGlobals();
-        eng::Prefs::Get().DeleteAll();
-        eng::Random::SetSource({});
-        eng::Random::InitState(20240612u);
+        StallTest::SetUp();
         RegisterScene_GamePorridge();
-    }
-    void TearDown() override {
-        ResetGlobals();
-        eng::Random::SetSource({});
-        RegisterAllScenes();
     }
 
     // Loads the play or lesson scene at a stage; the set-up has not run yet.
     void Open(int stage, bool lesson = false, const std::string& lang = "TH") {
-        GlobalSettings::SetLang(lang);
-        GlobalSettings::stageSel = 1;
-        GlobalSettings::stageID = stage;
-        ASSERT_TRUE(d.LoadScene(lesson ? "GamePorridge_Tutorial" : "GamePorridge"));
-        ASSERT_TRUE(PlayerData::instance);
+        StallTest::Open(PorridgeDef(), stage, lesson, lang);
         ASSERT_TRUE(GamePorridgeMain::main);
         ctrl = GamePorridgeMain::main.get();
-        gc = GameplayComponent::main.get();
     }
     // The set-up and the opening: play has begun.
     void OpenPlaying(int stage) {
-        Open(stage);
-        ASSERT_TRUE(d.RunUntil([&] { return gc->blocker && !gc->blocker->activeSelf() && eng::Time::time() > 1; }, 8));
-        d.TakeSounds();
+        StallTest::OpenPlaying(PorridgeDef(), stage);
+        ctrl = GamePorridgeMain::main.get();
     }
 
     PorridgeCup* Cup(int i) const { return ctrl->porridgeCup[static_cast<size_t>(i)]; }
@@ -79,9 +66,7 @@ struct PorridgeTest : ::testing::Test {
         d.Frame();
     }
 
-    eng::TestDriver d;
     GamePorridgeMain* ctrl = nullptr;
-    GameplayComponent* gc = nullptr;
 };
 
 // Each menu's tray items in the order the hands put them in.
@@ -105,9 +90,10 @@ public:
     std::array<int, kCups> target{-1, -1, -1};  // the menu each cup is being made for
 
     static int MenuOfPicture(const std::string& path) {
-        const std::string head = PorridgeDef().folder + "/requestMenu/";
-        if (path.rfind(head, 0) != 0) return -1;
-        return std::stoi(path.substr(head.size()));
+        const StallDef& def = PorridgeDef();
+        for (size_t m = 0; m < def.menus.size(); ++m)
+            if (def.OrderPicture(static_cast<int>(m)) == path) return static_cast<int>(m);
+        return -1;
     }
     static int MenuOfCode(const std::string& code) {
         const auto& menus = PorridgeDef().menus;
