@@ -49,7 +49,7 @@ Vec2 TrayPos(int tray) {
     const auto& s = kTraySlot[static_cast<size_t>(tray)];
     return {-4.8f + 1.45f * static_cast<float>(s[0]), s[1] == 0 ? -3.1f : -4.55f};
 }
-Vec2 CupPos(int cup) { return {-3.0f + 2.6f * static_cast<float>(cup), -1.25f}; }
+Vec2 CupPos(int cup) { return {-3.2f + 2.7f * static_cast<float>(cup), -1.3f}; }
 
 }  // namespace porridgescene
 
@@ -61,7 +61,7 @@ using namespace porridgescene;
 // so that it covers neither the guide, nor the cups, nor the order it speaks of.
 const Vec2 kBoxAt{-3.6f, 1.8f};
 const Vec2 kTraySize{1.3f, 1.1f};
-const Vec2 kCupSize{2.0f, 1.5f};
+const Vec2 kCupSize{2.5f, 2.3f};
 
 // Inside a cup: the base across the bottom, four more in two rows above it. No dish holds two
 // ingredients that share a place (rice or congee or soup base; congee meat, coriander, ginger,
@@ -70,15 +70,13 @@ const Vec2 kCupSize{2.0f, 1.5f};
 constexpr std::array<int, C::TrayCount> kCupSlot = {0, 3, 3, 1, 0, 2, 2, 2, 2, 1, 4, 3, 0, 4};
 Vec2 CupSlotPos(int tray) {
     switch (kCupSlot[static_cast<size_t>(tray)]) {
-        case 1: return {-0.45f, 0.05f};
-        case 2: return {0.45f, 0.05f};
-        case 3: return {-0.45f, 0.5f};
-        case 4: return {0.45f, 0.5f};
-        default: return {0, -0.45f};
+        case 1: return {-0.6f, -0.02f};
+        case 2: return {0.6f, -0.02f};
+        case 3: return {-0.6f, 0.74f};
+        case 4: return {0.6f, 0.74f};
+        default: return {0, -0.76f};
     }
 }
-// Soup as a base lies where the rice and the congee lie.
-Vec2 InCupPos(int tray) { return tray == C::Soup ? Vec2{0.45f, 0.5f} : CupSlotPos(tray); }
 
 const StallDef& Def() { return PorridgeDef(); }
 std::string TrayName(int n) {
@@ -119,13 +117,13 @@ PorridgeCup* BuildCup(eng::Transform* parent, int index) {
     cup->insideCup = &inside->transform();
     const Vec2 at = CupPos(index);
     for (int n = 0; n < C::TrayCount; ++n) {
-        auto* pic = At("In" + std::to_string(n), cup->insideCup, at + InCupPos(n), -0.05f);
+        auto* pic = At("In" + std::to_string(n), cup->insideCup, at + CupSlotPos(n), -0.05f);
         Picture(pic, InCupPicture(n), 1);
         pic->SetActive(false);
     }
     At("Rim", cup->insideCup, at, -0.02f);
     cup->cupDone = Picture(At("Done", &go->transform(), at, -0.08f), "", 1);
-    cup->cupDone->size = {1.3f, 1.3f};
+    cup->cupDone->size = {2.3f, 1.5f};
     cup->cupDone->SetEnabled(false);
     // A finished cup looks like the order it answers.
     for (size_t m = 0; m < Def().menus.size(); ++m)
@@ -161,7 +159,7 @@ void BuildLessonParts(StallScene& s) {
     const Vec2 order = PlacePos(2) + Vec2{0, 2.0f};
     const Vec2 orderSize{2.0f, 1.3f};
     const auto tray = [](auto name, int n) { return Guide{static_cast<int>(name), TrayPos(n), {1.4f, 1.2f}}; };
-    const auto cup = [](auto name) { return Guide{static_cast<int>(name), CupPos(0), {2.1f, 1.6f}}; };
+    const auto cup = [](auto name) { return Guide{static_cast<int>(name), CupPos(0), kCupSize + Vec2{0.1f, 0.1f}}; };
     const auto at = [&](auto name) { return Guide{static_cast<int>(name), order, orderSize}; };
     {
         using G = PorridgeGuide0;
@@ -206,10 +204,10 @@ void RegisterPorridgeResources() {
         Res::AddSprite(TrayPicture(n), 130, 110, TrayName(n));
         Res::AddSprite(ItemPicture(n), 110, 90, TrayName(n));
         const bool base = n == C::Rice || n == C::Congee;
-        Res::AddSprite(InCupPicture(n), base ? 170 : 85, 42, TrayName(n));
+        Res::AddSprite(InCupPicture(n), base ? 235 : 115, 72, TrayName(n));
     }
     Res::AddSprite("Porridge/Tray/locked", 130, 110, Shown("ปิดอยู่", "closed"));
-    Res::AddSprite("Porridge/Cup", 200, 150, " ");
+    Res::AddSprite("Porridge/Cup", 250, 230, " ");
 }
 
 void RegisterPorridgeScenes() { RegisterStallScenes(Def(), kLayout, Parts()); }
