@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/particles.h"
 #include "engine/core/world.h"
 #include "engine/headless/driver.h"
 #include "game/Gameplay/InteractListener.h"
@@ -142,6 +143,23 @@ TEST_F(VesselFixture, CarryingHoldsTheCountdownWhereItStood) {
     vessel->Resume();
     EXPECT_NEAR(SecondsUntilChange(5), left, 1.5f / 64);
     EXPECT_EQ(listener->selfText, "Rice|Done");
+}
+
+TEST_F(VesselFixture, SmokeWhileItCooksAndStandsInItsPlace) {
+    auto* smoke = vessel->gameObject()->AddComponent<eng::ParticleSystem>();
+    smoke->playOnAwake = false;
+    smoke->Stop();
+    vessel->smoke = smoke;
+    vessel->StartCook(2, "Rice");
+    EXPECT_TRUE(smoke->isPlaying());
+    vessel->Pause();
+    EXPECT_FALSE(smoke->isPlaying());
+    vessel->Resume();
+    EXPECT_TRUE(smoke->isPlaying());
+    vessel->Clear();
+    EXPECT_FALSE(smoke->isPlaying());
+    vessel->Resume();  // an empty vessel put back stays without smoke
+    EXPECT_FALSE(smoke->isPlaying());
 }
 
 TEST_F(VesselFixture, PausedGameHoldsEveryState) {

@@ -3,6 +3,8 @@
 #include "KanomjeenFixture.h"
 
 #include "engine/core/tween.h"
+#include "game/Gameplay/ItemCode.h"
+#include "game/Gameplay/StallDef.h"
 
 namespace {
 
@@ -145,6 +147,41 @@ TEST_F(KanomjeenDishTest, APlateReleasedOverNothingOrAnotherPlateGoesHome) {
         EXPECT_NEAR(at.x, PlatePos(0).x, 1e-4f);
         EXPECT_NEAR(at.y, PlatePos(0).y, 1e-4f);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(KanomjeenCodesTest, EveryPlateAndMenuCodeRoundTripsByteForByte) {
+    std::vector<std::string> codes = {KanomjeenDish::EmptyCode(), KanomjeenDish::NoodleCode()};
+    const StallDef& def = KanomjeenDef();
+    for (int c = 0; c < 7; ++c) {
+        const std::string i = std::to_string(c);
+        const std::string curry = KanomjeenDish::CurryName(def.ingredients[static_cast<size_t>(c)].code);
+        codes.push_back(KanomjeenDish::CurryCode(i, curry));
+        codes.push_back(KanomjeenDish::VegetableCode(i, curry));
+        for (int t : {9, 10})
+            codes.push_back(KanomjeenDish::ToppingCode(i, curry, KanomjeenDish::ToppingName(def.ingredients[static_cast<size_t>(t)].code)));
+        codes.push_back(KanomjeenDish::DoneCode(i, curry));
+        EXPECT_EQ(def.menus[static_cast<size_t>(c)].code, codes.back());
+    }
+    for (const std::string& code : codes) {
+        EXPECT_EQ(ItemCode::Parse(code).Text(), code);
+        EXPECT_EQ(KanomjeenDish::DishStep(code), ItemCode::Parse(code).IntField(1));
+    }
+    // The texts customers, the bin and the lesson compare.
+    EXPECT_EQ(codes[0], "Dish|0|-1|Empty");
+    EXPECT_EQ(codes[1], "Dish|1|-1|noodle");
+    EXPECT_EQ(codes[2], "Dish|2|0|greenCurry");
+    EXPECT_EQ(codes[3], "Dish|3|0|greenCurry|vegetable");
+    EXPECT_EQ(codes[4], "Dish|4|0|greenCurry|chili");
+    EXPECT_EQ(codes[5], "Dish|4|0|greenCurry|egg");
+    EXPECT_EQ(codes.back(), "Dish|5|6|namyaPaktai|Done");
+    const std::vector<std::string> menus = {"Dish|5|0|greenCurry|Done", "Dish|5|1|namPrik|Done",   "Dish|5|2|saoNam|Done",
+                                            "Dish|5|3|namyaKati|Done",  "Dish|5|4|namNgau|Done",   "Dish|5|5|namyaPah|Done",
+                                            "Dish|5|6|namyaPaktai|Done"};
+    for (size_t m = 0; m < menus.size(); ++m) EXPECT_EQ(def.menus[m].code, menus[m]);
 }
 
 }  // namespace
