@@ -13,8 +13,9 @@ class PorridgeTutorial;
 class GamePorridgeMain : public StallController {
 public:
     static inline eng::Ref<GamePorridgeMain> main;
-    static constexpr int kRice = 0;
-    static constexpr int kBloodSoup = 5;
+    // Menu indices.
+    static constexpr int kRice = 0, kFishGruel = 1, kPorkPorridge = 2, kChickenPorridge = 3, kShrimpPorridge = 4,
+                         kBloodSoup = 5;
 
     std::vector<PorridgeCup*> porridgeCup;  // scene: the lessons use entry 0
     PorridgePicker* picker = nullptr;       // scene

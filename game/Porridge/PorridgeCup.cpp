@@ -8,20 +8,28 @@
 #include "game/Gameplay/GameplayComponent.h"
 #include "game/Gameplay/InteractListener.h"
 #include "game/Gameplay/ItemCode.h"
+#include "game/Gameplay/StallDef.h"
 #include "game/Gameplay/Stations.h"
+#include "game/Porridge/GamePorridgeMain.h"
 #include "game/Utility/SoundController.h"
 
 namespace {
 
 constexpr const char* kCup = "Cup";
 
-// Menu indices of the finished pictures.
-constexpr int kFishGruel = 1, kPorkPorridge = 2, kChickenPorridge = 3, kShrimpPorridge = 4, kBloodSoup = 5;
+using M = GamePorridgeMain;
+
+// The stall's menu codes are the codes of finished cups.
+std::string MenuCode(int menu) {
+    const auto& menus = PorridgeDef().menus;
+    return menu >= 0 && static_cast<size_t>(menu) < menus.size() ? menus[static_cast<size_t>(menu)].code : PorridgeCup::EmptyCode();
+}
 
 // A tray item's code is its tray number; anything else (the cookie jar) is no ingredient.
 int TrayNumber(const std::string& code) {
-    const int n = ItemCode::Parse(code).IntField(0);
-    return ItemCode::Parse(code).Size() == 1 && n >= 0 && n < PorridgeCup::TrayCount ? n : -1;
+    const ItemCode c = ItemCode::Parse(code);
+    const int n = c.IntField(0);
+    return c.Size() == 1 && n >= 0 && n < PorridgeCup::TrayCount ? n : -1;
 }
 
 }  // namespace
@@ -95,17 +103,14 @@ void PorridgeCup::AddIngredient(InteractListener*) {
                     if (n == Soup) SetListenMenu(kSoupBase);
                     else if (n == Congee) SetListenMenu(kCongeeBase);
                     else if (n == Rice) {
-                        if (cup) cup->selfText = CupCode("Rice");
+                        if (cup) cup->selfText = MenuCode(M::kRice);
                         SetListenMenu(kRiceBase);
                     }
                     break;
                 case kRiceBase:
                     if (cup) cup->selfText = EmptyCode();
                     Take(n);
-                    if (listenIngre.empty()) {
-                        SetDone(kFishGruel);
-                        if (cup) cup->selfText = CupCode("FishGruel");
-                    }
+                    if (listenIngre.empty()) Finish(M::kFishGruel);
                     break;
                 case kCongeeBase:
                     SetListenMenu(kCongeeMeat);
@@ -113,24 +118,15 @@ void PorridgeCup::AddIngredient(InteractListener*) {
                 case kCongeeMeat:
                     Take(n);
                     if (listenIngre.empty()) {
-                        if (addIngre[MincedPork]) {
-                            SetDone(kPorkPorridge);
-                            if (cup) cup->selfText = CupCode("PorkPorridge");
-                        } else if (addIngre[Chicken]) {
-                            SetDone(kChickenPorridge);
-                            if (cup) cup->selfText = CupCode("ChickenPorridge");
-                        } else if (addIngre[Shrimp]) {
-                            SetDone(kShrimpPorridge);
-                            if (cup) cup->selfText = CupCode("ShrimpPorridge");
-                        }
+                        // The dish is named by its meat.
+                        if (addIngre[MincedPork]) Finish(M::kPorkPorridge);
+                        else if (addIngre[Chicken]) Finish(M::kChickenPorridge);
+                        else if (addIngre[Shrimp]) Finish(M::kShrimpPorridge);
                     }
                     break;
                 case kSoupBase:
                     Take(n);
-                    if (listenIngre.empty()) {
-                        SetDone(kBloodSoup);
-                        if (cup) cup->selfText = CupCode("BloodSoup");
-                    }
+                    if (listenIngre.empty()) Finish(M::kBloodSoup);
                     break;
                 default: break;
             }
@@ -150,6 +146,11 @@ void PorridgeCup::PickCup(InteractListener* thisCup) {
         return;
     }
     gc->PickItem(thisCup);
+}
+
+void PorridgeCup::Finish(int menu) {
+    SetDone(menu);
+    if (cup) cup->selfText = MenuCode(menu);
 }
 
 void PorridgeCup::SetDone(int menuID) {

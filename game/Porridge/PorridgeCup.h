@@ -56,5 +56,7 @@ public:
 
 private:
     void ShowIngredient(int n, bool shown);
+    // The dish is done: its picture, and its menu code on the cup.
+    void Finish(int menu);
     void Take(int n);
 };

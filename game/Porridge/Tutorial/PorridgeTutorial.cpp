@@ -26,22 +26,22 @@ struct LessonDish {
 
 const std::vector<LessonDish>& Dishes() {
     static const std::vector<LessonDish> dishes = {
-        {0, 2, 2, {C::Congee, C::MincedPork, C::Egg, C::Ginger, C::Coriander}},
+        {0, GamePorridgeMain::kPorkPorridge, 2, {C::Congee, C::MincedPork, C::Egg, C::Ginger, C::Coriander}},
         {1, GamePorridgeMain::kBloodSoup, 2, {C::Soup, C::MincedPork, C::BloodPudding, C::PorkOrgans, C::GourdLeaves}},
         {1, GamePorridgeMain::kRice, 9, {C::Rice}},
-        {2, 1, 2, {C::Rice, C::Soup, C::Fish, C::Radish, C::Coriander}},
+        {2, GamePorridgeMain::kFishGruel, 2, {C::Rice, C::Soup, C::Fish, C::Radish, C::Coriander}},
     };
     return dishes;
 }
 
-const LessonDish* DishOf(int stage, int pred(const LessonDish&, int), int value) {
+const LessonDish* DishOf(int stage, bool pred(const LessonDish&, int), int value) {
     for (const LessonDish& d : Dishes())
         if (d.stage == stage && pred(d, value)) return &d;
     return nullptr;
 }
 
-int HasTray(const LessonDish& d, int tray) { return std::find(d.trays.begin(), d.trays.end(), tray) != d.trays.end(); }
-int IsMenu(const LessonDish& d, int menu) { return d.menu == menu; }
+bool HasTray(const LessonDish& d, int tray) { return std::find(d.trays.begin(), d.trays.end(), tray) != d.trays.end(); }
+bool IsMenu(const LessonDish& d, int menu) { return d.menu == menu; }
 
 }  // namespace
 
@@ -122,7 +122,7 @@ const LessonBook& PorridgeTutorial::Lessons() const {
                          LessonLine::EN(0, "Put the meat into it and add\negg, ginger, coriander."),
                          {0, "ลูกค้ามาแล้ว", "A customer is here."},
                      })
-                     .Then({Call(2, {2}), UntilRef(R::OrderGetter, true)}),
+                     .Then({Call(2, {GamePorridgeMain::kPorkPorridge}), UntilRef(R::OrderGetter, true)}),
                  // 2
                  Step().Guide(G::Order).Say({{2, "ลูกค้าสั่ง\nโจ๊กหมูสับ 1 ที่", "A customer orders a\npork congee."}}).Then({TapGuide()}),
                  // 3 to 7: one tray item each, into cup 0
@@ -135,7 +135,7 @@ const LessonBook& PorridgeTutorial::Lessons() const {
                  Step().Guide(G::Ginger).Say({{1, "ใส่ขิง", "Put ginger"}}).Then({cup(C::Ginger)}),
                  Step().Guide(G::Coriander).Say({{0, "แล้วโรยผักชี", "And coriander"}}).Then({cup(C::Coriander)}),
                  // 8
-                 Step().Guide(G::Serve).Say({{0, serveTH, serveEN}}).Then({Hide(), serve(2)}),
+                 Step().Guide(G::Serve).Say({{0, serveTH, serveEN}}).Then({Hide(), serve(GamePorridgeMain::kPorkPorridge)}),
                  // 9
                  Step()
                      .Guide(G::Money)
@@ -207,7 +207,7 @@ const LessonBook& PorridgeTutorial::Lessons() const {
                           "Start by scooping rice into a\nbowl, pouring broth,\nadd radish and sprinkle coriander."},
                          {1, "มีลูกค้าเดินมา\nลองเมนูใหม่แล้ว", "There are customers coming\nto try the new menu. "},
                      })
-                     .Then({Call(2, {1}), UntilRef(R::OrderGetter, true)}),
+                     .Then({Call(2, {GamePorridgeMain::kFishGruel}), UntilRef(R::OrderGetter, true)}),
                  // 2
                  Step()
                      .Guide(G::Order)
@@ -220,7 +220,7 @@ const LessonBook& PorridgeTutorial::Lessons() const {
                  Step().Guide(G::Radish).Say({{0, "ไชโป๊", "Radish"}}).Then({cup(C::Radish)}),
                  Step().Guide(G::Coriander).Say({{0, "แล้วโรยผักชีข้างบน", "And sprinkle coriander on top"}}).Then({cup(C::Coriander)}),
                  // 8
-                 Step().Guide(G::Serve).Say({{1, serveTH, serveEN}}).Then({Hide(), serve(1)}),
+                 Step().Guide(G::Serve).Say({{1, serveTH, serveEN}}).Then({Hide(), serve(GamePorridgeMain::kFishGruel)}),
                  // 9
                  Step().Guide(G::Order).Say({{0, moneyTH, moneyEN}}).Then(paid()),
                  // 10
