@@ -19,10 +19,6 @@ std::filesystem::path& Folder() {
 
 std::string ErrnoText(int err) { return std::generic_category().message(err); }
 
-void Fail(const std::filesystem::path& file, std::string_view what, int err) {
-    Log("DataFolder: " + std::string(what) + " " + file.string() + ": " + ErrnoText(err));
-}
-
 // Makes a finished rename survive a power cut; not every file system supports it, so errors are ignored.
 void SyncFolderOf(const std::filesystem::path& file) {
     std::filesystem::path dir = file.parent_path();
@@ -50,19 +46,27 @@ bool DataFolder::FileExists(const std::filesystem::path& file) {
 }
 
 bool DataFolder::WriteFileAtomic(const std::filesystem::path& file, std::span<const uint8_t> bytes) {
+    std::string error;
+    if (WriteFileAtomic(file, bytes, error)) return true;
+    Log(error);
+    return false;
+}
+
+bool DataFolder::WriteFileAtomic(const std::filesystem::path& file, std::span<const uint8_t> bytes,
+                                 std::string& error) {
+    auto fail = [&](std::string_view what, int err) {
+        error = "DataFolder: " + std::string(what) + " " + file.string() + ": " + ErrnoText(err);
+        return false;
+    };
     // A fixed temp name: a run that died mid-write leaves at most one stale temp, reused next time.
     std::filesystem::path tmp = file;
     tmp += ".tmp";
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666);
-    if (fd < 0) {
-        Fail(file, "cannot create temp file for", errno);
-        return false;
-    }
+    if (fd < 0) return fail("cannot create temp file for", errno);
     auto abandon = [&](std::string_view what, int err) {
         ::close(fd);
         ::unlink(tmp.c_str());
-        Fail(file, what, err);
-        return false;
+        return fail(what, err);
     };
     size_t done = 0;
     while (done < bytes.size()) {
@@ -77,17 +81,118 @@ bool DataFolder::WriteFileAtomic(const std::filesystem::path& file, std::span<co
     if (::close(fd) != 0) {
         int err = errno;
         ::unlink(tmp.c_str());
-        Fail(file, "cannot close", err);
-        return false;
+        return fail("cannot close", err);
     }
     if (::rename(tmp.c_str(), file.c_str()) != 0) {
         int err = errno;
         ::unlink(tmp.c_str());
-        Fail(file, "cannot replace", err);
-        return false;
+        return fail("cannot replace", err);
     }
     SyncFolderOf(file);
     return true;
+}
+
+// ---------- writer thread ----------
+
+DiskWriter& DiskWriter::Get() {
+    static DiskWriter writer;
+    return writer;
+}
+
+DiskWriter::~DiskWriter() { Stop(); }
+
+void DiskWriter::Write(std::filesystem::path file, std::vector<uint8_t> bytes, Done done) {
+    std::lock_guard lock(mu_);
+    const uint64_t seq = nextSeq_++;
+    for (Job& job : queue_) {
+        if (job.file != file) continue;
+        // Not started yet: the newest contents take its place in the queue.
+        job.bytes = std::move(bytes);
+        job.asked.push_back({seq, std::move(done)});
+        return;
+    }
+    Job job;
+    job.file = std::move(file);
+    job.bytes = std::move(bytes);
+    job.asked.push_back({seq, std::move(done)});
+    queue_.push_back(std::move(job));
+    if (!thread_.joinable()) {
+        stop_ = false;
+        thread_ = std::thread([this] { Run(); });
+    }
+    wake_.notify_one();
+}
+
+void DiskWriter::Run() {
+    std::unique_lock lock(mu_);
+    for (;;) {
+        wake_.wait(lock, [&] { return stop_ || !queue_.empty(); });
+        if (queue_.empty()) return;  // stopping, and nothing left to write
+        Job job = std::move(queue_.front());
+        queue_.pop_front();
+        busyFile_ = job.file;
+        lock.unlock();
+        std::string error;
+        const bool ok = DataFolder::WriteFileAtomic(job.file, job.bytes, error);
+        job.bytes = {};
+        lock.lock();
+        busyFile_.reset();
+        for (Asked& a : job.asked) {
+            ready_[a.seq] = Outcome{std::move(a.done), ok, std::move(error)};
+            error.clear();
+        }
+        hasFinished_.store(true, std::memory_order_release);
+        idle_.notify_all();
+    }
+}
+
+void DiskWriter::Deliver() {
+    if (!hasFinished_.load(std::memory_order_acquire)) return;
+    std::vector<Outcome> due;
+    {
+        std::lock_guard lock(mu_);
+        for (auto it = ready_.begin(); it != ready_.end() && it->first == nextDelivered_; it = ready_.erase(it)) {
+            due.push_back(std::move(it->second));
+            ++nextDelivered_;
+        }
+        hasFinished_.store(!ready_.empty(), std::memory_order_relaxed);
+    }
+    for (Outcome& o : due) {
+        if (!o.error.empty()) Log(o.error);
+        if (o.done) o.done(o.ok);
+    }
+}
+
+void DiskWriter::Flush() {
+    {
+        std::unique_lock lock(mu_);
+        idle_.wait(lock, [&] { return queue_.empty() && !busyFile_; });
+    }
+    Deliver();
+}
+
+void DiskWriter::WaitFor(const std::filesystem::path& file) {
+    std::unique_lock lock(mu_);
+    idle_.wait(lock, [&] {
+        if (busyFile_ && *busyFile_ == file) return false;
+        for (const Job& job : queue_)
+            if (job.file == file) return false;
+        return true;
+    });
+}
+
+size_t DiskWriter::Pending() {
+    std::lock_guard lock(mu_);
+    return queue_.size() + (busyFile_ ? 1 : 0);
+}
+
+void DiskWriter::Stop() {
+    {
+        std::lock_guard lock(mu_);
+        stop_ = true;
+    }
+    wake_.notify_all();
+    if (thread_.joinable()) thread_.join();
 }
 
 ReadStatus ReadFileCapped(const std::filesystem::path& file, size_t maxBytes, std::vector<uint8_t>& out,

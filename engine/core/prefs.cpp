@@ -197,6 +197,10 @@ bool Prefs::Open(std::filesystem::path file) {
     values_.clear();
     persist_ = false;
     onDisk_ = false;
+    writeFailed_ = std::make_shared<bool>(false);
+    cleared_ = false;
+    // A write of this file may still be on its way: read what it leaves.
+    DiskWriter::Get().WaitFor(file_);
     return Load();
 }
 
@@ -207,21 +211,26 @@ bool Prefs::Load() {
         case ReadStatus::Ok: break;
         case ReadStatus::Missing:
             Log("Prefs: no file at " + file_.string() + ", starting empty");
+            found_ = Found::Missing;
             persist_ = true;
             return true;
         case ReadStatus::TooLarge:
+            found_ = Found::Damaged;
             MoveDamagedAside(why);
             return false;
         case ReadStatus::NotAFile:
         case ReadStatus::Failed:
+            found_ = Found::Unreadable;
             Log("Prefs: cannot read " + file_.string() + " (" + why + "), keeping changes in memory only");
             return false;
     }
     std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     if (!Parse(text, values_, why)) {
+        found_ = Found::Damaged;
         MoveDamagedAside(why);
         return false;
     }
+    found_ = Found::Read;
     persist_ = true;
     onDisk_ = true;
     return true;
@@ -274,16 +283,20 @@ bool Prefs::Save() {
                           : "Prefs: not saved, " + file_.string() + " is not writable by this store");
         return false;
     }
-    std::string text = Serialize();
-    auto bytes = std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size());
-    onDisk_ = DataFolder::WriteFileAtomic(file_, bytes);
-    if (!onDisk_) Log("Prefs: not saved to " + file_.string());
-    return onDisk_;
+    const std::string text = Serialize();
+    *writeFailed_ = false;
+    DiskWriter::Get().Write(file_, std::vector<uint8_t>(text.begin(), text.end()),
+                            [failed = writeFailed_, file = file_](bool written) {
+                                *failed = !written;
+                                if (!written) Log("Prefs: not saved to " + file.string());
+                            });
+    onDisk_ = true;
+    return true;
 }
 
 bool Prefs::Put(std::string_view key, Value value) {
     auto it = values_.find(key);
-    if (it != values_.end() && SameValue(it->second, value)) return onDisk_ || Save();
+    if (it != values_.end() && SameValue(it->second, value)) return OnDisk() || Save();
     std::optional<Value> old;
     if (it != values_.end()) {
         old = std::move(it->second);
@@ -330,13 +343,14 @@ bool Prefs::SetFloat(std::string_view key, float value) { return Put(key, value)
 
 bool Prefs::DeleteKey(std::string_view key) {
     auto it = values_.find(key);
-    if (it == values_.end()) return onDisk_ || Save();
+    if (it == values_.end()) return OnDisk() || Save();
     values_.erase(it);
     return Save();
 }
 
 bool Prefs::DeleteAll() {
-    if (values_.empty()) return onDisk_ || Save();
+    cleared_ = true;
+    if (values_.empty()) return OnDisk() || Save();
     values_.clear();
     return Save();
 }

@@ -1,9 +1,11 @@
 #pragma once
 // Key-value preferences (text, int, float), kept in one text file in the data folder.
-// Every change is written through at once, atomically. The file is outside input: a damaged one
-// gives an empty store and is moved aside, never overwritten.
+// Every change is written through at once, atomically, on the disk writer's thread (DiskWriter),
+// so no frame waits on it. The file is outside input: a damaged one gives an empty store and is
+// moved aside, never overwritten.
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -30,15 +32,21 @@ public:
     bool Open(std::filesystem::path file);
     const std::filesystem::path& File() const { return file_; }
 
+    // How the last Open found the file.
+    enum class Found { Nothing, Read, Missing, Damaged, Unreadable };
+    Found OpenedAs() const { return found_; }
+    // Whether DeleteAll ran since the last Open (so an empty store is the game's own doing).
+    bool ClearedSinceOpen() const { return cleared_; }
+
     bool HasKey(std::string_view key) const;
     // A key of another type reads as the default.
     std::string GetString(std::string_view key, std::string_view def = "") const;
     int GetInt(std::string_view key, int def = 0) const;
     float GetFloat(std::string_view key, float def = 0.f) const;
 
-    // The mutators return true when the store is on disk afterwards. A change that would push the
-    // file past the limits is refused (the store is left as it was); a failed write keeps the change
-    // in memory and is logged.
+    // The mutators return true when the store is on disk afterwards or queued to be (a write that
+    // then fails is logged when the writer reports it). A change that would push the file past the
+    // limits is refused (the store is left as it was); a failed write keeps the change in memory.
     bool SetString(std::string_view key, std::string_view value);
     bool SetInt(std::string_view key, int value);
     bool SetFloat(std::string_view key, float value);
@@ -56,8 +64,14 @@ private:
 
     std::map<std::string, Value, std::less<>> values_;
     std::filesystem::path file_;
+    bool OnDisk() const { return onDisk_ && !*writeFailed_; }
+
     bool persist_ = false;  // writes may go to file_
-    bool onDisk_ = false;   // file_ holds exactly values_
+    bool onDisk_ = false;   // file_ holds, or will once written, exactly values_
+    // Set by the writer's report when the last write failed; shared so the report may outlive us.
+    std::shared_ptr<bool> writeFailed_ = std::make_shared<bool>(false);
+    Found found_ = Found::Nothing;
+    bool cleared_ = false;
 };
 
 }  // namespace eng

@@ -9,11 +9,17 @@
 // Reader: parses a whole stream into a Document (objects by id, class metadata, member values),
 // checking every length against the bytes that remain and every reference against the ids
 // present. Strings and primitive arrays are views into the input, which must outlive the Document.
-// Binder then copies values out with type checks, cycle detection and a copy budget, so no input
-// can make the reader allocate more than a fixed multiple of its own size. Runs of nulls let a
-// few bytes stand for many array elements, so object arrays are bounded by that budget (16
-// values per input byte, plus 4096) rather than by the bytes that remain.
+// Binder then copies values out with type checks and cycle detection.
+//
+// Memory: every byte the Document's containers really allocate is counted, and what Binder copies
+// out is charged to the same meter, against kMemoryPerInputByte bytes per input byte plus
+// kMemoryFixed. A stream that needs more is refused, so no input (runs of nulls standing for long
+// arrays, shared objects copied many times) can take more than that multiple of its size. Every
+// step is linear in the input, or n log n.
+#include <algorithm>
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -198,6 +204,7 @@ struct Value {
 struct ClassInfo {
     std::string_view name;
     int32_t libraryId = 0;       // 0 for system classes
+    uint32_t librariesBefore = 0;  // libraries defined before this class record
     bool system = false;
     uint32_t firstMember = 0;    // into Document::memberNames_/memberTypes_
     uint32_t memberCount = 0;
@@ -220,11 +227,64 @@ struct ReadOptions {
     // Member types for class records that carry none; such a class must be listed here.
     std::span<const ClassDesc> knownClasses;
     int maxDepth = 32;
+    // Elements per array; a reader of one known record sets what fits it.
+    uint32_t maxArrayLength = 0xFFFFFFFFu;
 };
+
+// The reader's memory, input bytes not included.
+inline constexpr size_t kMemoryPerInputByte = 16;
+inline constexpr size_t kMemoryFixed = 64 * 1024;
+
+// Counts the bytes allocated through CountingAlloc and what Binder charges, against one limit.
+struct Meter {
+    size_t used = 0;
+    size_t peak = 0;
+    size_t limit = 0;
+    bool Take(size_t bytes) {
+        if (bytes > limit - used) return false;
+        used += bytes;
+        peak = std::max(peak, used);
+        return true;
+    }
+};
+
+// Thrown by CountingAlloc past the limit; caught by Document::Parse only.
+struct OverBudget {};
+
+template <class T>
+struct CountingAlloc {
+    using value_type = T;
+    Meter* meter;
+    explicit CountingAlloc(Meter* m) : meter(m) {}
+    template <class U>
+    CountingAlloc(const CountingAlloc<U>& o) : meter(o.meter) {}
+    T* allocate(size_t n) {
+        if (n > SIZE_MAX / sizeof(T) || !meter->Take(n * sizeof(T))) throw OverBudget{};
+        return std::allocator<T>().allocate(n);
+    }
+    void deallocate(T* p, size_t n) {
+        meter->used -= n * sizeof(T);
+        std::allocator<T>().deallocate(p, n);
+    }
+    template <class U>
+    bool operator==(const CountingAlloc<U>& o) const { return meter == o.meter; }
+};
+template <class T>
+using CVec = std::vector<T, CountingAlloc<T>>;
+
+// Whether `s` is well-formed UTF-8 (no overlongs, surrogates or code points past U+10FFFF).
+bool IsUtf8(std::string_view s);
+// `s` as .NET's reader decodes it, made well-formed: an incomplete sequence at the very end is
+// dropped (the reader does the same), any other ill-formed part becomes U+FFFD per maximal
+// subpart (where the reader refuses the whole stream).
+std::string ToUtf8(std::string_view s);
 
 class Document {
 public:
     static Result<Document> Parse(std::span<const uint8_t> input, const ReadOptions& options = {});
+
+    Document(Document&&) = default;
+    Document& operator=(Document&&) = default;
 
     int32_t RootId() const { return rootId_; }
     const Object* Find(int32_t id) const;
@@ -242,27 +302,34 @@ public:
     std::string_view ElementTypeName(const Object& o) const { return typeNames_[o.info]; }
     size_t InputSize() const { return input_.size(); }
     size_t ObjectCount() const { return objects_.size(); }
+    // Bytes counted so far (containers now, their peak, and Binder's charges) and the limit.
+    Meter& Memory() const { return *meter_; }
 
     // A readable name of what an object is, for error messages.
     std::string Describe(const Object& o) const;
 
 private:
     friend class Parser;
+    explicit Document(std::unique_ptr<Meter> meter);
+    // The meter stays put when the Document moves, so the containers' allocators keep pointing at it.
+    std::unique_ptr<Meter> meter_;
     std::span<const uint8_t> input_;
     int32_t rootId_ = 0;
-    std::vector<Object> objects_;
-    std::vector<uint32_t> dense_;                          // id -> objects_ index + 1, small ids
-    std::vector<std::pair<int32_t, uint32_t>> sparse_;     // sorted (id, index), other ids
-    std::vector<ClassInfo> classes_;
-    std::vector<std::string_view> memberNames_;
-    std::vector<MemberType> memberTypes_;
-    std::vector<Value> values_;
-    std::vector<std::string_view> typeNames_;
-    std::vector<std::pair<int32_t, std::string_view>> libraries_;
+    CVec<Object> objects_;
+    CVec<uint32_t> dense_;                          // id -> objects_ index + 1, small ids
+    CVec<std::pair<int32_t, uint32_t>> sparse_;     // sorted (id, index), other ids
+    CVec<ClassInfo> classes_;
+    CVec<std::string_view> memberNames_;
+    CVec<MemberType> memberTypes_;
+    CVec<Value> values_;
+    CVec<std::string_view> typeNames_;
+    CVec<std::pair<int32_t, std::string_view>> libraries_;    // in stream order
+    CVec<std::pair<int32_t, uint32_t>> librariesById_;        // sorted (id, index into libraries_)
 };
 
-// Copies values out of a Document into plain C++ values. Every copy is charged to a budget of
-// a fixed multiple of the input size, so shared objects cannot multiply into huge copies.
+// Copies values out of a Document into plain C++ values. Every copy is charged, in the bytes it
+// allocates, to the Document's meter, so shared objects cannot multiply into huge copies. Text
+// that is not well-formed UTF-8 is copied out as ToUtf8 makes it, and counted.
 class Binder {
 public:
     explicit Binder(const Document& doc);
@@ -282,12 +349,15 @@ public:
     // The elements of a one-dimensional object array (a class array, object[] or the like).
     Result<std::span<const Value>> ObjectArray(const Object& o, std::string_view what);
 
-    Status Charge(size_t units, std::string_view what);
+    // `bytes` that the caller allocates for what it copies out.
+    Status Charge(size_t bytes, std::string_view what);
+    // Strings that were not well-formed UTF-8, and so were copied out changed.
+    int TextRepairs() const { return textRepairs_; }
 
 private:
     const Document& doc_;
-    size_t budget_;
     std::vector<int32_t> stack_;
+    int textRepairs_ = 0;
 };
 
 }  // namespace eng::nrbf

@@ -1,6 +1,6 @@
 #include <algorithm>
 #include <cstring>
-#include <unordered_map>
+#include <map>
 
 #include "engine/serial/nrbf.h"
 
@@ -42,7 +42,7 @@ class Parser {
 public:
     Parser(std::span<const uint8_t> input, const ReadOptions& options, Document& doc)
         : begin_(input.data()), p_(input.data()), end_(input.data() + input.size()), options_(options),
-          doc_(doc), slotBudget_(input.size() * 16 + 4096) {
+          doc_(doc), metadata_(CountingAlloc<std::pair<const int32_t, uint32_t>>(doc.meter_.get())) {
         doc_.input_ = input;
     }
 
@@ -88,11 +88,10 @@ private:
     bool ReadPrimitive(PrimitiveType t, Value& out, const char* what);
     bool ReadMemberType(BinaryType bt, MemberType& out);
 
-    bool TakeSlots(size_t n) {
-        if (n > slotBudget_)
-            return Fail("the stream declares more values than its size can hold (" + std::to_string(n) + " more)");
-        slotBudget_ -= n;
-        return true;
+    bool ArrayLength(uint64_t length) {
+        if (length <= options_.maxArrayLength) return true;
+        return Fail("array of " + std::to_string(length) + " elements, more than the " +
+                    std::to_string(options_.maxArrayLength) + " this record can have");
     }
     bool CheckDepth(int depth) {
         if (depth > options_.maxDepth)
@@ -121,9 +120,9 @@ private:
     size_t at_ = 0;  // where the record being read starts, for messages
     const ReadOptions& options_;
     Document& doc_;
-    size_t slotBudget_;
     std::string error_;
-    std::unordered_map<int32_t, uint32_t> metadata_;  // object id -> class index
+    // object id -> class index; a tree, so no choice of ids can make lookups slow
+    std::map<int32_t, uint32_t, std::less<>, CountingAlloc<std::pair<const int32_t, uint32_t>>> metadata_;
 };
 
 bool Parser::LengthPrefixed(std::string_view& s, const char* what) {
@@ -247,6 +246,7 @@ bool Parser::ObjectRecord(uint8_t t, int depth, int32_t& id) {
         uint8_t pt;
         if (!I32(o.id, "array id") || !I32(length, "array length") || !U8(pt, "array element type")) return false;
         if (length < 0) return Fail("array length is negative (" + std::to_string(length) + ")");
+        if (!ArrayLength(static_cast<uint64_t>(length))) return false;
         id = o.id;
         return PrimitiveArrayData(o, PrimitiveType(pt), static_cast<uint32_t>(length));
     }
@@ -262,6 +262,7 @@ bool Parser::ObjectRecord(uint8_t t, int depth, int32_t& id) {
         at_ = Offset();
         if (!I32(length, "array length")) return false;
         if (length < 0) return Fail("array length is negative (" + std::to_string(length) + ")");
+        if (!ArrayLength(static_cast<uint64_t>(length))) return false;
         id = o.id;
         return ObjectArrayData(o, static_cast<uint32_t>(length), depth);
     }
@@ -276,8 +277,7 @@ bool Parser::Library() {
     int32_t id;
     std::string_view name;
     if (!I32(id, "library id") || !LengthPrefixed(name, "library name")) return false;
-    for (const auto& [known, _] : doc_.libraries_)
-        if (known == id) return Fail("library id " + std::to_string(id) + " defined twice");
+    // Repeated ids and classes naming a later library are found once the stream is read (BuildIndex).
     doc_.libraries_.emplace_back(id, name);
     return true;
 }
@@ -339,9 +339,7 @@ bool Parser::ClassRecord(RecordType type, int depth, int32_t& id) {
         if (!ci.system) {
             at_ = Offset();
             if (!I32(ci.libraryId, "library id")) return false;
-            if (doc_.LibraryName(ci.libraryId).data() == nullptr)
-                return Fail("class " + std::string(ci.name) + " names library " + std::to_string(ci.libraryId) +
-                            ", which is not defined before it");
+            ci.librariesBefore = static_cast<uint32_t>(doc_.libraries_.size());
         }
         doc_.classes_.push_back(ci);
         classIndex = static_cast<uint32_t>(doc_.classes_.size() - 1);
@@ -349,7 +347,6 @@ bool Parser::ClassRecord(RecordType type, int depth, int32_t& id) {
     }
 
     const ClassInfo ci = doc_.classes_[classIndex];
-    if (!TakeSlots(ci.memberCount)) return false;
     nrbf::Object o;
     o.kind = Object::Kind::Class;
     o.id = id;
@@ -372,9 +369,9 @@ bool Parser::ClassRecord(RecordType type, int depth, int32_t& id) {
 }
 
 std::string_view Document::LibraryName(int32_t libraryId) const {
-    for (const auto& [id, name] : libraries_)
-        if (id == libraryId) return name;
-    return {};
+    auto it = std::lower_bound(librariesById_.begin(), librariesById_.end(), std::make_pair(libraryId, uint32_t(0)));
+    if (it == librariesById_.end() || it->first != libraryId) return {};
+    return libraries_[it->second].second;
 }
 
 bool Parser::StringRecord(int32_t& id) {
@@ -408,6 +405,7 @@ bool Parser::BinaryArray(int depth, int32_t& id) {
         total = std::min<uint64_t>(total * static_cast<uint64_t>(length), uint64_t(1) << 32);
     }
     if (total > 0xFFFFFFFFu) return Fail("array of more than 2^32 elements");
+    if (!ArrayLength(total)) return false;
     const bool offsets = shape >= 3;
     bool zeroBounds = true;
     if (offsets) {
@@ -462,10 +460,7 @@ bool Parser::PrimitiveArrayData(nrbf::Object& o, PrimitiveType t, uint32_t lengt
 }
 
 bool Parser::ObjectArrayData(nrbf::Object& o, uint32_t length, int depth) {
-    // Runs of nulls let a short stream declare long arrays, so the bound is the value budget.
-    if (length > slotBudget_)
-        return Fail("array length " + std::to_string(length) + " is beyond what the stream can hold");
-    if (!TakeSlots(length)) return false;
+    // Runs of nulls let a short stream declare long arrays: the meter bounds the slots.
     o.first = static_cast<uint32_t>(doc_.values_.size());
     o.count = length;
     doc_.values_.resize(doc_.values_.size() + length);
@@ -540,6 +535,20 @@ bool Parser::ValueRecord(int depth, Value& out, uint32_t* nullRun) {
 
 bool Parser::BuildIndex() {
     at_ = Offset();
+    auto& byId = doc_.librariesById_;
+    byId.reserve(doc_.libraries_.size());
+    for (uint32_t i = 0; i < doc_.libraries_.size(); ++i) byId.emplace_back(doc_.libraries_[i].first, i);
+    std::sort(byId.begin(), byId.end());
+    for (size_t i = 1; i < byId.size(); ++i)
+        if (byId[i].first == byId[i - 1].first)
+            return Fail("library id " + std::to_string(byId[i].first) + " defined twice");
+    for (const ClassInfo& ci : doc_.classes_) {
+        if (ci.system) continue;
+        auto it = std::lower_bound(byId.begin(), byId.end(), std::make_pair(ci.libraryId, uint32_t(0)));
+        if (it == byId.end() || it->first != ci.libraryId || it->second >= ci.librariesBefore)
+            return Fail("class " + std::string(ci.name) + " names library " + std::to_string(ci.libraryId) +
+                        ", which is not defined before it");
+    }
     auto& objects = doc_.objects_;
     const size_t denseLimit = objects.size() * 4 + 64;
     size_t denseSize = 0;
@@ -575,13 +584,33 @@ const Object* Document::Find(int32_t id) const {
     return it != sparse_.end() && it->first == id ? &objects_[it->second] : nullptr;
 }
 
+Document::Document(std::unique_ptr<Meter> meter)
+    : meter_(std::move(meter)),
+      objects_(CountingAlloc<Object>(meter_.get())),
+      dense_(CountingAlloc<uint32_t>(meter_.get())),
+      sparse_(CountingAlloc<std::pair<int32_t, uint32_t>>(meter_.get())),
+      classes_(CountingAlloc<ClassInfo>(meter_.get())),
+      memberNames_(CountingAlloc<std::string_view>(meter_.get())),
+      memberTypes_(CountingAlloc<MemberType>(meter_.get())),
+      values_(CountingAlloc<Value>(meter_.get())),
+      typeNames_(CountingAlloc<std::string_view>(meter_.get())),
+      libraries_(CountingAlloc<std::pair<int32_t, std::string_view>>(meter_.get())),
+      librariesById_(CountingAlloc<std::pair<int32_t, uint32_t>>(meter_.get())) {}
+
 Result<Document> Document::Parse(std::span<const uint8_t> input, const ReadOptions& options) {
-    Document doc;
     if (input.size() > 0x7FFFFFFF) return Error{"stream larger than 2 GiB"};
-    doc.objects_.reserve(std::min<size_t>(input.size() / 8 + 4, 1024));
-    doc.values_.reserve(std::min<size_t>(input.size() / 4 + 4, 4096));
-    Parser parser(input, options, doc);
-    if (!parser.Run()) return parser.TakeError();
+    auto meter = std::make_unique<Meter>();
+    meter->limit = input.size() * kMemoryPerInputByte + kMemoryFixed;
+    Document doc(std::move(meter));
+    try {
+        doc.objects_.reserve(std::min<size_t>(input.size() / 8 + 4, 64));
+        doc.values_.reserve(std::min<size_t>(input.size() / 4 + 4, 128));
+        Parser parser(input, options, doc);
+        if (!parser.Run()) return parser.TakeError();
+    } catch (const OverBudget&) {
+        return Error{"the stream needs more memory than " + std::to_string(kMemoryPerInputByte) +
+                     " bytes per byte of its size"};
+    }
     return doc;
 }
 
@@ -612,11 +641,11 @@ std::string DescribeValue(const Document& doc, const Value& v) {
 }
 }  // namespace
 
-Binder::Binder(const Document& doc) : doc_(doc), budget_(doc.InputSize() * 16 + 4096) {}
+Binder::Binder(const Document& doc) : doc_(doc) {}
 
-Status Binder::Charge(size_t units, std::string_view what) {
-    if (units > budget_) return Error{Where(what) + "shared objects add up to more data than the stream can hold"};
-    budget_ -= units;
+Status Binder::Charge(size_t bytes, std::string_view what) {
+    if (!doc_.Memory().Take(bytes))
+        return Error{Where(what) + "shared objects add up to more data than the stream can hold"};
     return Ok();
 }
 
@@ -650,8 +679,17 @@ Status Binder::String(const Value& v, std::optional<std::string>& out, std::stri
     const Object* o = v.tag == Value::Tag::Reference ? doc_.Find(v.ref) : nullptr;
     if (!o || o->kind != Object::Kind::String)
         return Error{Where(what) + "expected a string, found " + DescribeValue(doc_, v)};
-    if (auto s = Charge(o->count, what); !s) return s;
-    out.emplace(doc_.Text(*o));
+    const std::string_view text = doc_.Text(*o);
+    const bool wellFormed = IsUtf8(text);
+    // What std::string allocates past its inline buffer; a repair turns a byte into 3 at most.
+    const size_t chars = wellFormed ? text.size() : text.size() * 3;
+    if (auto s = Charge(chars > 15 ? chars + 1 : 0, what); !s) return s;
+    if (wellFormed) {
+        out.emplace(text);
+    } else {
+        out.emplace(ToUtf8(text));
+        ++textRepairs_;
+    }
     return Ok();
 }
 
@@ -664,7 +702,7 @@ Status Binder::Int32Array(const Value& v, std::optional<std::vector<int32_t>>& o
     if (!o || o->kind != Object::Kind::PrimitiveArray || o->elementType != PrimitiveType::Int32 ||
         !o->singleDimension)
         return Error{Where(what) + "expected a one-dimensional Int32 array, found " + DescribeValue(doc_, v)};
-    if (auto s = Charge(o->count, what); !s) return s;
+    if (auto s = Charge(size_t(o->count) * sizeof(int32_t), what); !s) return s;
     auto& vec = out.emplace(o->count);
     const auto bytes = doc_.ArrayBytes(*o);
     if (!bytes.empty()) std::memcpy(vec.data(), bytes.data(), bytes.size());
@@ -674,7 +712,6 @@ Status Binder::Int32Array(const Value& v, std::optional<std::vector<int32_t>>& o
 Result<std::span<const Value>> Binder::ObjectArray(const Object& o, std::string_view what) {
     if (o.kind != Object::Kind::ObjectArray || !o.singleDimension)
         return Error{Where(what) + "expected a one-dimensional array of objects, found " + doc_.Describe(o)};
-    if (auto s = Charge(o.count, what); !s) return s.error();
     return doc_.Values(o);
 }
 

@@ -49,6 +49,87 @@ const char* PrimitiveName(PrimitiveType t) {
     }
 }
 
+namespace {
+
+// Length of the well-formed sequence that starts at s[i], 0 when it is not one; `incomplete`
+// is set when the bytes run out before an otherwise fitting sequence ends, and `subpart` holds
+// how many bytes form the maximal ill-formed part.
+size_t Sequence(std::string_view s, size_t i, bool& incomplete, size_t& subpart) {
+    const auto at = [&](size_t k) { return static_cast<uint8_t>(s[k]); };
+    const uint8_t b = at(i);
+    incomplete = false;
+    subpart = 1;
+    size_t len;
+    uint8_t lo = 0x80, hi = 0xBF;
+    if (b < 0x80) return 1;
+    if (b >= 0xC2 && b <= 0xDF) len = 2;
+    else if (b >= 0xE0 && b <= 0xEF) {
+        len = 3;
+        if (b == 0xE0) lo = 0xA0;
+        if (b == 0xED) hi = 0x9F;
+    } else if (b >= 0xF0 && b <= 0xF4) {
+        len = 4;
+        if (b == 0xF0) lo = 0x90;
+        if (b == 0xF4) hi = 0x8F;
+    } else {
+        return 0;
+    }
+    for (size_t k = 1; k < len; ++k) {
+        if (i + k >= s.size()) {
+            incomplete = true;
+            subpart = k;
+            return 0;
+        }
+        const uint8_t c = at(i + k);
+        if (c < lo || c > hi) {
+            subpart = k;
+            return 0;
+        }
+        lo = 0x80;
+        hi = 0xBF;
+    }
+    return len;
+}
+
+}  // namespace
+
+bool IsUtf8(std::string_view s) {
+    size_t i = 0;
+    while (i < s.size()) {
+        if (static_cast<uint8_t>(s[i]) < 0x80) {
+            ++i;
+            continue;
+        }
+        bool incomplete;
+        size_t subpart;
+        const size_t n = Sequence(s, i, incomplete, subpart);
+        if (n == 0) return false;
+        i += n;
+    }
+    return true;
+}
+
+std::string ToUtf8(std::string_view s) {
+    std::string out;
+    out.reserve(s.size() + 8);
+    size_t i = 0;
+    while (i < s.size()) {
+        bool incomplete;
+        size_t subpart;
+        const size_t n = Sequence(s, i, incomplete, subpart);
+        if (n) {
+            out.append(s.substr(i, n));
+            i += n;
+        } else if (incomplete) {
+            break;  // cut short at the very end: the peer's reader drops it
+        } else {
+            out += "\xEF\xBF\xBD";
+            i += subpart;
+        }
+    }
+    return out;
+}
+
 void Writer::Put32(uint32_t v) {
     const size_t at = out_.size();
     out_.resize(at + 4);

@@ -298,6 +298,25 @@ bool PlayerData::CheckSave() {
         LoadSave();
         return true;
     }
+    // Preferences lost or damaged: a readable save still holds this player's progress.
+    using Found = eng::Prefs::Found;
+    const Found found = prefs.OpenedAs();
+    if ((found == Found::Missing || found == Found::Damaged || found == Found::Unreadable) &&
+        !prefs.ClearedSinceOpen()) {
+        DataControlLoadReport report;
+        PlayerForm record = DataControl<PlayerForm>::Load(saveFile, FreshRecord(kStallCount), &report);
+        using Status = DataControl<PlayerForm>::LoadStatus;
+        if (report.status == Status::Loaded || report.status == Status::Repaired) {
+            eng::Log("Preferences lost, progress restored from " + saveFile);
+            prefs.SetString("userKey", "-");
+            logInType = prefs.GetString("logInType");
+            userKey = "-";
+            UseLoadedRecord(std::move(record), report);
+            return true;
+        }
+        // Damaged or missing: whatever could be kept aside is, and the fresh profile may take its place.
+        ownsSaveFile = report.status == Status::Missing || !report.keptAs.empty();
+    }
     eng::Log("Enter has no save");
     CreateNewSave("-", "0", "-");
     return false;
@@ -308,11 +327,16 @@ void PlayerData::LoadSave() {
     logInType = prefs.GetString("logInType");
     userKey = prefs.GetString("userKey");
 
-    DataControl<PlayerForm>::LoadReport report;
+    DataControlLoadReport report;
     PlayerForm record = DataControl<PlayerForm>::Load(saveFile, FreshRecord(kStallCount), &report);
     using Status = DataControl<PlayerForm>::LoadStatus;
     if (report.status == Status::Missing)
         eng::Log("Save file " + saveFile + " is missing, going on with fresh progress");
+    UseLoadedRecord(std::move(record), report);
+}
+
+void PlayerData::UseLoadedRecord(PlayerForm record, const DataControlLoadReport& report) {
+    using Status = DataControl<PlayerForm>::LoadStatus;
     // Once the old file is kept aside (or there was none) this profile may write over its name.
     ownsSaveFile = report.status == Status::Loaded || report.status == Status::Missing || !report.keptAs.empty();
 
@@ -380,20 +404,27 @@ void PlayerData::SaveGame(SaveCallBack successCallback, SaveCallBack failCallbac
     if (successCallback) saveSuccessCallback = std::move(successCallback);
     if (failCallback) saveFailCallback = std::move(failCallback);
 
+    SaveCallBack success = std::exchange(saveSuccessCallback, {});
+    SaveCallBack fail = std::exchange(saveFailCallback, {});
     const auto path = DataControl<PlayerForm>::PathOf(saveFile);
+    auto failed = [&](const std::string& why) {
+        eng::Log("Save failed: " + path.string() + (why.empty() ? std::string() : ": " + why));
+        if (fail) eng::World::Get().Defer(std::move(fail));
+    };
     if (!ownsSaveFile) {
         std::error_code ec;
         if (std::filesystem::exists(std::filesystem::symlink_status(path, ec))) {
             const auto kept = DataControl<PlayerForm>::KeepAside(path, "old");
-            if (!kept.empty()) eng::Log("Earlier save " + path.string() + " kept as " + kept.string());
+            // Never write over what could not be kept: it may be the only copy of someone's progress.
+            if (kept.empty()) return failed("the file there could not be kept aside, not writing over it");
+            eng::Log("Earlier save " + path.string() + " kept as " + kept.string());
         }
+        ownsSaveFile = true;
     }
-    const bool written = DataControl<PlayerForm>::Save(saveFile, curSave);
-    if (written) ownsSaveFile = true;
-    else eng::Log("Save failed: " + path.string());
-
-    SaveCallBack success = std::exchange(saveSuccessCallback, {});
-    SaveCallBack fail = std::exchange(saveFailCallback, {});
-    SaveCallBack after = written ? std::move(success) : std::move(fail);
-    if (after) eng::World::Get().Defer(std::move(after));
+    const bool queued = DataControl<PlayerForm>::Save(saveFile, curSave, [path, success, fail](bool written) {
+        if (!written) eng::Log("Save failed: " + path.string());
+        // Deferred: the frame's own work (a box closing after its button's callback) is done first.
+        if (const SaveCallBack& after = written ? success : fail) eng::World::Get().Defer(after);
+    });
+    if (!queued) failed("");
 }

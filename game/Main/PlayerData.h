@@ -6,6 +6,9 @@
 
 #include "engine/core/object.h"
 #include "game/Main/PlayerForm.h"
+#include "game/Utility/DataControl.h"
+
+using DataControlLoadReport = DataControl<PlayerForm>::LoadReport;
 
 // The one long-lived player profile. Every change goes through an operation here, which writes the
 // profile's field and the kept record alike and, for most, rewrites the save file at once.
@@ -79,9 +82,12 @@ public:
     void LoadSave();
     void CreateNewSave(const std::string& newUdid, const std::string& newPlayerID, const std::string& newUserKey,
                        SaveCallBack callback = {});
-    // Writes the record at once. The callbacks given belong to this save: once the call has
-    // returned (at the end of the frame), the success callback runs when the file was written and
-    // the failure callback when it was not; both are then forgotten.
+    // Encodes the record at once and has it written on the disk writer's thread. The callbacks
+    // given belong to this save: once the write has finished (never before the end of the frame
+    // that asked), the success callback runs when the file was written and the failure callback
+    // when it was not, each on the game's thread, in the order the saves were asked; both are then
+    // forgotten. A save that would replace a file that could not be kept aside is refused (a log
+    // line and the failure callback).
     void SaveGame(SaveCallBack successCallback = {}, SaveCallBack failCallback = {});
 
     void Awake() override;
@@ -89,6 +95,7 @@ public:
 
 private:
     StageInfo* StallAt(int id, const char* what);
+    void UseLoadedRecord(PlayerForm record, const DataControlLoadReport& report);
     void UseRecordStages();
     void SetCoin(long long value);
     void SetCookies(long long value);

@@ -59,7 +59,23 @@ inline constexpr std::string_view kSaveLibraryName =
 const eng::nrbf::ClassDesc& PlayerFormClass();
 const eng::nrbf::ClassDesc& StageInfoClass();
 
+// Elements per array the reader takes: the record has ten stalls and arrays of ten and four.
+inline constexpr uint32_t kMaxRecordArray = 32;
+
+// Text that is not well-formed UTF-8 is written as eng::nrbf::ToUtf8 makes it, so the peer can
+// always read what we write.
 std::vector<uint8_t> SerializePlayerForm(const PlayerForm& form);
+
+struct PlayerFormReadReport {
+    int textRepairs = 0;     // strings that were not UTF-8 and were read as ToUtf8 makes them
+    size_t peakBytes = 0;    // most memory the read held at once, the input not included
+};
 // Reads a stream whose root is a PlayerForm. Members are matched by name: unknown ones are
-// skipped, missing ones keep their constructor values.
-eng::nrbf::Result<PlayerForm> DeserializePlayerForm(std::span<const uint8_t> bytes);
+// skipped, missing ones keep their constructor values. Time is linear in the input, memory at
+// most eng::nrbf::kMemoryPerInputByte bytes per input byte plus eng::nrbf::kMemoryFixed.
+eng::nrbf::Result<PlayerForm> DeserializePlayerForm(std::span<const uint8_t> bytes,
+                                                    PlayerFormReadReport* report = nullptr);
+// The reader for any layout of the record. DeserializePlayerForm reads the formatter's own layout
+// in one pass and hands every other stream to this one, which reads that layout the same way.
+eng::nrbf::Result<PlayerForm> DeserializePlayerFormGeneral(std::span<const uint8_t> bytes,
+                                                           PlayerFormReadReport* report = nullptr);

@@ -20,12 +20,16 @@ constexpr int kMaxAsideCopies = 100;
 
 std::vector<uint8_t> SerializeRecord(const PlayerForm& data) { return SerializePlayerForm(data); }
 
-bool DeserializeRecord(std::span<const uint8_t> bytes, PlayerForm& out, std::string& why) {
-    auto r = DeserializePlayerForm(bytes);
+bool DeserializeRecord(std::span<const uint8_t> bytes, PlayerForm& out, std::string& why,
+                       std::vector<std::string>& notes) {
+    PlayerFormReadReport report;
+    auto r = DeserializePlayerForm(bytes, &report);
     if (!r) {
         why = r.error().message;
         return false;
     }
+    // Written back as it was read, so the peer can read it too; the original is kept aside.
+    if (report.textRepairs) notes.push_back(std::to_string(report.textRepairs) + " text(s) not UTF-8");
     out = std::move(*r);
     return true;
 }
@@ -118,15 +122,16 @@ std::filesystem::path DataControl<T>::PathOf(const std::string& fileName) {
 }
 
 template <class T>
-bool DataControl<T>::Save(const std::string& fileName, const T& data) {
+bool DataControl<T>::Save(const std::string& fileName, const T& data, std::function<void(bool written)> done) {
     const auto path = PathOf(fileName);
-    const std::vector<uint8_t> bytes = SerializeRecord(data);
+    std::vector<uint8_t> bytes = SerializeRecord(data);
     if (bytes.size() > kMaxFileBytes) {
         eng::Log("DataControl: not saving " + path.string() + ": record of " + std::to_string(bytes.size()) +
                  " bytes is over the " + std::to_string(kMaxFileBytes) + " byte limit");
         return false;
     }
-    return eng::DataFolder::WriteFileAtomic(path, bytes);
+    eng::DiskWriter::Get().Write(path, std::move(bytes), std::move(done));
+    return true;
 }
 
 template <class T>
@@ -168,6 +173,7 @@ T DataControl<T>::Load(const std::string& fileName, T data, LoadReport* report) 
         return std::move(data);
     };
 
+    eng::DiskWriter::Get().WaitFor(path);
     std::vector<uint8_t> bytes;
     std::string why;
     switch (eng::ReadFileCapped(path, kMaxFileBytes, bytes, &why)) {
@@ -186,9 +192,8 @@ T DataControl<T>::Load(const std::string& fileName, T data, LoadReport* report) 
     }
 
     T record;
-    if (!DeserializeRecord(bytes, record, why)) return damaged(why);
-
     std::vector<std::string> notes;
+    if (!DeserializeRecord(bytes, record, why, notes)) return damaged(why);
     Repair(record, notes);
     if (notes.empty()) return record;
 
@@ -201,7 +206,7 @@ T DataControl<T>::Load(const std::string& fileName, T data, LoadReport* report) 
     eng::Log("DataControl: repaired save " + path.string() + " (" + rep.reason + ")" +
              (rep.keptAs.empty() ? std::string(", original left in place")
                                  : ", original kept as " + rep.keptAs.string()) +
-             (rewritten ? ", repaired record written" : ""));
+             (rewritten ? ", repaired record being written" : ""));
     return record;
 }
 

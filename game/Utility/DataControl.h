@@ -6,9 +6,11 @@
 // anything can overwrite it. Load always hands back a record every caller can index safely.
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/core/datafolder.h"
 #include "game/Main/PlayerForm.h"
 
 template <class T>
@@ -33,11 +35,14 @@ public:
     // Data folder, separator and file name.
     static std::filesystem::path PathOf(const std::string& fileName);
 
-    // Writes the whole record atomically (temp file, fsync, rename): a crash mid-save leaves the
-    // old file. False, with a log line, when it could not be written.
-    static bool Save(const std::string& fileName, const T& data);
+    // Encodes the record here and has it written atomically (temp file, fsync, rename) on the disk
+    // writer's thread: a crash mid-save leaves the old file. `done` runs on the game's thread once
+    // the write has finished, with its outcome. False, with a log line, when the record is refused
+    // (then nothing is written and `done` does not run).
+    static bool Save(const std::string& fileName, const T& data, std::function<void(bool written)> done = {});
 
-    // The record in the file, or `data` when there is none or it is damaged.
+    // The record in the file, or `data` when there is none or it is damaged. Waits for a write of
+    // the file still on its way.
     static T Load(const std::string& fileName, T data, LoadReport* report = nullptr);
 
     // Moves `file` to the first free name of file + "." + suffix, then ".2" up to ".100", never

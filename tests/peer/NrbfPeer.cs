@@ -205,9 +205,9 @@ public static class NrbfPeer
         cases.Add(new KeyValuePair<string, PlayerForm>("nulls", nulls));
 
         var longRun = Fresh();
-        longRun.stageInfo = new StageInfo[600];
+        longRun.stageInfo = new StageInfo[32];
         longRun.stageInfo[0] = FreshStage(0);
-        longRun.stageInfo[599] = FreshStage(599);
+        longRun.stageInfo[31] = FreshStage(31);
         cases.Add(new KeyValuePair<string, PlayerForm>("longnullrun", longRun));
 
         // One string object in two members, and the same arrays and stage object shared.

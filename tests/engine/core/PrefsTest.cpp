@@ -30,12 +30,15 @@ void WriteRaw(const fs::path& p, std::string_view bytes) {
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
+// Writes go through the writer thread: each look at the disk waits for them first.
 std::string ReadRaw(const fs::path& p) {
+    eng::DiskWriter::Get().Flush();
     std::ifstream in(p, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 std::set<std::string> Listing(const fs::path& dir) {
+    eng::DiskWriter::Get().Flush();
     std::set<std::string> names;
     for (auto& e : fs::directory_iterator(dir)) names.insert(e.path().filename().string());
     return names;
@@ -194,6 +197,7 @@ TEST_F(PrefsTest, MissingFileIsAnEmptyStore) {
     EXPECT_EQ(LogSink::Lines().size(), 1u);
     EXPECT_FALSE(fs::exists(file_));  // nothing written until something is set
     EXPECT_TRUE(p.SetString("Lang", "TH"));
+    eng::DiskWriter::Get().Flush();
     EXPECT_TRUE(fs::exists(file_));
 }
 
@@ -238,12 +242,12 @@ TEST_F(PrefsTest, FailedWriteIsReportedAndKeptInMemory) {
     ASSERT_TRUE(p.Open(sub / "prefs.txt"));
     fs::remove_all(sub);
     LogSink::Clear();
-    EXPECT_FALSE(p.SetInt("SFXMute", 1));
+    EXPECT_TRUE(p.SetInt("SFXMute", 1));  // queued; the writer reports the failure later
+    eng::DiskWriter::Get().Flush();
     EXPECT_TRUE(LogSink::Contains("not saved"));
     EXPECT_EQ(p.GetInt("SFXMute"), 1);
-    EXPECT_FALSE(p.Save());
     fs::create_directories(sub);
-    EXPECT_TRUE(p.Save());
+    EXPECT_TRUE(p.SetInt("SFXMute", 1));  // the same value is written again: the last write failed
     Prefs q;
     ASSERT_TRUE(q.Open(sub / "prefs.txt"));
     EXPECT_EQ(q.GetInt("SFXMute"), 1);

@@ -138,5 +138,5 @@ TEST(Nrbf, NullRunsCannotInflateMemory) {
     Append(b, {0x0B});
     auto doc = Document::Parse(b);
     ASSERT_FALSE(doc);
-    EXPECT_NE(doc.error().message.find("beyond what the stream can hold"), std::string::npos) << doc.error().message;
+    EXPECT_NE(doc.error().message.find("needs more memory than 16 bytes per byte"), std::string::npos) << doc.error().message;
 }

@@ -185,6 +185,7 @@ struct GameLoopTest : ::testing::Test {
     }
 
     PlayerForm OnDisk() const {
+        eng::DiskWriter::Get().Flush();
         std::ifstream in(d.dataFolder() / "Kaloma.klx", std::ios::binary);
         std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         auto r = DeserializePlayerForm(bytes);

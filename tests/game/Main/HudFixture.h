@@ -111,6 +111,7 @@ struct HudTest : ::testing::Test {
     }
     // The record in the save file, read back from disk.
     PlayerForm OnDisk() const {
+        eng::DiskWriter::Get().Flush();
         std::ifstream in(DataControl<PlayerForm>::PathOf("Kaloma.klx"), std::ios::binary);
         std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         auto r = DeserializePlayerForm(bytes);

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
+#include "engine/core/datafolder.h"
 #include "engine/core/log.h"
 #include "engine/core/prefs.h"
 #include "engine/core/world.h"
@@ -18,6 +20,7 @@ namespace fs = std::filesystem;
 namespace {
 
 std::vector<uint8_t> ReadRaw(const fs::path& p) {
+    eng::DiskWriter::Get().Flush();
     std::ifstream in(p, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
@@ -140,10 +143,42 @@ TEST_F(PlayerDataTest, EmptyUserKeyReadsAndWritesNothingUntilASave) {
     EXPECT_EQ(ReadRaw(SavePath().string() + ".old"), older);
 }
 
-TEST_F(PlayerDataTest, LostPreferencesDoNotWipeTheSaveFile) {
+TEST_F(PlayerDataTest, LostPreferencesBringTheSavedProgressBack) {
+    const auto older = SerializePlayerForm(FullForm());
+    const fs::path prefsFile = eng::Prefs::Get().File();
+    struct Case {
+        const char* name;
+        const char* prefs;  // nullptr: no file
+    };
+    for (const Case& c : {Case{"missing", nullptr}, Case{"damaged", "ENGPREFS 1\ns userKey"},
+                          Case{"cut short", "ENGPREFS 1\ns Lang TH\ns userKey -\n"}}) {
+        SCOPED_TRACE(c.name);
+        for (const auto& e : fs::directory_iterator(prefsFile.parent_path())) fs::remove_all(e.path());
+        WriteRaw(SavePath(), older);
+        if (c.prefs) WriteRaw(prefsFile, std::vector<uint8_t>(c.prefs, c.prefs + strlen(c.prefs)));
+        eng::Prefs::Get().Open(prefsFile);
+        eng::LogSink::Clear();
+        EXPECT_TRUE(pd->CheckSave());
+        EXPECT_TRUE(eng::LogSink::Contains("Preferences lost, progress restored from Kaloma.klx"));
+        EXPECT_EQ(pd->coin, FullForm().coin);
+        EXPECT_EQ(pd->playerName, *FullForm().name);
+        EXPECT_EQ(ReadRaw(SavePath()), older);
+        EXPECT_FALSE(fs::exists(SavePath().string() + ".old"));
+        // The preferences are written again, so the next start reads the save as usual.
+        eng::DiskWriter::Get().Flush();
+        eng::Prefs again;
+        ASSERT_TRUE(again.Open(prefsFile));
+        EXPECT_EQ(again.GetString("userKey"), "-");
+    }
+}
+
+TEST_F(PlayerDataTest, ClearedPreferencesStartAFreshProfileAndKeepTheOldFile) {
     const auto older = SerializePlayerForm(FullForm());
     WriteRaw(SavePath(), older);
-    EXPECT_FALSE(pd->CheckSave());  // no "userKey": a fresh profile
+    eng::Prefs::Get().SetString("Lang", "TH");
+    eng::DiskWriter::Get().Flush();
+    eng::Prefs::Get().Open(eng::Prefs::Get().File());  // read as it is, without "userKey"
+    EXPECT_FALSE(pd->CheckSave());
     EXPECT_EQ(OnDisk().coin, 500);
     EXPECT_EQ(ReadRaw(SavePath().string() + ".old"), older);
     EXPECT_TRUE(eng::LogSink::Contains("kept as"));
@@ -479,14 +514,17 @@ TEST_F(PlayerDataTest, SuccessCallbackRunsOnceAfterTheCallReturns) {
     caller->fn = [&] {
         pd->SaveGame([&] { order.push_back("saved"); }, [&] { order.push_back("failed"); });
         order.push_back("returned");
-        EXPECT_TRUE(fs::exists(SavePath()));  // written before the call returned
-        pd->SaveGame();                       // a later save in the same frame runs nothing more
+        pd->SaveGame();  // a later save in the same frame runs nothing more
         order.push_back("second save");
     };
+    d.Frame();
+    eng::DiskWriter::Get().Flush();
+    EXPECT_TRUE(fs::exists(SavePath()));
     d.Frame();
     EXPECT_EQ(order, (std::vector<std::string>{"returned", "second save", "saved"}));
     d.Frames(3);
     pd->SaveGame();
+    eng::DiskWriter::Get().Flush();
     d.Frame();
     EXPECT_EQ(order.size(), 3u);
 }
@@ -496,6 +534,7 @@ TEST_F(PlayerDataTest, FailedWriteRunsTheFailureCallbackInstead) {
     std::vector<std::string> order;
     pd->SaveGame([&] { order.push_back("saved"); }, [&] { order.push_back("failed"); });
     EXPECT_TRUE(order.empty());
+    eng::DiskWriter::Get().Flush();
     d.Frame();
     EXPECT_EQ(order, std::vector<std::string>{"failed"});
     EXPECT_TRUE(eng::LogSink::Contains("Save failed"));
@@ -504,4 +543,48 @@ TEST_F(PlayerDataTest, FailedWriteRunsTheFailureCallbackInstead) {
     pd->SaveGame();
     d.Frame();
     EXPECT_EQ(order, std::vector<std::string>{"failed"});
+}
+
+TEST_F(PlayerDataTest, ABurstOfSavesEndsWithTheNewestAndEachCallbackOnceInOrder) {
+    std::vector<int> order;
+    for (int i = 0; i < 50; ++i) {
+        pd->AddMoney(1);
+        pd->SaveGame([&order, i] { order.push_back(i); }, [&order, i] { order.push_back(-1 - i); });
+    }
+    eng::DiskWriter::Get().Flush();
+    d.Frame();
+    std::vector<int> want(50);
+    for (int i = 0; i < 50; ++i) want[static_cast<size_t>(i)] = i;
+    EXPECT_EQ(order, want);
+    EXPECT_EQ(OnDisk().coin, 550);
+    d.Frames(2);
+    EXPECT_EQ(order.size(), 50u);
+}
+
+TEST_F(PlayerDataTest, WhatCannotBeKeptAsideIsNeverWrittenOver) {
+    // A damaged file with every aside name taken stays where it is, and so do the copies.
+    const std::vector<uint8_t> damaged = {'n', 'o', 't', ' ', 'a', ' ', 's', 'a', 'v', 'e'};
+    WriteRaw(SavePath(), damaged);
+    const std::vector<uint8_t> copy = {'c', 'o', 'p', 'y'};
+    for (const char* suffix : {".damaged", ".old"})
+        for (int n = 1; n <= 100; ++n)
+            WriteRaw(SavePath().string() + suffix + (n == 1 ? std::string() : "." + std::to_string(n)), copy);
+    eng::Prefs::Get().SetString("userKey", "-");
+    EXPECT_TRUE(pd->CheckSave());
+    EXPECT_EQ(pd->coin, 500);  // a sound fresh profile in memory
+    std::vector<std::string> order;
+    eng::LogSink::Clear();
+    pd->UpdateNameAndGender("Mali", 1);
+    pd->SaveGame([&] { order.push_back("saved"); }, [&] { order.push_back("failed"); });
+    eng::DiskWriter::Get().Flush();
+    d.Frame();
+    EXPECT_EQ(order, std::vector<std::string>{"failed"});
+    EXPECT_TRUE(eng::LogSink::Contains("could not be kept aside, not writing over it"));
+    EXPECT_EQ(ReadRaw(SavePath()), damaged);
+    EXPECT_EQ(ReadRaw(SavePath().string() + ".old.100"), copy);
+    // Once there is room, the next save keeps the file aside and writes.
+    fs::remove(SavePath().string() + ".old.7");
+    pd->SaveGame();
+    EXPECT_EQ(ReadRaw(SavePath().string() + ".old.7"), damaged);
+    EXPECT_EQ(OnDisk().name, "Mali");
 }

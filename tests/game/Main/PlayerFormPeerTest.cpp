@@ -165,4 +165,18 @@ TEST(PlayerFormPeer, PeerReadsWhatWeWrote) {
         ASSERT_EQ(rc, 0) << name << ": " << out;
         EXPECT_EQ(out, Dump(form)) << name;
     }
+    // Text that is not UTF-8 reaches the file well-formed, so the peer (which refuses such a
+    // stream) reads it, as the repaired text.
+    PlayerForm badText = FullForm();
+    badText.name = "A\xFF" "B";
+    badText.question = "\xED\xA0\x80 \xF0\x9F";
+    PlayerForm repaired = badText;
+    repaired.name = eng::nrbf::ToUtf8(*badText.name);
+    repaired.question = eng::nrbf::ToUtf8(*badText.question);
+    const fs::path file = GetPeer().dir / "ours-badtext.bin";
+    const auto bytes = SerializePlayerForm(badText);
+    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    auto [rc, out] = RunCommand("mono " + Quote(GetPeer().exe) + " read " + Quote(file) + " 2>&1");
+    ASSERT_EQ(rc, 0) << out;
+    EXPECT_EQ(out, Dump(repaired));
 }

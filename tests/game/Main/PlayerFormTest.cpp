@@ -83,7 +83,7 @@ TEST(PlayerForm, RoundTrips) {
     (*nulls.stageInfo)[0]->stageScore.reset();
     (*nulls.stageInfo)[2]->clearStars.emplace();
     PlayerForm longRun = FreshForm();
-    longRun.stageInfo->resize(700);
+    longRun.stageInfo->resize(kMaxRecordArray);
     PlayerForm noStages = FreshForm();
     noStages.stageInfo.reset();
 
@@ -179,17 +179,17 @@ TEST(PlayerForm, ReadsOffsetBinaryArrayAndLongNullRuns) {
     Bytes s;
     s.header(1).u8(12).i32(2).str("L");
     s.u8(5).i32(1).str("PlayerForm").i32(1).str("stageInfo").u8(4).str("StageInfo[]").i32(2).i32(2);
-    // SingleOffset with lower bound 0, 302 elements: 150 nulls, a stage, 151 nulls.
-    s.u8(7).i32(3).u8(3).i32(1).i32(302).i32(0).u8(4).str("StageInfo").i32(2);
-    s.u8(14).i32(150).ref(4).u8(14).i32(151);
+    // SingleOffset with lower bound 0, 30 elements: 14 nulls, a stage, 15 nulls.
+    s.u8(7).i32(3).u8(3).i32(1).i32(30).i32(0).u8(4).str("StageInfo").i32(2);
+    s.u8(14).i32(14).ref(4).u8(14).i32(15);
     s.u8(5).i32(4).str("StageInfo").i32(1).str("stageID").u8(0).u8(8).i32(2).i32(9);
     s.u8(11);
     auto f = DeserializePlayerForm(Span(s.b));
     ASSERT_TRUE(f) << f.error().message;
-    ASSERT_EQ(f->stageInfo->size(), 302u);
-    EXPECT_EQ(std::count(f->stageInfo->begin(), f->stageInfo->end(), std::nullopt), 301);
-    EXPECT_EQ((*f->stageInfo)[150]->stageID, 9);
-    EXPECT_EQ((*f->stageInfo)[150]->placeID, -1);
+    ASSERT_EQ(f->stageInfo->size(), 30u);
+    EXPECT_EQ(std::count(f->stageInfo->begin(), f->stageInfo->end(), std::nullopt), 29);
+    EXPECT_EQ((*f->stageInfo)[14]->stageID, 9);
+    EXPECT_EQ((*f->stageInfo)[14]->placeID, -1);
     EXPECT_EQ(f->playerID, "0");
 }
 
@@ -231,10 +231,10 @@ TEST(PlayerForm, DamagedStreamsAreRefused) {
         {"bad length prefix", [&](auto& b) { b.insert(b.begin() + udid + 5, {0xFF, 0xFF, 0xFF, 0xFF, 0x7F}); },
          "bad length prefix of string"},
         {"huge int array", [&](auto& b) { put32(b, firstIntArray + 5, 0x7FFFFFFF); },
-         "array of 2147483647 Int32 is beyond the"},
+         "array of 2147483647 elements, more than the 32 this record can have"},
         {"negative int array", [&](auto& b) { put32(b, firstIntArray + 5, -1); }, "array length is negative (-1)"},
         {"huge stage array", [&](auto& b) { put32(b, stageArray + 10, 0x7FFFFFFF); },
-         "array length 2147483647 is beyond what the stream can hold"},
+         "array of 2147483647 elements, more than the 32 this record can have"},
         {"missing object", [&](auto& b) { put32(b, stageRef + 1, 99); },
          "reference to object 99, which the stream does not hold"},
         {"cyclic", [&](auto& b) { put32(b, stageRef + 1, 1); }, "PlayerForm.stageInfo: cyclic reference to object 1"},
@@ -343,19 +343,20 @@ TEST(PlayerForm, DeepNestingIsRefused) {
 }
 
 TEST(PlayerForm, SharedObjectsCannotMultiplyCopies) {
-    // 2000 stage references to one stage whose four members share one big array.
+    // 32 stage references to one stage whose four members share one array: every copy is counted.
     Bytes s;
     s.header(1).u8(12).i32(2).str("L");
     s.u8(5).i32(1).str("PlayerForm").i32(1).str("stageInfo").u8(4).str("StageInfo[]").i32(2).i32(2).ref(3);
-    s.u8(7).i32(3).u8(0).i32(1).i32(2000).u8(4).str("StageInfo").i32(2);
-    for (int i = 0; i < 2000; ++i) s.ref(4);
+    s.u8(7).i32(3).u8(0).i32(1).i32(32).u8(4).str("StageInfo").i32(2);
+    for (int i = 0; i < 32; ++i) s.ref(4);
     s.u8(5).i32(4).str("StageInfo").i32(4).str("stageScore").str("stagePoints").str("clearStars").str("upgradeLevel");
     s.u8(7).u8(7).u8(7).u8(7).u8(8).u8(8).u8(8).u8(8).i32(2).ref(5).ref(5).ref(5).ref(5);
-    s.u8(15).i32(5).i32(5000).u8(8);
-    s.b.resize(s.b.size() + 20000);
+    s.u8(15).i32(5).i32(32).u8(8);
+    s.b.resize(s.b.size() + 32 * 4);
     s.u8(11);
-    auto f = DeserializePlayerForm(Span(s.b));
-    ASSERT_FALSE(f);
-    EXPECT_NE(f.error().message.find("shared objects add up to more data than the stream can hold"), std::string::npos)
-        << f.error().message;
+    PlayerFormReadReport report;
+    auto f = DeserializePlayerForm(Span(s.b), &report);
+    ASSERT_TRUE(f) << f.error().message;
+    EXPECT_EQ(f->stageInfo->size(), 32u);
+    EXPECT_LE(report.peakBytes, s.b.size() * eng::nrbf::kMemoryPerInputByte + eng::nrbf::kMemoryFixed);
 }

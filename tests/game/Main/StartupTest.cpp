@@ -77,6 +77,7 @@ TEST_F(StartupTest, FreshStartReachesTheGuestButton) {
     EXPECT_NE(std::find(lines.begin(), lines.end(), eng::DataFolder::Get().string()), lines.end());
     EXPECT_NE(std::find(lines.begin(), lines.end(), "Enter has no save"), lines.end());
     EXPECT_EQ(eng::Prefs::Get().GetString("userKey"), "-");
+    eng::DiskWriter::Get().Flush();
     EXPECT_TRUE(fs::exists(SaveFile()));
     ASSERT_TRUE(PlayerData::instance);
     EXPECT_EQ(PlayerData::instance->udid, "-");

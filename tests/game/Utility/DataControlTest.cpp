@@ -28,6 +28,7 @@ void WriteRaw(const fs::path& p, const std::vector<uint8_t>& bytes) {
 }
 
 std::vector<uint8_t> ReadRaw(const fs::path& p) {
+    eng::DiskWriter::Get().Flush();
     std::ifstream in(p, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
@@ -118,9 +119,11 @@ TEST_F(DataControlTest, FailedWriteKeepsTheOldFile) {
     const auto before = ReadRaw(Path());
     fs::create_directory(Aside(".tmp"));  // the temp file can't be created
     eng::LogSink::Clear();
-    EXPECT_FALSE(Control::Save(kFile, FullForm()));
-    EXPECT_FALSE(eng::LogSink::Lines().empty());
+    std::vector<bool> outcomes;
+    EXPECT_TRUE(Control::Save(kFile, FullForm(), [&](bool written) { outcomes.push_back(written); }));
     EXPECT_EQ(ReadRaw(Path()), before);
+    EXPECT_EQ(outcomes, std::vector<bool>{false});
+    EXPECT_TRUE(eng::LogSink::Contains("cannot create temp file"));
 }
 
 namespace {
@@ -255,7 +258,7 @@ TEST_F(DataControlTest, DamagedRecordsAreRepaired) {
              EXPECT_EQ(stall(f, 2), *(*FullForm().stageInfo)[2]);
              EXPECT_EQ(stall(f, 3), FreshStage(3));
          }},
-        {"long stage list", [](PlayerForm& f) { f.stageInfo->resize(40, FreshStage(0)); },
+        {"long stage list", [](PlayerForm& f) { f.stageInfo->resize(kMaxRecordArray, FreshStage(0)); },
          [&](const PlayerForm& f) { EXPECT_EQ(stall(f, 9), *(*FullForm().stageInfo)[9]); }},
         {"empty stage list", [](PlayerForm& f) { f.stageInfo->clear(); },
          [&](const PlayerForm& f) { EXPECT_EQ(stall(f, 0), FreshStage(0)); }},

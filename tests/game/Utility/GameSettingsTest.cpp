@@ -386,6 +386,7 @@ TEST_F(GameSettingsTest, SaveNowShowsSuccessAfterTheBoxHasClosed) {
         eng::LogSink::Clear();
         box->Confirm();
         EXPECT_TRUE(eng::LogSink::Contains("Do backup"));
+        eng::DiskWriter::Get().Flush();  // the write is done on the writer's thread
         EXPECT_TRUE(fs::exists(file));
         EXPECT_EQ(LoadBlockControl::instance->blockStyle, 0);  // the saving screen
         EXPECT_FALSE(box->isOpen);
@@ -414,6 +415,7 @@ TEST_F(GameSettingsTest, FailedSaveNowSaysSo) {
     fs::create_directory(DataControl<PlayerForm>::PathOf("Kaloma.klx").string() + ".tmp");
     Press("Settings/Panel/Backup");
     box->Confirm();
+    eng::DiskWriter::Get().Flush();
     d.Frame();
     EXPECT_EQ(LoadBlockControl::instance->blockStyle, -1);
     ASSERT_TRUE(box->isOpen);
@@ -435,6 +437,7 @@ TEST_F(GameSettingsTest, SwapAccountBacksUpThenClearsEverything) {
     EXPECT_EQ(box->detailText->text, "Your save fill will backup\nThen prompt you to log in again");
     box->Confirm();
     EXPECT_EQ(LoadBlockControl::instance->blockStyle, 0);
+    eng::DiskWriter::Get().Flush();
     d.Frame();
     ASSERT_TRUE(box->isOpen);
     EXPECT_EQ(box->header->text, "Backup Success");
@@ -465,6 +468,7 @@ TEST_F(GameSettingsTest, SwapWithAFailedBackupKeepsTheProfile) {
     fs::create_directory(DataControl<PlayerForm>::PathOf("Kaloma.klx").string() + ".tmp");
     Press("Settings/Panel/Swap");
     box->Confirm();
+    eng::DiskWriter::Get().Flush();
     d.Frame();
     ASSERT_TRUE(box->isOpen);
     EXPECT_EQ(box->header->text, "Backup Failed");
