@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "PorridgeFixture.h"
+#include "game/Main/PictureLooks.h"
 
 namespace {
 
@@ -205,6 +206,42 @@ TEST_F(PorridgeCupTest, EachStageOpensExactlyItsTrays) {
             auto* pic = ctrl->picker->picGroup->GetChild(n)->gameObject()->GetComponent<eng::SpriteRenderer>();
             EXPECT_EQ(pic->sprite == locked, !open) << n;
         }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+using namespace pc;
+
+const eng::PlaceholderLook& LookOf(const std::string& path) {
+    static const eng::PlaceholderLook none;
+    eng::SpritePtr s = eng::Resources::LoadSprite(path);
+    EXPECT_TRUE(s) << path;
+    return s ? s->look : none;
+}
+
+TEST_F(PorridgeTest, EachMenuHasOnePictureInTheBubbleInTheCupAndInTheBook) {
+    Open(2, false, "EN");
+    const StallDef& def = PorridgeDef();
+    for (int m = 0; m < 6; ++m) {
+        const eng::PlaceholderLook& menu = LookOf(def.OrderPicture(m));
+        EXPECT_FALSE(menu.glyphs.empty()) << m;
+        EXPECT_EQ(menu, PorridgeMenuLook(m)) << m;
+        EXPECT_EQ(Cup(0)->foodDone[static_cast<size_t>(m)]->look, menu) << m;
+        for (int other = 0; other < m; ++other) EXPECT_NE(LookOf(def.OrderPicture(other)), menu) << m << " vs " << other;
+    }
+    for (size_t k = 0; k < def.bookOrder.size(); ++k)
+        EXPECT_EQ(LookOf(def.BookFoodPicture(static_cast<int>(k))), PorridgeMenuLook(def.bookOrder[k])) << k;
+    // A tray, the item lifted from it, the same item in a cup and in the book look alike; trays differ.
+    for (int n = 0; n < C::TrayCount; ++n) {
+        const std::string k = std::to_string(n);
+        const auto& tray = LookOf("Porridge/Tray/" + k).glyphs;
+        EXPECT_FALSE(tray.empty()) << n;
+        for (const std::string& same : {"Porridge/Item/" + k, "Porridge/InCup/" + k, def.BookIngredientPicture(n)})
+            EXPECT_EQ(LookOf(same).glyphs, tray) << same;
+        for (int other = 0; other < n; ++other) EXPECT_NE(LookOf("Porridge/Tray/" + std::to_string(other)).glyphs, tray) << n;
     }
 }
 
