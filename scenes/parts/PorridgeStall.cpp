@@ -63,10 +63,10 @@ const Vec2 kBoxAt{-3.6f, 1.8f};
 const Vec2 kTraySize{1.3f, 1.1f};
 const Vec2 kCupSize{2.5f, 2.3f};
 
-// Inside a cup: the base across the bottom, four more in two rows above it. No dish holds two
-// ingredients that share a place (rice or congee or soup base; congee meat, coriander, ginger,
-// egg; blood soup's gourd leaves, pork, blood pudding, organs; fish gruel's coriander, fish,
-// radish, soup).
+// Inside a cup: rice or congee across the bottom, four more in two rows above it; the soup has
+// one place, top right, as a base and poured onto rice alike. No dish holds two ingredients that
+// share a place (congee: its meat, coriander, ginger, egg; blood soup: soup, gourd leaves, pork,
+// blood pudding, organs; fish boiled rice: rice, coriander, fish, radish, soup).
 constexpr std::array<int, C::TrayCount> kCupSlot = {0, 3, 3, 1, 0, 2, 2, 2, 2, 1, 4, 3, 0, 4};
 Vec2 CupSlotPos(int tray) {
     switch (kCupSlot[static_cast<size_t>(tray)]) {
