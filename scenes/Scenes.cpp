@@ -7,6 +7,7 @@ void RegisterScene_SelectScene_Tutorial();
 
 void RegisterScene_GameKanomjeen();
 void RegisterScene_GamePorridge();
+void RegisterScene_GameNoodle();
 
 void RegisterAllScenes() {
     RegisterScene_SplashScreen();
@@ -22,6 +23,7 @@ void RegisterAllScenes() {
     RegisterScene_SelectScene_Tutorial();
     RegisterScene_GameKanomjeen();
     RegisterScene_GamePorridge();
+    RegisterScene_GameNoodle();
 }
 
 const char* FirstSceneName() { return "SplashScreen"; }

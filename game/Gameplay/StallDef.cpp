@@ -19,12 +19,15 @@ const StallDef* StallDef::Get(int index) {
 
 int StallDef::Count() { return static_cast<int>(kStalls.size()); }
 
-std::vector<MenuDef> StallDef::Book() const {
-    if (bookOrder.empty()) return menus;
-    std::vector<MenuDef> book;
+std::vector<const MenuDef*> StallDef::Book() const {
+    std::vector<const MenuDef*> out;
+    if (bookOrder.empty()) {
+        for (const MenuDef& m : menus) out.push_back(&m);
+        return out;
+    }
     for (int m : bookOrder)
-        if (m >= 0 && static_cast<size_t>(m) < menus.size()) book.push_back(menus[static_cast<size_t>(m)]);
-    return book;
+        if (m >= 0 && m < static_cast<int>(menus.size())) out.push_back(&menus[static_cast<size_t>(m)]);
+    return out;
 }
 
 bool StallDef::HasLesson(int stage) const {

@@ -35,11 +35,13 @@ struct StallDef {
     int comboTime = 0;   // seconds handed to StartGame; 0 while the stall is not built
     int places = 3;      // customer places
     std::string wildCode, specialCode;
-    std::vector<MenuDef> menus;  // by menu index
-    std::vector<int> bookOrder;  // the recipe book's entries as menu indices; empty: the menus in order
+    std::vector<MenuDef> menus;
     std::vector<IngredientDef> ingredients;
     std::vector<StallStage> stages;  // by stage; later stages reuse the last line
     std::vector<int> lessonStages;   // the stages that have a lesson
+    // The recipe book's entries as menu indices, where the book lists the menus in another
+    // order; empty: menu order.
+    std::vector<int> bookOrder;
 
     std::string PlayScene() const { return "Game" + folder; }
     std::string LessonScene() const { return PlayScene() + "_Tutorial"; }
@@ -50,8 +52,8 @@ struct StallDef {
         return "Recipe/" + std::to_string(index) + "/ingredient/" + std::to_string(n);
     }
     bool Built() const { return comboTime > 0; }
-    // The recipe book's entries, in the book's order.
-    std::vector<MenuDef> Book() const;
+    // The menus in the recipe book's order.
+    std::vector<const MenuDef*> Book() const;
     bool HasLesson(int stage) const;
     // The lesson count to store once lesson `stage` has been seen: stages without a lesson
     // between it and the next lesson are counted as seen too.

@@ -3,15 +3,15 @@
 #include "KanomjeenLessonPlayer.h"
 
 #include "game/Tutorial/ConversationBox.h"
-#include "tests/game/Player/ScreenRects.h"
+#include "tests/game/StallKit/ScreenBoxes.h"
 
 namespace {
 
 using namespace kj;
 
-using player::OfUi;
-using player::OnScreen;
-using Box = player::ScreenBox;
+using stallkit::OfUi;
+using stallkit::OnScreen;
+using Box = stallkit::ScreenBox;
 
 struct KanomjeenLessonLayoutTest : KanomjeenTest {};
 

@@ -1,11 +1,13 @@
 #pragma once
-// Screen rectangles of world objects and UI objects, for the checks of what covers what.
+// Screen rectangles of what a stall scene shows, for the layout checks: a world rect through
+// the main camera, a UI rect about its object, a collider's area.
 #include <algorithm>
 
+#include "engine/core/input.h"
 #include "engine/core/render.h"
 #include "engine/core/ui_rect.h"
 
-namespace player {
+namespace stallkit {
 
 struct ScreenBox {
     float x0, y0, x1, y1;
@@ -13,7 +15,6 @@ struct ScreenBox {
     bool Inside(float w, float h) const { return x0 >= 0 && y0 >= 0 && x1 <= w && y1 <= h; }
 };
 
-// A world rect on the screen of the main camera.
 inline ScreenBox OnScreen(eng::Vec2 centre, eng::Vec2 size) {
     eng::Camera* cam = eng::Camera::main();
     const eng::Vec3 a = cam->WorldToScreenPoint({centre.x - size.x / 2, centre.y - size.y / 2, 0});
@@ -21,11 +22,15 @@ inline ScreenBox OnScreen(eng::Vec2 centre, eng::Vec2 size) {
     return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
 }
 
-// A UI rect about its object's screen position.
 inline ScreenBox OfUi(eng::GameObject* go) {
     auto* rt = eng::RectOf(go);
     const eng::Vec3 p = go->transform().position();
     return {p.x - rt->sizeDelta.x / 2, p.y - rt->sizeDelta.y / 2, p.x + rt->sizeDelta.x / 2, p.y + rt->sizeDelta.y / 2};
 }
 
-}  // namespace player
+inline ScreenBox OfCollider(eng::GameObject* go) {
+    const eng::Vec3 at = go->transform().position();
+    return OnScreen({at.x, at.y}, go->GetComponent<eng::BoxCollider2D>()->size);
+}
+
+}  // namespace stallkit
