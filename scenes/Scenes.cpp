@@ -6,6 +6,7 @@ void RegisterScene_SelectScene();
 void RegisterScene_SelectScene_Tutorial();
 
 void RegisterScene_GameKanomjeen();
+void RegisterScene_GamePorridge();
 void RegisterScene_GameNoodle();
 void RegisterScene_GameRadna();
 
@@ -22,6 +23,7 @@ void RegisterAllScenes() {
     RegisterScene_SelectScene();
     RegisterScene_SelectScene_Tutorial();
     RegisterScene_GameKanomjeen();
+    RegisterScene_GamePorridge();
     RegisterScene_GameNoodle();
     RegisterScene_GameRadna();
 }

@@ -145,8 +145,11 @@ public:
     // Should `item` lose `dish` before (binned in a scene that leaves the bin on), the steps
     // from `first` to `last` are said again so that the player makes it anew, instead of
     // waiting for a serve that can't come.
+    // The customer has taken this dish when it is awaited fewer times than when the wait began.
     eng::Routine WaitForServe(InteractListener* item, std::string dish, int getter, size_t first, size_t last);
     bool CustomerServed(int getter) const;
+    // How often the customer at reference object `getter` still awaits dish.
+    int AwaitedCount(int getter, const std::string& dish) const;
     // Says steps first to last - 1 of this stage's lesson again with their actions, then step
     // last's guide and lines.
     eng::Routine Remake(size_t first, size_t last);
