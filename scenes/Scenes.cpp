@@ -6,6 +6,10 @@ void RegisterScene_SelectScene();
 void RegisterScene_SelectScene_Tutorial();
 
 void RegisterScene_GameKanomjeen();
+void RegisterScene_GameTomYum();
+void RegisterScene_GamePadThai();
+void RegisterScene_GameFriedRice();
+void RegisterScene_GameBasil();
 
 void RegisterAllScenes() {
     RegisterScene_SplashScreen();
@@ -20,6 +24,10 @@ void RegisterAllScenes() {
     RegisterScene_SelectScene();
     RegisterScene_SelectScene_Tutorial();
     RegisterScene_GameKanomjeen();
+    RegisterScene_GameTomYum();
+    RegisterScene_GamePadThai();
+    RegisterScene_GameFriedRice();
+    RegisterScene_GameBasil();
 }
 
 const char* FirstSceneName() { return "SplashScreen"; }

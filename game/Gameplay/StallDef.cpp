@@ -30,6 +30,12 @@ int StallDef::NextLessonCount(int stage) const {
     return next;
 }
 
+const MenuDef& StallDef::BookEntry(int k) const {
+    static const MenuDef kNone;
+    const int m = bookOrder.empty() ? k : (k >= 0 && k < BookCount() ? bookOrder[static_cast<size_t>(k)] : -1);
+    return m >= 0 && m < static_cast<int>(menus.size()) ? menus[static_cast<size_t>(m)] : kNone;
+}
+
 const StallStage& StallDef::StageLine(int stage) const {
     static const StallStage kNone;
     if (stages.empty()) return kNone;

@@ -129,7 +129,9 @@ TEST_F(RecipeBookTest, EveryStallAndStageListsExactlyItsReachedEntries) {
             Open(stall, stage);
             const std::vector<Slot> slots = Slots();
             size_t at = 0;
-            const auto& table = StallDef::Get(stall)->menus;
+            const StallDef& def = *StallDef::Get(stall);
+            std::vector<MenuDef> table;
+            for (int k = 0; k < def.BookCount(); ++k) table.push_back(def.BookEntry(k));
             for (size_t k = 0; k < table.size(); ++k) {
                 if (table[k].fromStage > stage) continue;
                 ASSERT_LT(at, slots.size());
@@ -266,7 +268,12 @@ TEST_F(RecipeBookTest, ALongBookScrollsWithinItsBounds) {
 }
 
 TEST(RecipeTableTest, KeepsTheNamesByteForByte) {
-    const auto book = [](int stall) { return StallDef::Get(stall)->menus; };
+    const auto book = [](int stall) {
+        const StallDef& def = *StallDef::Get(stall);
+        std::vector<MenuDef> entries;
+        for (int k = 0; k < def.BookCount(); ++k) entries.push_back(def.BookEntry(k));
+        return entries;
+    };
     EXPECT_EQ(book(1)[0].en, "Congee with minced pork ");
     EXPECT_EQ(book(4)[5].en, "Tom yum with prawns (creamy  soup)");
     EXPECT_EQ(book(5)[0].en, "Pad Thai (vermicelli) ");
