@@ -6,6 +6,7 @@ void RegisterScene_SelectScene();
 void RegisterScene_SelectScene_Tutorial();
 
 void RegisterScene_GameKanomjeen();
+void RegisterScene_GameNoodle();
 void RegisterScene_GameTomYum();
 void RegisterScene_GamePadThai();
 void RegisterScene_GameFriedRice();
@@ -24,6 +25,7 @@ void RegisterAllScenes() {
     RegisterScene_SelectScene();
     RegisterScene_SelectScene_Tutorial();
     RegisterScene_GameKanomjeen();
+    RegisterScene_GameNoodle();
     RegisterScene_GameTomYum();
     RegisterScene_GamePadThai();
     RegisterScene_GameFriedRice();

@@ -38,15 +38,13 @@ void IngameRecipe::SetRecipe() {
 
     const StallDef* stall = StallDef::Get(stageSel);
     if (!stall) return;
+    const std::vector<const MenuDef*> table = stall->Book();
     const bool thai = GlobalSettings::lang == "TH";
-    const int entries = stall->BookCount();
-    std::vector<std::string> names(static_cast<size_t>(entries));
-    for (int k = 0; k < entries; ++k) {
-        const MenuDef& m = stall->BookEntry(k);
-        if (m.fromStage <= stageID) names[static_cast<size_t>(k)] = thai ? m.th : m.en;
-    }
-    for (int k = 0; k < entries; ++k)
-        CreateSlot(k, UtilityScript::SetThai(names[static_cast<size_t>(k)]), stall->BookEntry(k).ingredients);
+    std::vector<std::string> names(table.size());
+    for (size_t k = 0; k < table.size(); ++k)
+        if (table[k]->fromStage <= stageID) names[k] = thai ? table[k]->th : table[k]->en;
+    for (size_t k = 0; k < table.size(); ++k)
+        CreateSlot(static_cast<int>(k), UtilityScript::SetThai(names[k]), table[k]->ingredients);
 }
 
 void IngameRecipe::CreateSlot(int entry, const std::string& name, const std::vector<int>& ingredients) {

@@ -59,9 +59,10 @@ void RegisterRecipeBookResources() {
     for (int stall = 0; stall < StallDef::Count(); ++stall) {
         const StallDef& def = *StallDef::Get(stall);
         int ingredients = 0;
-        for (int k = 0; k < def.BookCount(); ++k) {
-            const MenuDef& m = def.BookEntry(k);
-            eng::Resources::AddSprite(def.BookFoodPicture(k), 120, 120, Shown(m.th, m.en));
+        const std::vector<const MenuDef*> book = def.Book();
+        for (size_t k = 0; k < book.size(); ++k) {
+            const MenuDef& m = *book[k];
+            eng::Resources::AddSprite(def.BookFoodPicture(static_cast<int>(k)), 120, 120, Shown(m.th, m.en));
             for (int n : m.ingredients) ingredients = std::max(ingredients, n + 1);
         }
         for (int n = 0; n < ingredients; ++n) {
