@@ -99,12 +99,13 @@ std::vector<eng::SpritePtr> RawFrames(const StallDef& def, const std::string& fa
 // The clock badge beside the vessel, on the screen over it.
 ClockHandler* BuildClock(const StallDef& def) {
     eng::GameObject* canvas = scenekit::NewCanvas("VesselClock", 1);
-    const Vec2 at = (kVesselPos + Vec2{kVesselSize.x * 0.5f, kVesselSize.y * 0.5f}) * (720.0f / 10.8f);
+    const Vec2 at = (kVesselPos + Vec2{-kVesselSize.x * 0.5f, kVesselSize.y * 0.5f}) * (720.0f / 10.8f);
     eng::GameObject* go = scenekit::Ui("Clock", &canvas->transform(), at, {64, 64});
     auto* clock = go->AddComponent<ClockHandler>();
-    clock->selfImg = scenekit::AddImage(go, P(def, "Clock/cook"));
-    eng::GameObject* fill = scenekit::Ui("Fill", &go->transform(), {0, 0}, {52, 52});
+    // The fill runs round behind the icon.
+    eng::GameObject* fill = scenekit::Ui("Fill", &go->transform(), {0, 0}, {64, 64});
     clock->selfFill = scenekit::AddImage(fill, P(def, "Clock/fillCook"));
+    clock->selfImg = scenekit::AddImage(scenekit::Ui("Icon", &go->transform(), {0, 0}, {44, 44}), P(def, "Clock/cook"));
     clock->iconStyle = {eng::Resources::LoadSprite(P(def, "Clock/cook")), eng::Resources::LoadSprite(P(def, "Clock/done"))};
     clock->fillStyle = {eng::Resources::LoadSprite(P(def, "Clock/fillCook")), eng::Resources::LoadSprite(P(def, "Clock/fillDone"))};
     go->SetActive(false);
