@@ -133,6 +133,15 @@ TEST_F(WokVesselTest, TapsRestartWithEachIngredientAndStopAtTheFifth) {
     Add("sauce");
     EXPECT_TRUE(Logged(mark, "Add sauce into pot"));
     EXPECT_TRUE(Logged(mark, "Already add sauce to pot"));
+    d.Seconds(0.3f);
+    EXPECT_TRUE(v->ingrInPan[1]->activeSelf());
+    // Emptied while the button still pulses: its picture never shows in the empty pot.
+    Empty();
+    Add("meat");
+    Empty();
+    d.Seconds(0.3f);
+    EXPECT_FALSE(v->ingrInPan[5]->activeSelf());
+    EXPECT_FALSE(v->ingrInPan[1]->activeSelf());
 }
 
 TEST_F(WokVesselTest, PadThaiEggWrapFlourAndSauce) {
