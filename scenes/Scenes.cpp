@@ -6,7 +6,13 @@ void RegisterScene_SelectScene();
 void RegisterScene_SelectScene_Tutorial();
 
 void RegisterScene_GameKanomjeen();
+void RegisterScene_GamePorridge();
 void RegisterScene_GameNoodle();
+void RegisterScene_GameRadna();
+void RegisterScene_GameTomYum();
+void RegisterScene_GamePadThai();
+void RegisterScene_GameFriedRice();
+void RegisterScene_GameBasil();
 
 void RegisterAllScenes() {
     RegisterScene_SplashScreen();
@@ -21,7 +27,13 @@ void RegisterAllScenes() {
     RegisterScene_SelectScene();
     RegisterScene_SelectScene_Tutorial();
     RegisterScene_GameKanomjeen();
+    RegisterScene_GamePorridge();
     RegisterScene_GameNoodle();
+    RegisterScene_GameRadna();
+    RegisterScene_GameTomYum();
+    RegisterScene_GamePadThai();
+    RegisterScene_GameFriedRice();
+    RegisterScene_GameBasil();
 }
 
 const char* FirstSceneName() { return "SplashScreen"; }
