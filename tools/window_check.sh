@@ -130,23 +130,37 @@ if [[ $fail == 0 && -x $saver ]] && command -v xdotool >/dev/null; then
             return 1
         }
         lines() { wc -l <"$log"; }
+        # Taps at ($1, $2) until the log shows $3, a few times: a tap made while a screen still
+        # loads is lost.
+        tap_until() {
+            local n try
+            n=$(lines)
+            for try in 1 2 3 4 5; do
+                click "$1" "$2" 0
+                wait_log "$3" "$n" 6 2>/dev/null && return 0
+            done
+            echo "window check: tapping ($1, $2) did not lead to \"$3\"" >&2
+            return 1
+        }
         stall_screens() {
-            wait_log "Load Save from file" 0 20 || return 1
-            sleep 1.5
             local n
-            n=$(lines); click 640 490 0; wait_log "Change scene: MapScene" "$n" 20 || return 1
+            wait_log "Load Save from file" 0 30 || return 1
+            tap_until 640 490 "Change scene: MapScene" || return 1
             sleep 2.5
-            n=$(lines); click 640 340 0; wait_log "tutorialName:" "$n" 20 || return 1
+            n=$(lines); tap_until 640 340 "Change scene: SelectScene" || return 1
+            wait_log "tutorialName:" "$n" 30 || return 1
             sleep 2.5; shot 07-selection
             click 640 440 1.5; shot 08-stage-panel
             # Stage 6 ends as soon as a customer leaves unserved: the result comes without a dish.
-            n=$(lines); click 900 630 0; wait_log "UpdateGoal: 0" "$n" 30 || return 1
+            n=$(lines); tap_until 900 630 "Change scene: GameKanomjeen" || return 1
+            wait_log "UpdateGoal: 0" "$n" 30 || return 1
             sleep 13; shot 09-stall-at-play
             wait_log "qID: " "$n" 120 || return 1
             sleep 1.5; shot 10-result
-            n=$(lines); click 640 610 0; wait_log "tutorialName:" "$n" 20 || return 1
+            n=$(lines); tap_until 640 610 "Change scene: SelectScene" || return 1
+            wait_log "tutorialName:" "$n" 30 || return 1
             sleep 2.5; click 80 660 1.5
-            n=$(lines); click 640 190 0; wait_log "Change scene: GameKanomjeen_Tutorial" "$n" 20 || return 1
+            n=$(lines); tap_until 640 190 "Change scene: GameKanomjeen_Tutorial" || return 1
             wait_log "UpdateGoal: 0" "$n" 30 || return 1
             sleep 9; shot 11-lesson-step
         }
