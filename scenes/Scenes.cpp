@@ -6,6 +6,7 @@ void RegisterScene_SelectScene();
 void RegisterScene_SelectScene_Tutorial();
 
 void RegisterScene_GameKanomjeen();
+void RegisterScene_GameSomtum();
 
 void RegisterAllScenes() {
     RegisterScene_SplashScreen();
@@ -20,6 +21,7 @@ void RegisterAllScenes() {
     RegisterScene_SelectScene();
     RegisterScene_SelectScene_Tutorial();
     RegisterScene_GameKanomjeen();
+    RegisterScene_GameSomtum();
 }
 
 const char* FirstSceneName() { return "SplashScreen"; }
