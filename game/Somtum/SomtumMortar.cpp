@@ -244,7 +244,7 @@ void SomtumMortar::Update() {
     }
     if (!isTryPicking) return;
     // A press let go off the mortar (no tap came) is over: nothing may lift it later.
-    if (eng::Input::touchCount() == 0) {
+    if (!eng::Input::GetMouseButton(0)) {
         isTryPicking = false;
         return;
     }
