@@ -2,7 +2,7 @@
 # Installs the Debian packages the game (deps.sh game) or the tests (deps.sh test) need, when missing.
 set -euo pipefail
 
-game=(cmake g++ make pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libasound2-dev fonts-thai-tlwg)
+game=(cmake g++ make pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libasound2-dev fonts-thai-tlwg fonts-noto-color-emoji)
 test=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev mono-mcs mono-runtime xvfb x11-apps imagemagick)
 
 want=("${game[@]}")

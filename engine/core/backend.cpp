@@ -7,14 +7,19 @@
 
 namespace eng {
 
+bool RunFrame(Backend& backend) {
+    if (!backend.PumpEvents()) return false;
+    World::Get().Step(backend.FrameTime());
+    backend.Present();
+    return true;
+}
+
 int RunGame(Backend& backend, const std::string& firstScene) {
     DataFolder::Set(backend.DataFolder());
     Prefs::Get().Open(DataFolder::Get() / "prefs.txt");
     auto& w = World::Get();
     if (!w.LoadScene(firstScene)) return 1;
-    while (backend.PumpEvents()) {
-        w.Step(backend.FrameTime());
-        backend.Present();
+    while (RunFrame(backend)) {
     }
     w.Reset();
     return 0;

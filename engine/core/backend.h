@@ -17,6 +17,10 @@ public:
     virtual std::filesystem::path DataFolder() = 0;
 };
 
+// One turn of the game's loop: input, the world's frame, pictures and sound. False once the
+// back end says stop (the frame is not run then).
+bool RunFrame(Backend& backend);
+
 // Opens the preferences in the back end's data folder, loads the first scene and runs frames
 // until the back end says stop. Returns the process exit code.
 int RunGame(Backend& backend, const std::string& firstScene);

@@ -132,6 +132,9 @@ void Input::LatchFrame() {
 // ---------- colliders ----------
 
 namespace {
+// Live colliders in the order made; a gone one leaves a hole until the list is next read, so
+// that taking one out costs nothing and the order stays.
+bool gCollidersHoled = false;
 std::vector<Collider2D*>& Colliders() {
     static std::vector<Collider2D*> c;
     return c;
@@ -139,23 +142,61 @@ std::vector<Collider2D*>& Colliders() {
 }  // namespace
 
 Collider2D::Collider2D() {
+    slot_ = Colliders().size();
     Colliders().push_back(this);
     Physics2D::Install();
 }
 // Copies made by Instantiate must take part in presses and contacts too.
 Collider2D::Collider2D(const Collider2D& o) : Component(o), isTrigger(o.isTrigger), offset(o.offset) {
+    slot_ = Colliders().size();
     Colliders().push_back(this);
     Physics2D::Install();
 }
-Collider2D::~Collider2D() { std::erase(Colliders(), this); }
-const std::vector<Collider2D*>& Collider2D::All() { return Colliders(); }
+Collider2D::~Collider2D() {
+    auto& all = Colliders();
+    if (slot_ < all.size() && all[slot_] == this) {
+        all[slot_] = nullptr;
+        gCollidersHoled = true;
+    }
+}
+const std::vector<Collider2D*>& Collider2D::All() {
+    auto& all = Colliders();
+    if (gCollidersHoled) {
+        size_t n = 0;
+        for (Collider2D* c : all)
+            if (c) {
+                c->slot_ = n;
+                all[n++] = c;
+            }
+        all.resize(n);
+        gCollidersHoled = false;
+    }
+    return all;
+}
+
+bool Collider2D::hasBody() const {
+    if (bodyVersion_ != detail::structureVersion) {
+        hasBody_ = GetComponentInParent<Rigidbody2D>() != nullptr;
+        bodyVersion_ = detail::structureVersion;
+    }
+    return hasBody_;
+}
 
 namespace {
 size_t gBodies = 0;
 }
-Rigidbody2D::Rigidbody2D() { ++gBodies; }
-Rigidbody2D::Rigidbody2D(const Rigidbody2D& o) : Cloneable<Rigidbody2D>(o) { ++gBodies; }
-Rigidbody2D::~Rigidbody2D() { --gBodies; }
+Rigidbody2D::Rigidbody2D() {
+    ++gBodies;
+    ++detail::structureVersion;
+}
+Rigidbody2D::Rigidbody2D(const Rigidbody2D& o) : Cloneable<Rigidbody2D>(o) {
+    ++gBodies;
+    ++detail::structureVersion;
+}
+Rigidbody2D::~Rigidbody2D() {
+    --gBodies;
+    ++detail::structureVersion;
+}
 size_t Rigidbody2D::Count() { return gBodies; }
 
 static Vec2 AbsScale(const Transform& t) {
@@ -165,8 +206,8 @@ static Vec2 AbsScale(const Transform& t) {
 
 Rect BoxCollider2D::Bounds() const {
     Vec3 p = transform().position();
-    Vec2 s = AbsScale(transform());
     Vec3 ls = transform().lossyScale();
+    Vec2 s{std::abs(ls.x), std::abs(ls.y)};
     const float w = size.x * s.x, h = size.y * s.y;
     const float cx = p.x + offset.x * ls.x, cy = p.y + offset.y * ls.y;
     return {cx - w * 0.5f, cy - h * 0.5f, w, h};
@@ -195,8 +236,8 @@ bool CircleCollider2D::OverlapPoint(Vec2 w) const {
 }
 
 bool Collider2D::Overlaps(const Collider2D& o) const {
-    auto* ca = dynamic_cast<const CircleCollider2D*>(this);
-    auto* cb = dynamic_cast<const CircleCollider2D*>(&o);
+    auto* ca = GameObject::Is<CircleCollider2D>(this) ? static_cast<const CircleCollider2D*>(this) : nullptr;
+    auto* cb = GameObject::Is<CircleCollider2D>(&o) ? static_cast<const CircleCollider2D*>(&o) : nullptr;
     if (ca && cb) {
         Vec2 a = ca->Center(), b = cb->Center();
         float r = ca->WorldRadius() + cb->WorldRadius();
@@ -221,7 +262,7 @@ bool Collider2D::Overlaps(const Collider2D& o) const {
 namespace {
 struct PhysicsState {
     Ref<Collider2D> pressed;
-    std::set<std::pair<Collider2D*, Collider2D*>> contacts;
+    std::vector<std::pair<Collider2D*, Collider2D*>> contacts;  // sorted
     std::vector<std::pair<Ref<Collider2D>, Ref<Collider2D>>> contactRefs;
 };
 PhysicsState& P() {
@@ -282,36 +323,66 @@ void PointerPhase() {
     }
 }
 
-bool HasBody(const Collider2D* c) { return c->GetComponentInParent<Rigidbody2D>() != nullptr; }
+bool HasBody(const Collider2D* c) { return c->hasBody(); }
 
 void ContactPhase() {
     auto& p = P();
     if (Rigidbody2D::Count() == 0 && p.contactRefs.empty()) return;
-    std::vector<Collider2D*> usable;
+    // Kept between frames so a frame allocates nothing once they have grown.
+    struct Entry {
+        Collider2D* c;
+        const GameObject* go;
+        Rect bounds;  // boxes only
+        bool trigger, body, circle;
+    };
+    static std::vector<Entry> usable;
+    static std::vector<std::pair<Collider2D*, Collider2D*>> found;
+    usable.clear();
+    found.clear();
+    bool anyBody = false;
     for (auto* c : Collider2D::All())
-        if (c->usable()) usable.push_back(c);
-    std::set<std::pair<Collider2D*, Collider2D*>> now;
-    for (size_t i = 0; i < usable.size(); ++i) {
-        if (!HasBody(usable[i])) continue;
+        if (c->usable()) {
+            const bool body = HasBody(c);
+            anyBody = anyBody || body;
+            usable.push_back({c, c->gameObject(), {}, c->isTrigger, body, GameObject::Is<CircleCollider2D>(c)});
+        }
+    if (anyBody)
+        for (auto& e : usable)
+            if (!e.circle) e.bounds = e.c->Bounds();
+    for (size_t i = 0; anyBody && i < usable.size(); ++i) {
+        const Entry& ea = usable[i];
+        if (!ea.body) continue;
         for (size_t j = 0; j < usable.size(); ++j) {
             if (i == j) continue;
-            Collider2D* a = usable[i];
-            Collider2D* b = usable[j];
-            if (a->gameObject() == b->gameObject()) continue;
-            if (!a->isTrigger && !b->isTrigger) continue;
-            if (HasBody(b) && j < i) continue;  // pair already seen from the other side
-            if (!a->Overlaps(*b)) continue;
-            now.insert(a < b ? std::pair{a, b} : std::pair{b, a});
+            const Entry& eb = usable[j];
+            if (ea.go == eb.go) continue;
+            if (!ea.trigger && !eb.trigger) continue;
+            if (eb.body && j < i) continue;  // pair already seen from the other side
+            if (!ea.circle && !eb.circle) {
+                const Rect& ra = ea.bounds;
+                const Rect& rb = eb.bounds;
+                if (!(ra.x <= rb.x + rb.w && rb.x <= ra.x + ra.w && ra.y <= rb.y + rb.h && rb.y <= ra.y + ra.h)) continue;
+            } else if (!ea.c->Overlaps(*eb.c)) {
+                continue;
+            }
+            Collider2D* a = ea.c;
+            Collider2D* b = eb.c;
+            found.push_back(a < b ? std::pair{a, b} : std::pair{b, a});
         }
     }
+    std::sort(found.begin(), found.end());
+    found.erase(std::unique(found.begin(), found.end()), found.end());
+    const auto& now = found;
+    auto inNow = [&](const std::pair<Collider2D*, Collider2D*>& k) { return std::binary_search(now.begin(), now.end(), k); };
     // Exits first (including pairs where one side was switched off or hidden), then enter / stay.
     std::vector<std::pair<Ref<Collider2D>, Ref<Collider2D>>> refs;
+    refs.reserve(now.size());
     for (auto& [ra, rb] : p.contactRefs) {
         Collider2D* a = ra.get();
         Collider2D* b = rb.get();
         if (!a || !b) continue;
         auto key = a < b ? std::pair{a, b} : std::pair{b, a};
-        if (now.count(key)) continue;
+        if (inNow(key)) continue;
         SendTo(a, [b](Component* c) { c->OnTriggerExit2D(b); });
         SendTo(b, [a](Component* c) { c->OnTriggerExit2D(a); });
     }
@@ -320,14 +391,14 @@ void ContactPhase() {
         Collider2D* b = key.second;
         if (!a->usable() || !b->usable()) continue;
         refs.emplace_back(Ref<Collider2D>(a), Ref<Collider2D>(b));
-        if (!p.contacts.count(key)) {
+        if (!std::binary_search(p.contacts.begin(), p.contacts.end(), key)) {
             SendTo(a, [b](Component* c) { c->OnTriggerEnter2D(b); });
             SendTo(b, [a](Component* c) { c->OnTriggerEnter2D(a); });
         }
         SendTo(a, [b](Component* c) { c->OnTriggerStay2D(b); });
         SendTo(b, [a](Component* c) { c->OnTriggerStay2D(a); });
     }
-    p.contacts = std::move(now);
+    p.contacts = now;
     p.contactRefs = std::move(refs);
 }
 

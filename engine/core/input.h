@@ -62,6 +62,13 @@ public:
     bool Overlaps(const Collider2D& other) const;
     bool usable() const { return !destroyed() && isActiveAndEnabled(); }
     static const std::vector<Collider2D*>& All();
+    // A body on this object or one above it (kept until the hierarchy changes).
+    bool hasBody() const;
+
+private:
+    size_t slot_ = 0;
+    mutable unsigned long long bodyVersion_ = ~0ull;
+    mutable bool hasBody_ = false;
 };
 
 class BoxCollider2D : public Cloneable<BoxCollider2D, Collider2D> {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cxxabi.h>
+#include <typeindex>
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -100,6 +101,7 @@ int Transform::GetSiblingIndex() const {
 }
 
 void Transform::SetSiblingIndex(int i) {
+    ++detail::structureVersion;
     auto& list = parent_ ? parent_->children_ : go_->scene_->roots_;
     auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == go_; });
     if (it == list.end()) return;
@@ -131,6 +133,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     }
     const bool wasActive = go_->activeInHierarchy();
     parent_ = newParent;
+    ++detail::structureVersion;
     Scene* scene = newParent ? newParent->go_->scene_ : World::Get().sceneForNewRoots();
     if (newParent) newParent->children_.push_back(std::move(self));
     else scene->roots_.push_back(std::move(self));
@@ -172,23 +175,37 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
     return raw;
 }
 
-bool GameObject::activeInHierarchy() const {
-    for (const GameObject* g = this; g; g = g->transform_.parent_ ? g->transform_.parent_->go_ : nullptr)
-        if (!g->active_) return false;
-    return true;
+// Remembered until the tree changes shape; the parent's answer is remembered too, so after a
+// change each object works its answer out once.
+bool GameObject::WorkOutActive() const {
+    const GameObject* parent = transform_.parent_ ? transform_.parent_->go_ : nullptr;
+    activeInHierarchy_ = active_ && (!parent || parent->activeInHierarchy());
+    activeVersion_ = detail::structureVersion;
+    return activeInHierarchy_;
 }
 
 void GameObject::SetActive(bool on) {
     if (on == active_) return;
     const bool wasActive = activeInHierarchy();
     active_ = on;
+    ++detail::structureVersion;
     const bool nowActive = activeInHierarchy();
     if (wasActive && !nowActive) World::Get().OnDeactivated(this);
     if (!wasActive && nowActive) World::Get().OnActivated(this);
 }
 
+namespace detail {
+int TypeIndexOf(const std::type_info& t) {
+    static std::unordered_map<std::type_index, int> numbers;
+    auto [it, fresh] = numbers.try_emplace(std::type_index(t), static_cast<int>(numbers.size()));
+    return it->second;
+}
+}  // namespace detail
+
 void GameObject::Attach(std::shared_ptr<Component> c) {
     c->go_ = this;
+    c->typeIndex_ = detail::TypeIndexOf(typeid(*c));
+    ++detail::structureVersion;
     Component* raw = c.get();
     components_.push_back(std::move(c));
     World::Get().OnAttached(raw);
@@ -217,8 +234,16 @@ std::string GameObject::Path() const {
 
 // ---------- Component ----------
 
+void Component::Update() {
+    const auto i = static_cast<size_t>(typeIndex_);
+    if (typeIndex_ < 0) return;
+    if (i >= detail::noUpdate.size()) detail::noUpdate.resize(i + 1, 0);
+    detail::noUpdate[i] = 1;
+}
+
 void Component::SetEnabled(bool on) {
     if (on == enabled_) return;
+    ++detail::structureVersion;
     enabled_ = on;
     if (!go_ || !awoken_ || !go_->activeInHierarchy()) return;
     if (on && !enabledNotified_) {
@@ -236,6 +261,7 @@ RoutineHandle Component::StartCoroutine(Routine r) {
             "' is inactive!");
         return {};
     }
+    startedRoutines_ = true;
     return CurrentScheduler().Start(this, std::move(r));
 }
 
@@ -258,6 +284,7 @@ void Component::Invoke(std::string_view method, float delay) {
         Log("Trying to Invoke method: " + TypeName() + "." + std::string(method) + " couldn't be called.");
         return;
     }
+    askedInvokes_ = true;
     World::Get().InvokeLater(this, method, delay);
 }
 void Component::CancelInvoke() { World::Get().CancelInvokes(this); }

@@ -142,6 +142,15 @@ private:
     std::vector<std::shared_ptr<GameObject>> children_;
 };
 
+namespace detail {
+// Goes up whenever the shape of the tree may have changed: a parent, a sibling order, an
+// activation or enabling, a component added, going or gone. Caches of answers that depend on
+// it (a collider's body, the root canvases) compare against it.
+inline unsigned long long structureVersion = 0;
+// Per component class number: 1 once its Update turned out to be the empty one of Component.
+inline std::vector<signed char> noUpdate;
+}  // namespace detail
+
 class GameObject : public std::enable_shared_from_this<GameObject> {
 public:
     // New object under parent (or a root of the scene being built / the active scene).
@@ -155,7 +164,9 @@ public:
     Scene* scene() const { return scene_; }
 
     bool activeSelf() const { return active_; }
-    bool activeInHierarchy() const;
+    bool activeInHierarchy() const {
+        return activeVersion_ == detail::structureVersion ? activeInHierarchy_ : WorkOutActive();
+    }
     void SetActive(bool on);
     bool destroyed() const { return destroyed_; }
 
@@ -169,15 +180,30 @@ public:
     template <class T>
     T* GetComponent() const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !IsDead(c.get())) return t;
+            if (Is<T>(c.get()) && !IsDead(c.get())) return As<T>(c.get());
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
-        for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !IsDead(c.get())) out.push_back(t);
+        ForEachComponent<T>([&](T* t) { out.push_back(t); });
         return out;
+    }
+    // Every live component of type T, in order, without building a list.
+    template <class T, class Fn>
+    void ForEachComponent(Fn&& fn) const {
+        for (size_t i = 0; i < components_.size(); ++i) {
+            Component* c = components_[i].get();
+            if (Is<T>(c) && !IsDead(c)) fn(As<T>(c));
+        }
+    }
+    // Whether c is a T: one table look-up once the pair of types has been seen.
+    template <class T>
+    static bool Is(const Component* c);
+    template <class T>
+    static T* As(Component* c) {
+        if constexpr (std::is_base_of_v<Component, T>) return static_cast<T*>(c);
+        else return dynamic_cast<T*>(c);  // an interface beside Component
     }
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const {
@@ -192,7 +218,7 @@ public:
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
         std::vector<T*> out;
         Walk(includeInactive, [&](const GameObject& g) {
-            for (auto* t : g.GetComponents<T>()) out.push_back(t);
+            g.ForEachComponent<T>([&](T* t) { out.push_back(t); });
             return true;
         });
         return out;
@@ -219,11 +245,14 @@ private:
     void Attach(std::shared_ptr<Component> c);
     static bool IsDead(const Component* c);
     bool WalkImpl(bool includeInactive, const std::function<bool(const GameObject&)>& fn) const;
+    bool WorkOutActive() const;
 
     Transform transform_;
     Scene* scene_ = nullptr;
     bool active_ = true;
     bool destroyed_ = false;  // destroy asked; gone at the end of the frame
+    mutable bool activeInHierarchy_ = false;  // as of activeVersion_
+    mutable unsigned long long activeVersion_ = ~0ull;
     std::vector<std::shared_ptr<Component>> components_;
 };
 
@@ -245,7 +274,7 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
+    virtual void Update();  // the empty one marks its class as having none, so it is not called again
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     // Pointer and contact events.
@@ -283,10 +312,17 @@ public:
     virtual std::shared_ptr<Component> Clone() const { return nullptr; }
     std::string TypeName() const;
 
+    // Dense number of this component's own class, given when it is attached.
+    int typeIndex() const { return typeIndex_; }
+
 private:
     friend class GameObject;
     friend class World;
     GameObject* go_ = nullptr;
+    int typeIndex_ = -1;
+    size_t liveSlot_ = 0;  // place in the world's list of live components
+    bool startedRoutines_ = false;
+    bool askedInvokes_ = false;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
@@ -303,6 +339,28 @@ public:
         return std::make_shared<T>(static_cast<const T&>(*this));
     }
 };
+
+namespace detail {
+// Per queried type T: for each component class number, 1 when it is a T, 0 when not, -1 unknown.
+template <class T>
+inline std::vector<signed char> isTable;
+int TypeIndexOf(const std::type_info& t);
+}  // namespace detail
+
+template <class T>
+bool GameObject::Is(const Component* c) {
+    if constexpr (std::is_same_v<T, Component>) {
+        return true;
+    } else {
+        if (c->typeIndex() < 0) return dynamic_cast<const T*>(c) != nullptr;  // not attached yet
+        auto& table = detail::isTable<T>;
+        const auto i = static_cast<size_t>(c->typeIndex());
+        if (i < table.size() && table[i] >= 0) return table[i] != 0;
+        if (i >= table.size()) table.resize(i + 1, -1);
+        table[i] = dynamic_cast<const T*>(c) ? 1 : 0;
+        return table[i] != 0;
+    }
+}
 
 // Destroy at the end of the frame.
 void Destroy(GameObject* go);

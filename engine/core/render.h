@@ -8,11 +8,40 @@
 
 namespace eng {
 
+// How a back end draws a picture that has no file: a shape, glyph layers over it (drawn with a
+// colour emoji font) and the sprite's label. Games describe it per resource path
+// (Resources::SetLook); the default is a rounded box in the path's colour with its label.
+struct PlaceholderLook {
+    enum class Shape {
+        Box,      // rounded rectangle
+        None,     // glyphs only
+        Ellipse,  // filled ellipse
+        Plate,    // flat dish seen from above: rim and well
+        Bowl,     // bowl from the side, its content (accent) showing at the top
+        Coil,     // a nest of coiled strands, sauce (accent) pooled in the middle
+        Body,     // a figure: torso in the fill, head in the accent
+    };
+    struct Glyph {
+        std::string text;             // UTF-8, e.g. one emoji sequence
+        float x = 0.5f, y = 0.5f;     // centre, as parts of the width and height from the top left
+        float size = 0.8f;            // height as a part of the picture's shorter side
+        bool operator==(const Glyph&) const = default;
+    };
+    Shape shape = Shape::Box;
+    Color fill = Color::Clear();    // alpha 0: the sprite's own tint
+    Color accent = Color::Clear();  // alpha 0: none
+    std::vector<Glyph> glyphs;
+    bool showLabel = true;
+    bool operator==(const PlaceholderLook&) const = default;
+};
+
 // A picture. Path is its resource path; where no file exists the back end draws a placeholder
-// from the path and label. Sizes are in pixels; 100 pixels make one world unit.
+// from its look and label. Sizes are in pixels; 100 pixels make one world unit.
 struct Sprite {
     std::string path;
     std::string label;  // short readable text for placeholders
+    PlaceholderLook look{};
+    unsigned lookStamp = 0;  // changes whenever label or look change, for the back end's caches
     float width = 100, height = 100;
     float pixelsPerUnit = 100;
     Vec2 pivot{0.5f, 0.5f};

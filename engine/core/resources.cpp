@@ -14,6 +14,12 @@ struct Store {
     std::map<std::string, std::shared_ptr<Sprite>, std::less<>> sprites;
     std::map<std::string, std::shared_ptr<AudioClip>, std::less<>> clips;
     std::map<std::string, TemplateBuilder, std::less<>> templates;
+    struct LookRow {
+        PlaceholderLook look;
+        std::optional<std::string> label;
+    };
+    std::map<std::string, LookRow, std::less<>> looks;
+    unsigned stamp = 0;
     std::filesystem::path assets = "assets";
 };
 Store& R() {
@@ -48,14 +54,28 @@ void ForEachDirectlyUnder(const Map& m, const std::string& folder, Fn fn) {
 }
 }  // namespace
 
-void Resources::AddSprite(const std::string& path, float width, float height, std::string label) {
+void Resources::AddSprite(const std::string& path, float width, float height, std::optional<std::string> label) {
     auto s = std::make_shared<Sprite>();
     s->path = path;
     s->width = width;
     s->height = height;
-    s->label = label.empty() ? LastPart(path) : std::move(label);
+    s->label = label ? std::move(*label) : LastPart(path);
     s->tint = ColourOf(path);
+    if (auto it = R().looks.find(path); it != R().looks.end()) {
+        s->look = it->second.look;
+        if (it->second.label) s->label = *it->second.label;
+    }
+    s->lookStamp = ++R().stamp;
     R().sprites[path] = std::move(s);
+}
+
+void Resources::SetLook(const std::string& path, PlaceholderLook look, std::optional<std::string> label) {
+    if (auto it = R().sprites.find(path); it != R().sprites.end()) {
+        it->second->look = look;
+        if (label) it->second->label = *label;
+        it->second->lookStamp = ++R().stamp;
+    }
+    R().looks[path] = {std::move(look), std::move(label)};
 }
 
 void Resources::AddClip(const std::string& path, float seconds) {
@@ -118,8 +138,10 @@ std::vector<std::string> Resources::AllSpritePaths() {
 
 void Resources::Clear() {
     auto folder = R().assets;
+    const unsigned stamp = R().stamp;  // cached placeholders of a cleared store must not come back
     R() = Store{};
     R().assets = folder;
+    R().stamp = stamp;
 }
 
 }  // namespace eng

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,8 +19,13 @@ namespace eng {
 using TemplateBuilder = std::function<void(GameObject& root)>;
 
 struct Resources {
-    // Manifest entries. A sprite entry may give its pixel size and a label for its placeholder.
-    static void AddSprite(const std::string& path, float width = 100, float height = 100, std::string label = {});
+    // Manifest entries. A sprite entry may give its pixel size and a label for its placeholder:
+    // no label means the last part of the path, an empty one means none.
+    static void AddSprite(const std::string& path, float width = 100, float height = 100,
+                          std::optional<std::string> label = std::nullopt);
+    // The placeholder look of a path, before or after its sprite is added; a label given here
+    // replaces the sprite's (the game's words for what the picture shows).
+    static void SetLook(const std::string& path, PlaceholderLook look, std::optional<std::string> label = std::nullopt);
     static void AddClip(const std::string& path, float seconds = 0.5f);
     static void RegisterTemplate(const std::string& path, TemplateBuilder builder);
     static void SetAssetsFolder(std::filesystem::path folder);  // where real files may lie

@@ -1,5 +1,7 @@
 #include "engine/core/routine.h"
 
+#include "engine/core/routine_state.h"
+
 #include <algorithm>
 
 #include "engine/core/log.h"
@@ -53,6 +55,8 @@ void EndOfFrame::await_suspend(Routine::Handle h) const noexcept {
     st->wait = WaitKind::EndOfFrame;
     st->frameAsked = sch.inEndOfFrame ? sch.currentFrame + 1 : sch.currentFrame;
 }
+
+bool RoutineHandle::Running() const { return s_ && !s_->done; }
 
 RoutineHandle Scheduler::Start(Component* owner, Routine r) {
     if (!r) return {};

@@ -51,28 +51,12 @@ private:
     Handle h_;
 };
 
-enum class WaitKind { None, Seconds, NextFrame, EndOfFrame, Routine };
-
-struct RoutineState {
-    Routine::Handle handle;
-    Component* owner = nullptr;
-    std::weak_ptr<Component> ownerAlive;
-    WaitKind wait = WaitKind::None;
-    float secondsLeft = 0;
-    long long frameAsked = 0;
-    std::shared_ptr<RoutineState> awaited;
-    std::shared_ptr<RoutineState> child;  // a sub-routine started by co_await Routine: stops with us
-    bool running = false;      // inside resume() right now
-    bool done = false;         // finished or stopped
-    bool stopRequested = false;
-};
-
 // A handle that can be kept, tested and stopped. Empty handles are fine to test and stop.
 class RoutineHandle {
 public:
     RoutineHandle() = default;
     explicit RoutineHandle(std::shared_ptr<RoutineState> s) : s_(std::move(s)) {}
-    bool Running() const { return s_ && !s_->done; }
+    bool Running() const;
     explicit operator bool() const { return static_cast<bool>(s_); }
     void Stop();
     const std::shared_ptr<RoutineState>& state() const { return s_; }

@@ -49,13 +49,20 @@ void Canvas::Awake() { RectOf(gameObject()); }
 bool Canvas::isRootCanvas() const { return gameObject() && RootCanvasOf(gameObject()) == this; }
 
 float Canvas::scaleFactor() const {
+    if (Screen::width() == scaleW_ && Screen::height() == scaleH_ && referenceResolution == scaleRef_ &&
+        matchWidthOrHeight == scaleMatch_)
+        return scale_;
+    scaleW_ = Screen::width();
+    scaleH_ = Screen::height();
+    scaleRef_ = referenceResolution;
+    scaleMatch_ = matchWidthOrHeight;
     const float sw = static_cast<float>(Screen::width()), sh = static_cast<float>(Screen::height());
-    if (referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1;
+    if (referenceResolution.x <= 0 || referenceResolution.y <= 0) return scale_ = 1;
     const float lw = std::log2(sw / referenceResolution.x);
     const float lh = std::log2(sh / referenceResolution.y);
     const float m = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
     const float f = std::exp2(lw + (lh - lw) * m);
-    return f > 0 && std::isfinite(f) ? f : 1;
+    return scale_ = f > 0 && std::isfinite(f) ? f : 1;
 }
 
 Vec2 Canvas::size() const {
@@ -145,6 +152,10 @@ void RectTransform::SyncSelf(Vec2 ps, Vec2 pp) const {
         c->PlaceTransform();
         return;
     }
+    SyncAgainst(ps, pp);
+}
+
+void RectTransform::SyncAgainst(Vec2 ps, Vec2 pp) const {
     auto* self = const_cast<RectTransform*>(this);
     const Vec2 ref{-ps.x * pp.x + ps.x * (anchorMin.x + (anchorMax.x - anchorMin.x) * pivot.x),
                    -ps.y * pp.y + ps.y * (anchorMin.y + (anchorMax.y - anchorMin.y) * pivot.y)};

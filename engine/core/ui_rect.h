@@ -75,6 +75,10 @@ private:
     friend class Canvas;
     friend struct UiTree;
     void SyncSelf(Vec2 parentSize, Vec2 parentPivot) const;
+    void SyncAgainst(Vec2 parentSize, Vec2 parentPivot) const;  // SyncSelf for a rect known not to be a root canvas
+    Vec2 SizeIn(Vec2 parentSize) const {
+        return {parentSize.x * (anchorMax.x - anchorMin.x) + sizeDelta.x, parentSize.y * (anchorMax.y - anchorMin.y) + sizeDelta.y};
+    }
     Rect ScreenRectNow() const;  // with the transforms as they stand
     mutable Vec2 lastAnchored_;
     mutable Vec2 lastLocal_;
@@ -93,6 +97,13 @@ public:
     bool isRootCanvas() const;  // no canvas above it: nested canvases draw with their root
     // Sets the canvas's transform and rect (see the file comment).
     void PlaceTransform() const;
+
+private:
+    // The last scale factor and what it was worked out from.
+    mutable int scaleW_ = -1, scaleH_ = -1;
+    mutable Vec2 scaleRef_;
+    mutable float scaleMatch_ = 0;
+    mutable float scale_ = 1;
 };
 
 // Opacity, interactivity and input blocking for a subtree.

@@ -32,34 +32,87 @@ GameObject* Scene::Find(std::string_view path) const {
 
 // ---------- World ----------
 
+struct World::Impl {
+    explicit Impl(World& world) : w(world) {}
+    World& w;
+    std::unique_ptr<Scene> active_;
+    std::unique_ptr<Scene> persistent_;
+    Scene* buildingScene_ = nullptr;
+    int buildDepth_ = 0;
+    std::vector<Component*> pendingAwake_;
+    std::vector<Component*> live_;
+    std::vector<int> liveType_;         // the class number of each of live_, read without touching it
+    std::vector<Component*> unstarted_;  // of live_, those not started yet, in the same order
+    bool liveDirty_ = false;
+    bool inFrame_ = false;
+    std::string pendingScene_;
+    std::shared_ptr<AsyncLoad> async_;
+    std::vector<std::function<void()>> deferred_;
+    std::vector<std::shared_ptr<GameObject>> destroyObjs_;
+    std::vector<std::shared_ptr<Component>> destroyComps_;
+    struct Invocation {
+        std::weak_ptr<Component> target;
+        const Component* raw;
+        std::string method;
+        float left;
+        long long frameAsked;
+    };
+    std::vector<Invocation> invokes_;
+    struct Hook {
+        const void* key;
+        std::function<void()> fn;
+    };
+    std::vector<Hook> hooks_[static_cast<int>(Phase::Count)];
+
+    void ActivateScene(const std::string& name);
+    void DestroyNow(GameObject* go, bool detach = true);
+    void DestroyComponentNow(Component* c);
+    void RunHooks(Phase p);
+    void RunStartAndUpdate();
+    void RunInvokes();
+    void RunDeferred();
+    void RunDestroys();
+    void RunSceneChanges();
+    void CompactLive();
+};
+
+
 World& World::Get() {
     static World w;
     return w;
 }
 
-World::World() : active_(std::make_unique<Scene>()), persistent_(std::make_unique<Scene>()) {
-    persistent_->name = "DontDestroyOnLoad";
-    persistent_->persistent = true;
+World::World() : impl_(std::make_unique<Impl>(*this)) {
+    impl_->active_ = std::make_unique<Scene>();
+    impl_->persistent_ = std::make_unique<Scene>();
+    impl_->persistent_->name = "DontDestroyOnLoad";
+    impl_->persistent_->persistent = true;
 }
 
 void World::RegisterScene(const std::string& name, SceneBuilder builder) { Registry()[name] = std::move(builder); }
 bool World::HasScene(std::string_view name) { return Registry().find(name) != Registry().end(); }
 
-Scene* World::sceneForNewRoots() const { return buildingScene_ ? buildingScene_ : active_.get(); }
+World::~World() = default;
+Scene* World::activeScene() const { return impl_->active_.get(); }
+Scene& World::persistentScene() { return *impl_->persistent_; }
+bool World::inFrame() const { return impl_->inFrame_; }
+bool World::building() const { return impl_->buildDepth_ > 0; }
+
+Scene* World::sceneForNewRoots() const { return impl_->buildingScene_ ? impl_->buildingScene_ : impl_->active_.get(); }
 
 bool World::LoadScene(std::string_view name) {
     if (!HasScene(name)) {
         Log("Scene '" + std::string(name) + "' couldn't be loaded because it has not been added to the build settings");
         return false;
     }
-    if (async_) {
-        async_->cancelled = true;
-        async_.reset();
+    if (impl_->async_) {
+        impl_->async_->cancelled = true;
+        impl_->async_.reset();
     }
-    if (inFrame_) {
-        pendingScene_ = name;
+    if (impl_->inFrame_) {
+        impl_->pendingScene_ = name;
     } else {
-        ActivateScene(std::string(name));
+        impl_->ActivateScene(std::string(name));
     }
     return true;
 }
@@ -69,44 +122,46 @@ std::shared_ptr<AsyncLoad> World::LoadSceneAsync(std::string_view name) {
         Log("Scene '" + std::string(name) + "' couldn't be loaded because it has not been added to the build settings");
         return nullptr;
     }
-    if (async_) async_->cancelled = true;  // the newest request wins
-    async_ = std::make_shared<AsyncLoad>();
-    async_->sceneName = name;
-    async_->framesTotal = std::max(1, asyncLoadFrames);
-    async_->framesLeft = async_->framesTotal;
-    return async_;
+    if (impl_->async_) impl_->async_->cancelled = true;  // the newest request wins
+    impl_->async_ = std::make_shared<AsyncLoad>();
+    impl_->async_->sceneName = name;
+    impl_->async_->framesTotal = std::max(1, asyncLoadFrames);
+    impl_->async_->framesLeft = impl_->async_->framesTotal;
+    return impl_->async_;
 }
 
 GameObject* World::Find(std::string_view path) const {
-    if (GameObject* g = active_->Find(path)) return g;
-    return persistent_->Find(path);
+    if (GameObject* g = impl_->active_->Find(path)) return g;
+    return impl_->persistent_->Find(path);
 }
 
-void World::ActivateScene(const std::string& name) {
+void World::Impl::ActivateScene(const std::string& name) {
     // Unload: everything of the old scene goes, kept objects stay.
     auto old = std::move(active_);
     active_ = std::make_unique<Scene>();
     active_->name = name;
-    // DestroyNow takes each root out of the list, so walk a copy.
-    for (auto& r : std::vector(old->roots_)) DestroyNow(r.get());
+    // The whole list goes at once below, so no root is taken out of it one by one; a handler
+    // may still change the list, hence the copy.
+    for (auto& r : std::vector(old->roots_)) DestroyNow(r.get(), false);
     old->roots_.clear();
     auto it = Registry().find(name);
     if (it == Registry().end()) return;
-    BeginBuild();
+    CompactLive();
+    w.BeginBuild();
     buildingScene_ = active_.get();
     it->second(*active_);
     buildingScene_ = nullptr;
-    EndBuild();
+    w.EndBuild();
 }
 
-void World::BeginBuild() { ++buildDepth_; }
+void World::BeginBuild() { ++impl_->buildDepth_; }
 
 void World::EndBuild() {
-    if (--buildDepth_ > 0) return;
-    buildDepth_ = 0;
+    if (--impl_->buildDepth_ > 0) return;
+    impl_->buildDepth_ = 0;
     // Awake runs for what was built and is active, in creation order; the rest wakes when shown.
-    auto pending = std::move(pendingAwake_);
-    pendingAwake_.clear();
+    auto pending = std::move(impl_->pendingAwake_);
+    impl_->pendingAwake_.clear();
     for (Component* c : pending) {
         if (c->destroyed_ || c->awoken_ || !c->go_->activeInHierarchy()) continue;
         c->awoken_ = true;
@@ -119,9 +174,12 @@ void World::EndBuild() {
 }
 
 void World::OnAttached(Component* c) {
-    live_.push_back(c);
+    c->liveSlot_ = impl_->live_.size();
+    impl_->live_.push_back(c);
+    impl_->liveType_.push_back(c->typeIndex_);
+    impl_->unstarted_.push_back(c);
     if (building()) {
-        pendingAwake_.push_back(c);
+        impl_->pendingAwake_.push_back(c);
         return;
     }
     if (c->go_->activeInHierarchy()) {
@@ -137,7 +195,7 @@ void World::OnAttached(Component* c) {
 void World::OnActivated(GameObject* go) {
     if (building()) {
         go->Walk(false, [this](const GameObject& g) {
-            for (auto& c : g.components_) pendingAwake_.push_back(c.get());
+            for (auto& c : g.components_) impl_->pendingAwake_.push_back(c.get());
             return true;
         });
         return;
@@ -177,7 +235,8 @@ void World::OnDeactivated(GameObject* go) {
 }
 
 void World::MoveToPersistent(GameObject* go) {
-    if (go->scene_ == persistent_.get()) return;
+    ++detail::structureVersion;
+    if (go->scene_ == impl_->persistent_.get()) return;
     if (go->transform_.parent_) {
         Log("DontDestroyOnLoad only works for root objects: " + go->name);
         return;
@@ -188,27 +247,30 @@ void World::MoveToPersistent(GameObject* go) {
     auto keep = *it;
     from.erase(it);
     go->Walk(true, [this](const GameObject& g) {
-        const_cast<GameObject&>(g).scene_ = persistent_.get();
+        const_cast<GameObject&>(g).scene_ = impl_->persistent_.get();
         return true;
     });
-    persistent_->roots_.push_back(std::move(keep));
+    impl_->persistent_->roots_.push_back(std::move(keep));
 }
 
 void World::QueueDestroy(GameObject* go) {
     if (go->destroyed_) return;
+    ++detail::structureVersion;
     go->destroyed_ = true;
-    destroyObjs_.push_back(go->shared_from_this());
+    impl_->destroyObjs_.push_back(go->shared_from_this());
 }
 
 void World::QueueDestroy(Component* c) {
     if (c->destroyed_) return;
     c->destroyed_ = true;
-    destroyComps_.push_back(c->shared_from_this());
+    ++detail::structureVersion;
+    impl_->destroyComps_.push_back(c->shared_from_this());
 }
 
-void World::DestroyComponentNow(Component* c) {
-    CurrentScheduler().StopOwnedBy(c);
-    CancelInvokes(c);
+void World::Impl::DestroyComponentNow(Component* c) {
+    // Only components that ever started a routine or asked for a call hold any to drop.
+    if (c->startedRoutines_) CurrentScheduler().StopOwnedBy(c);
+    if (c->askedInvokes_) w.CancelInvokes(c);
     if (c->enabledNotified_) {
         c->enabledNotified_ = false;
         c->OnDisable();
@@ -218,14 +280,14 @@ void World::DestroyComponentNow(Component* c) {
         c->OnDestroy();
     }
     c->destroyed_ = true;
-    auto it = std::find(live_.begin(), live_.end(), c);
-    if (it != live_.end()) {
-        *it = nullptr;
+    ++detail::structureVersion;
+    if (c->liveSlot_ < live_.size() && live_[c->liveSlot_] == c) {
+        live_[c->liveSlot_] = nullptr;
         liveDirty_ = true;
     }
 }
 
-void World::DestroyNow(GameObject* go) {
+void World::Impl::DestroyNow(GameObject* go, bool detach) {
     auto keep = go->shared_from_this();
     go->destroyed_ = true;
     std::vector<Component*> comps;
@@ -235,6 +297,7 @@ void World::DestroyNow(GameObject* go) {
         return true;
     });
     for (Component* c : comps) DestroyComponentNow(c);
+    if (!detach) return;
     // Detach from the parent or the scene; the last owner lets go here.
     auto& list = go->transform_.parent_ ? go->transform_.parent_->children_ : go->scene_->roots_;
     auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == go; });
@@ -243,50 +306,55 @@ void World::DestroyNow(GameObject* go) {
 }
 
 void World::AddHook(Phase p, const void* key, std::function<void()> fn) {
-    auto& list = hooks_[static_cast<int>(p)];
+    auto& list = impl_->hooks_[static_cast<int>(p)];
     for (auto& h : list)
         if (h.key == key) return;
     list.push_back({key, std::move(fn)});
 }
 
-void World::RunHooks(Phase p) {
+void World::Impl::RunHooks(Phase p) {
     auto& list = hooks_[static_cast<int>(p)];
     for (size_t i = 0; i < list.size(); ++i) list[i].fn();
 }
 
-void World::RunStartAndUpdate() {
+void World::Impl::RunStartAndUpdate() {
     const size_t n = live_.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = live_[i];
+    const size_t waiting = unstarted_.size();
+    for (size_t i = 0; i < waiting; ++i) {
+        Component* c = unstarted_[i];
         if (c && !c->started_ && c->awoken_ && !c->destroyed_ && !c->go_->destroyed_ && c->isActiveAndEnabled()) {
             c->started_ = true;
             c->Start();
         }
     }
+    std::erase_if(unstarted_, [](Component* c) { return !c || c->started_; });
+    const auto& noUpdate = detail::noUpdate;
     for (size_t i = 0; i < n && i < live_.size(); ++i) {
+        const auto type = static_cast<size_t>(liveType_[i]);
+        if (type < noUpdate.size() && noUpdate[type]) continue;
         Component* c = live_[i];
         if (c && c->started_ && !c->destroyed_ && !c->go_->destroyed_ && c->isActiveAndEnabled()) c->Update();
     }
 }
 
 void World::InvokeLater(Component* c, std::string_view method, float delay) {
-    invokes_.push_back({c->weak_from_this(), c, std::string(method), delay, frameCount});
+    impl_->invokes_.push_back({c->weak_from_this(), c, std::string(method), delay, frameCount});
 }
 
 void World::CancelInvokes(const Component* c, std::string_view method) {
-    std::erase_if(invokes_, [&](const Invocation& i) { return i.raw == c && (method.empty() || i.method == method); });
+    std::erase_if(impl_->invokes_, [&](const Impl::Invocation& i) { return i.raw == c && (method.empty() || i.method == method); });
 }
 
 bool World::IsInvoking(const Component* c, std::string_view method) const {
-    return std::any_of(invokes_.begin(), invokes_.end(),
-                       [&](const Invocation& i) { return i.raw == c && (method.empty() || i.method == method); });
+    return std::any_of(impl_->invokes_.begin(), impl_->invokes_.end(),
+                       [&](const Impl::Invocation& i) { return i.raw == c && (method.empty() || i.method == method); });
 }
 
-void World::RunInvokes() {
+void World::Impl::RunInvokes() {
     std::vector<Invocation> due;
     for (auto it = invokes_.begin(); it != invokes_.end();) {
-        if (frameCount > it->frameAsked) it->left -= deltaTime;
-        if (it->left <= 0 && frameCount > it->frameAsked) {
+        if (w.frameCount > it->frameAsked) it->left -= w.deltaTime;
+        if (it->left <= 0 && w.frameCount > it->frameAsked) {
             due.push_back(std::move(*it));
             it = invokes_.erase(it);
         } else {
@@ -300,9 +368,9 @@ void World::RunInvokes() {
     }
 }
 
-void World::Defer(std::function<void()> fn) { deferred_.push_back(std::move(fn)); }
+void World::Defer(std::function<void()> fn) { impl_->deferred_.push_back(std::move(fn)); }
 
-void World::RunDeferred() {
+void World::Impl::RunDeferred() {
     // Calls queued by deferred calls run in the same pass; the bound keeps a loop from hanging us.
     for (int pass = 0; pass < 64 && !deferred_.empty(); ++pass) {
         auto batch = std::move(deferred_);
@@ -311,7 +379,7 @@ void World::RunDeferred() {
     }
 }
 
-void World::RunDestroys() {
+void World::Impl::RunDestroys() {
     while (!destroyObjs_.empty() || !destroyComps_.empty()) {
         auto comps = std::move(destroyComps_);
         destroyComps_.clear();
@@ -328,13 +396,26 @@ void World::RunDestroys() {
         destroyObjs_.clear();
         for (auto& g : objs) DestroyNow(g.get());
     }
-    if (liveDirty_) {
-        std::erase(live_, nullptr);
-        liveDirty_ = false;
-    }
+    CompactLive();
 }
 
-void World::RunSceneChanges() {
+void World::Impl::CompactLive() {
+    if (!liveDirty_) return;
+    size_t n = 0;
+    unstarted_.clear();
+    for (Component* c : live_)
+        if (c) {
+            c->liveSlot_ = n;
+            liveType_[n] = c->typeIndex_;
+            live_[n++] = c;
+            if (!c->started_) unstarted_.push_back(c);
+        }
+    live_.resize(n);
+    liveType_.resize(n);
+    liveDirty_ = false;
+}
+
+void World::Impl::RunSceneChanges() {
     if (!pendingScene_.empty()) {
         std::string name = std::move(pendingScene_);
         pendingScene_.clear();
@@ -359,7 +440,7 @@ void World::RunSceneChanges() {
 }
 
 void World::Step(float dt) {
-    inFrame_ = true;
+    impl_->inFrame_ = true;
     ++frameCount;
     unscaledDeltaTime = dt;
     deltaTime = dt * timeScale;
@@ -369,40 +450,42 @@ void World::Step(float dt) {
     sch.currentFrame = frameCount;
 
     Input::LatchFrame();
-    RunHooks(Phase::Input);
-    RunHooks(Phase::Pointer);
-    RunHooks(Phase::Contacts);
-    RunStartAndUpdate();
+    impl_->RunHooks(Phase::Input);
+    impl_->RunHooks(Phase::Pointer);
+    impl_->RunHooks(Phase::Contacts);
+    impl_->RunStartAndUpdate();
     sch.RunFramePhase(deltaTime, frameCount);
-    RunInvokes();
-    RunHooks(Phase::Animate);
-    RunHooks(Phase::Late);
+    impl_->RunInvokes();
+    impl_->RunHooks(Phase::Animate);
+    impl_->RunHooks(Phase::Late);
     sch.RunEndOfFramePhase(frameCount);
     DiskWriter::Get().Deliver();
-    RunDeferred();
-    RunDestroys();
-    inFrame_ = false;
-    RunSceneChanges();
-    RunDestroys();
+    impl_->RunDeferred();
+    impl_->RunDestroys();
+    impl_->inFrame_ = false;
+    impl_->RunSceneChanges();
+    impl_->RunDestroys();
 }
 
 void World::Reset() {
     CurrentScheduler().StopAll();
-    for (auto& r : std::vector(active_->roots_)) DestroyNow(r.get());
-    for (auto& r : std::vector(persistent_->roots_)) DestroyNow(r.get());
-    active_ = std::make_unique<Scene>();
-    persistent_->roots_.clear();
-    destroyObjs_.clear();
-    destroyComps_.clear();
-    deferred_.clear();
-    invokes_.clear();
-    pendingAwake_.clear();
-    live_.clear();
-    liveDirty_ = false;
-    pendingScene_.clear();
-    async_.reset();
-    buildDepth_ = 0;
-    buildingScene_ = nullptr;
+    for (auto& r : std::vector(impl_->active_->roots_)) impl_->DestroyNow(r.get(), false);
+    for (auto& r : std::vector(impl_->persistent_->roots_)) impl_->DestroyNow(r.get(), false);
+    impl_->active_ = std::make_unique<Scene>();
+    impl_->persistent_->roots_.clear();
+    impl_->destroyObjs_.clear();
+    impl_->destroyComps_.clear();
+    impl_->deferred_.clear();
+    impl_->invokes_.clear();
+    impl_->pendingAwake_.clear();
+    impl_->live_.clear();
+    impl_->liveType_.clear();
+    impl_->unstarted_.clear();
+    impl_->liveDirty_ = false;
+    impl_->pendingScene_.clear();
+    impl_->async_.reset();
+    impl_->buildDepth_ = 0;
+    impl_->buildingScene_ = nullptr;
     deltaTime = unscaledDeltaTime = time = realtimeSinceStartup = 0;
     timeScale = 1;
     frameCount = 0;
@@ -412,7 +495,7 @@ void World::Reset() {
 }
 
 size_t World::liveComponentCount() const {
-    return static_cast<size_t>(std::count_if(live_.begin(), live_.end(), [](Component* c) { return c != nullptr; }));
+    return static_cast<size_t>(std::count_if(impl_->live_.begin(), impl_->live_.end(), [](Component* c) { return c != nullptr; }));
 }
 
 // ---------- Random ----------

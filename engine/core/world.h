@@ -71,15 +71,15 @@ public:
     // At once: inside a frame it happens at the frame's end, outside a frame right away.
     bool LoadScene(std::string_view name);
     std::shared_ptr<AsyncLoad> LoadSceneAsync(std::string_view name);
-    Scene* activeScene() const { return active_.get(); }
-    Scene& persistentScene() { return *persistent_; }
+    Scene* activeScene() const;
+    Scene& persistentScene();
     // Looks in the active scene, then in the kept objects.
     GameObject* Find(std::string_view path) const;
     int asyncLoadFrames = 6;  // frames a background load takes before its scene activates
 
     // --- frame ---
     void Step(float dt);
-    bool inFrame() const { return inFrame_; }
+    bool inFrame() const;
     void AddHook(Phase p, const void* key, std::function<void()> fn);
 
     // --- time ---
@@ -99,7 +99,7 @@ public:
     // --- building: Awake waits until the outermost build ends ---
     void BeginBuild();
     void EndBuild();
-    bool building() const { return buildDepth_ > 0; }
+    bool building() const;
 
     // Tests: drop every object and scene, reset time, clocks and counters.
     void Reset();
@@ -116,42 +116,9 @@ public:
 
 private:
     World();
-    void ActivateScene(const std::string& name);
-    void DestroyNow(GameObject* go);
-    void DestroyComponentNow(Component* c);
-    void RunHooks(Phase p);
-    void RunStartAndUpdate();
-    void RunInvokes();
-    void RunDeferred();
-    void RunDestroys();
-    void RunSceneChanges();
-
-    std::unique_ptr<Scene> active_;
-    std::unique_ptr<Scene> persistent_;
-    Scene* buildingScene_ = nullptr;
-    int buildDepth_ = 0;
-    std::vector<Component*> pendingAwake_;
-    std::vector<Component*> live_;
-    bool liveDirty_ = false;
-    bool inFrame_ = false;
-    std::string pendingScene_;
-    std::shared_ptr<AsyncLoad> async_;
-    std::vector<std::function<void()>> deferred_;
-    std::vector<std::shared_ptr<GameObject>> destroyObjs_;
-    std::vector<std::shared_ptr<Component>> destroyComps_;
-    struct Invocation {
-        std::weak_ptr<Component> target;
-        const Component* raw;
-        std::string method;
-        float left;
-        long long frameAsked;
-    };
-    std::vector<Invocation> invokes_;
-    struct Hook {
-        const void* key;
-        std::function<void()> fn;
-    };
-    std::vector<Hook> hooks_[static_cast<int>(Phase::Count)];
+    ~World();
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
 };
 
 // Scaled frame time and friends, for game code.

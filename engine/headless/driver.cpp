@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <random>
 
-#include "engine/core/audio.h"
+#include "engine/core/backend.h"
 #include "engine/core/datafolder.h"
 #include "engine/core/input.h"
 #include "engine/core/log.h"
@@ -14,13 +14,18 @@
 
 namespace eng {
 
-TestDriver::TestDriver(float ft, int w, int h) : frameTime(ft) {
+namespace {
+std::filesystem::path FreshDataFolder() {
+    std::random_device rd;
+    return std::filesystem::temp_directory_path() /
+           ("stall-test-" + std::to_string(::getpid()) + "-" + std::to_string(rd()));
+}
+}  // namespace
+
+TestDriver::TestDriver(float ft, int w, int h) : frameTime(ft), data_(FreshDataFolder()), backend_(ft, data_) {
     World::Get().Reset();
     LogSink::Clear();
     Screen::SetSize(w, h);
-    std::random_device rd;
-    data_ = std::filesystem::temp_directory_path() /
-            ("stall-test-" + std::to_string(::getpid()) + "-" + std::to_string(rd()));
     std::filesystem::create_directories(data_);
     DataFolder::Set(data_);
     Prefs::Get().Open(data_ / "prefs.txt");
@@ -36,19 +41,9 @@ TestDriver::~TestDriver() {
 
 bool TestDriver::LoadScene(const std::string& name) { return World::Get().LoadScene(name); }
 
-void TestDriver::AdvanceAudio() {
-    for (AudioSource* s : AudioSource::All()) {
-        if (!s->clip && s->oneShotCount() == 0) continue;
-        if (s->isPlaying() && s->clip) s->AdvanceSamples(static_cast<int>(frameTime * static_cast<float>(s->clip->frequency)));
-        for (auto& o : s->TakeOneShots())
-            if (!s->mute) sounds_.push_back(o.clip->path);
-    }
-}
-
 void TestDriver::Frame() {
-    Input::FeedMouse(pointer_, mouseHeld_);
-    World::Get().Step(frameTime);
-    AdvanceAudio();
+    backend_.frameTime = frameTime;
+    RunFrame(backend_);
 }
 
 void TestDriver::Frames(int n) {
@@ -78,13 +73,13 @@ Vec2 TestDriver::WorldToScreen(Vec2 world) {
 }
 
 void TestDriver::PressScreen(Vec2 screen) {
-    pointer_ = screen;
-    mouseHeld_ = true;
+    backend_.pointer = screen;
+    backend_.held = true;
 }
-void TestDriver::MoveScreen(Vec2 screen) { pointer_ = screen; }
+void TestDriver::MoveScreen(Vec2 screen) { backend_.pointer = screen; }
 void TestDriver::PressAt(Vec2 world) { PressScreen(WorldToScreen(world)); }
 void TestDriver::MoveTo(Vec2 world) { MoveScreen(WorldToScreen(world)); }
-void TestDriver::Release() { mouseHeld_ = false; }
+void TestDriver::Release() { backend_.held = false; }
 
 void TestDriver::TapAt(Vec2 world) {
     PressAt(world);
@@ -163,8 +158,8 @@ std::vector<std::string> TestDriver::LogSince(size_t mark) const {
 }
 
 std::vector<std::string> TestDriver::TakeSounds() {
-    auto out = std::move(sounds_);
-    sounds_.clear();
+    auto out = std::move(backend_.sounds);
+    backend_.sounds.clear();
     return out;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The headless test driver: the whole game without a display or a sound device, with a fixed
 // frame time. Load a scene, advance frames, press and drag, read labels, the log and sounds.
+// Each frame is one turn of the game's own loop (RunFrame) on the headless back end.
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -8,6 +9,7 @@
 
 #include "engine/core/math.h"
 #include "engine/core/object.h"
+#include "engine/headless/headless_backend.h"
 
 namespace eng {
 
@@ -20,6 +22,7 @@ public:
     TestDriver& operator=(const TestDriver&) = delete;
 
     const std::filesystem::path& dataFolder() const { return data_; }
+    HeadlessBackend& backend() { return backend_; }
     float frameTime = 1.0f / 64.0f;
 
     bool LoadScene(const std::string& name);
@@ -57,11 +60,8 @@ public:
     static Vec2 WorldToScreen(Vec2 world);
 
 private:
-    void AdvanceAudio();
     std::filesystem::path data_;
-    std::vector<std::string> sounds_;
-    Vec2 pointer_;
-    bool mouseHeld_ = false;
+    HeadlessBackend backend_;
 };
 
 }  // namespace eng

@@ -26,6 +26,23 @@ int SizeStep(float v) {
     return std::min(2048, static_cast<int>(std::ceil(std::exp2(k / 8.f))));
 }
 
+// The shape's own colour: the look's fill, else the colour made from the path.
+// Rects overlap by more than a sliver (screen pixels).
+bool Overlap(const Rect& a, const Rect& b) {
+    const float ix = std::min(a.x + a.w, b.x + b.w) - std::max(a.x, b.x);
+    const float iy = std::min(a.y + a.h, b.y + b.h) - std::max(a.y, b.y);
+    return ix > 2 && iy > 2;
+}
+
+bool HasWords(const UiDrawItem& t) {
+    for (const TextLine& l : t.lines)
+        for (const TextRun& r : l.runs)
+            if (r.text.find_first_not_of(" \t") != std::string::npos) return true;
+    return false;
+}
+
+Color BaseColour(const Sprite& s) { return s.look.fill.a > 0 ? s.look.fill : s.tint; }
+
 Uint8 To8(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
 SDL_Color ToSdl(Color c) { return {To8(c.r), To8(c.g), To8(c.b), To8(c.a)}; }
 Color Mul(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
@@ -163,6 +180,8 @@ const Painter::Image* Painter::PlaceholderFor(const Sprite& sprite, float w, flo
     if (!targets_) return nullptr;
     const int bw = SizeStep(w), bh = SizeStep(h);
     std::string key = sprite.path;
+    key += '#';
+    key += std::to_string(sprite.lookStamp);
     key += '|';
     key += std::to_string(bw);
     key += 'x';
@@ -179,7 +198,7 @@ const Painter::Image* Painter::PlaceholderFor(const Sprite& sprite, float w, flo
         SDL_SetRenderDrawColor(r_, 0, 0, 0, 0);
         SDL_RenderClear(r_);
         SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
-        Color tint = sprite.tint;
+        Color tint = BaseColour(sprite);
         tint.a = 1;  // the sprite's colour brings the alpha when drawn
         const SDL_FRect all{0, 0, static_cast<float>(bw), static_cast<float>(bh)};
         DrawPlaceholder(&sprite, tint, all, {0, 0}, 0, label);
@@ -228,8 +247,12 @@ void Painter::Fan(SDL_Texture* tex, const std::vector<FanPoint>& pts, SDL_Color 
 
 void Painter::DrawPlaceholder(const Sprite* sprite, Color fill, const SDL_FRect& dst, SDL_FPoint center, double angle,
                               bool label) {
+    using Shape = PlaceholderLook::Shape;
     const Rot rot(dst, center, angle);
     const float w = dst.w, h = dst.h;
+    const PlaceholderLook* look = sprite ? &sprite->look : nullptr;
+    const Shape shape = look ? look->shape : Shape::Box;
+    auto shade = [](Color c, float k) { return Color{c.r * k, c.g * k, c.b * k, c.a}; };
     auto rounded = [&](float inset, SDL_Color col) {
         const float x0 = inset, y0 = inset, x1 = w - inset, y1 = h - inset;
         if (x1 <= x0 || y1 <= y0) return;
@@ -251,20 +274,106 @@ void Painter::DrawPlaceholder(const Sprite* sprite, Color fill, const SDL_FRect&
         pts.push_back(pts[1]);
         Fan(nullptr, pts, col);
     };
-    // The border a shade darker than the fill, so neighbouring shapes stay apart.
-    const Color edge{fill.r * 0.6f, fill.g * 0.6f, fill.b * 0.6f, fill.a};
-    if (w < 6 || h < 6) {
-        rounded(0, ToSdl(fill));
-    } else {
-        rounded(0, ToSdl(edge));
-        rounded(std::clamp(std::min(w, h) * 0.04f, 1.f, 3.f), ToSdl(fill));
+    // An arc of an ellipse in parts of the picture (centre cx, cy; radii rx, ry), from a0 to a1
+    // degrees (0 right, 90 down), closed through its centre or, with chord, through its ends.
+    auto ellipse = [&](float cx, float cy, float rx, float ry, Color col, float a0 = 0, float a1 = 360) {
+        std::vector<FanPoint> pts;
+        auto add = [&](float lx, float ly) {
+            SDL_FPoint p = rot(lx * w, ly * h);
+            pts.push_back({p.x, p.y, 0, 0});
+        };
+        const bool whole = a1 - a0 >= 360;
+        if (whole) add(cx, cy);
+        else add(cx + std::cos((a0 + a1) * 0.5f * kPi / 180.f) * rx * 0.3f, cy + std::sin((a0 + a1) * 0.5f * kPi / 180.f) * ry * 0.3f);
+        const int steps = 40;
+        for (int k = 0; k <= steps; ++k) {
+            const float a = (a0 + (a1 - a0) * static_cast<float>(k) / steps) * kPi / 180.f;
+            add(cx + std::cos(a) * rx, cy + std::sin(a) * ry);
+        }
+        if (!whole) pts.push_back(pts[1]);
+        Fan(nullptr, pts, ToSdl(col));
+    };
+    // A ring between two ellipses, as quads.
+    auto ring = [&](float cx, float cy, float rx, float ry, float t, Color col) {
+        const int steps = 40;
+        for (int k = 0; k < steps; ++k) {
+            const float a = static_cast<float>(k) / steps * 2 * kPi, b = static_cast<float>(k + 1) / steps * 2 * kPi;
+            std::vector<FanPoint> q;
+            for (auto [ang, rr] : {std::pair{a, 1.f}, {b, 1.f}, {b, 1 - t}, {a, 1 - t}}) {
+                SDL_FPoint p = rot((cx + std::cos(ang) * rx * rr) * w, (cy + std::sin(ang) * ry * rr) * h);
+                q.push_back({p.x, p.y, 0, 0});
+            }
+            Fan(nullptr, q, ToSdl(col));
+        }
+    };
+    const Color accent = look ? Color{look->accent.r, look->accent.g, look->accent.b, look->accent.a * fill.a} : Color::Clear();
+    const bool hasAccent = accent.a > 0;
+    const Color edge = shade(fill, 0.6f);  // a shade darker than the fill, so neighbouring shapes stay apart
+    switch (shape) {
+        case Shape::None: break;
+        case Shape::Box:
+            if (w < 6 || h < 6) {
+                rounded(0, ToSdl(fill));
+            } else {
+                rounded(0, ToSdl(edge));
+                rounded(std::clamp(std::min(w, h) * 0.04f, 1.f, 3.f), ToSdl(fill));
+            }
+            break;
+        case Shape::Ellipse:
+            ellipse(0.5f, 0.5f, 0.5f, 0.5f, edge);
+            ellipse(0.5f, 0.5f, 0.47f, 0.46f, fill);
+            break;
+        case Shape::Plate:
+            ellipse(0.5f, 0.52f, 0.5f, 0.48f, shade(fill, 0.7f));
+            ellipse(0.5f, 0.5f, 0.48f, 0.45f, fill);
+            ellipse(0.5f, 0.5f, 0.34f, 0.31f, shade(fill, 0.9f));
+            if (hasAccent) ellipse(0.5f, 0.5f, 0.3f, 0.27f, accent);
+            break;
+        case Shape::Bowl:
+            ellipse(0.5f, 0.94f, 0.2f, 0.05f, edge);  // the foot
+            ellipse(0.5f, 0.42f, 0.49f, 0.5f, edge, 0, 180);  // the bowl's body below its rim
+            ellipse(0.5f, 0.42f, 0.46f, 0.47f, fill, 0, 180);
+            ellipse(0.5f, 0.42f, 0.49f, 0.17f, edge);  // the rim
+            ellipse(0.5f, 0.42f, 0.45f, 0.14f, hasAccent ? accent : shade(fill, 0.85f));
+            break;
+        case Shape::Coil: {
+            ellipse(0.5f, 0.53f, 0.49f, 0.46f, shade(fill, 0.8f));
+            ellipse(0.5f, 0.5f, 0.48f, 0.44f, fill);
+            const Color strand = shade(fill, 0.78f);
+            for (float k : {0.86f, 0.64f, 0.42f}) ring(0.5f, 0.5f, 0.48f * k, 0.44f * k, 0.09f, strand);
+            if (hasAccent) {
+                ellipse(0.5f, 0.52f, 0.34f, 0.31f, shade(accent, 0.8f));
+                ellipse(0.5f, 0.5f, 0.33f, 0.29f, accent);
+            }
+            break;
+        }
+        case Shape::Body:
+            ellipse(0.5f, 1.0f, 0.44f, 0.7f, edge, 180, 360);  // shoulders and torso
+            ellipse(0.5f, 1.0f, 0.41f, 0.67f, fill, 180, 360);
+            if (hasAccent) ellipse(0.5f, 0.16f, 0.26f, 0.15f, accent);  // head
+            break;
     }
-    if (!label || !sprite || sprite->label.empty() || w < 14 || h < 9) return;
-    const int px = LabelPx(std::min(h * 0.32f, 28.f));
+    if (look)
+        for (const PlaceholderLook::Glyph& g : look->glyphs) {
+            const TextTexture* t = text_.Glyphs(r_, g.text);
+            if (!t || t->h <= 0) continue;
+            const float gh = g.size * std::min(w, h), gw = gh * static_cast<float>(t->w) / static_cast<float>(t->h);
+            if (!(gh > 0.5f)) continue;
+            const SDL_FPoint c = rot(g.x * w, g.y * h);
+            const SDL_FRect d{c.x - gw * 0.5f, c.y - gh * 0.5f, gw, gh};
+            SDL_SetTextureColorMod(t->tex, 255, 255, 255);
+            SDL_SetTextureAlphaMod(t->tex, To8(fill.a));
+            if (angle == 0) SDL_RenderCopyF(r_, t->tex, nullptr, &d);
+            else SDL_RenderCopyExF(r_, t->tex, nullptr, &d, angle, nullptr, SDL_FLIP_NONE);
+        }
+    if (!label || !sprite || sprite->label.empty() || (look && !look->showLabel) || w < 14 || h < 9) return;
+    const bool boxed = shape == Shape::Box && (!look || look->glyphs.empty());
+    const int px = LabelPx(boxed ? std::min(h * 0.32f, 28.f) : std::min(h * 0.18f, 20.f));
     if (px == 0) return;
     const float lum = 0.299f * fill.r + 0.587f * fill.g + 0.114f * fill.b;
-    const SDL_Color tc = lum > 0.55f ? SDL_Color{25, 25, 30, To8(fill.a)} : SDL_Color{250, 250, 250, To8(fill.a)};
-    const SDL_FPoint mid = rot(w * 0.5f, h * 0.5f);
+    SDL_Color tc = lum > 0.55f ? SDL_Color{25, 25, 30, To8(fill.a)} : SDL_Color{250, 250, 250, To8(fill.a)};
+    if (!boxed) tc = SDL_Color{25, 25, 30, To8(fill.a)};
+    const SDL_FPoint mid = rot(w * 0.5f, boxed ? h * 0.5f : h * 0.9f);
     text_.DrawLabel(r_, sprite->label, px, mid.x, mid.y, w * 0.92f, tc, angle);
 }
 
@@ -288,7 +397,7 @@ void Painter::DrawSprite(const SpritePtr& sprite, Color color, const SDL_FRect& 
             else SDL_RenderCopyExF(r_, ph->tex, nullptr, &dst, angle, &center, SDL_FLIP_NONE);
             return;
         }
-    const Color fill = sprite ? Mul(sprite->tint, color) : color;
+    const Color fill = sprite ? Mul(BaseColour(*sprite), color) : color;
     DrawPlaceholder(sprite.get(), fill, dst, center, angle, label);
 }
 
@@ -384,12 +493,17 @@ void Painter::DrawWorld() {
         const float reach = pw + ph;  // covers any rotation about any pivot inside
         if (ax + reach < 0 || ay + reach < 0 || ax - reach > static_cast<float>(w_) || ay - reach > static_cast<float>(h_))
             continue;
-        DrawSprite(sr.sprite, sr.color, dst, {pvx * pw, (1 - pvy) * ph}, -t.localRotationZ, flipX, flipY, true);
+        DrawSprite(sr.sprite, sr.color, dst, {pvx * pw, (1 - pvy) * ph}, -t.localRotationZ, flipX, flipY,
+                   !Backdrop(pw, ph));
         ++spritesDrawn;
     }
 }
 
-void Painter::DrawUiImage(const UiDrawItem& it) {
+bool Painter::Backdrop(float pw, float ph) const {
+    return pw > 0.5f * static_cast<float>(w_) || ph > 0.6f * static_cast<float>(h_);
+}
+
+void Painter::DrawUiImage(const UiDrawItem& it, bool textAbove) {
     const Rect& rc = it.drawRect;
     const SDL_FRect dst{rc.x, static_cast<float>(h_) - (rc.y + rc.h), rc.w, rc.h};
     if (dst.w <= 0 || dst.h <= 0) return;
@@ -434,13 +548,24 @@ void Painter::DrawUiImage(const UiDrawItem& it) {
                 captioned = true;
                 break;
             }
-    DrawSprite(it.sprite, it.color, dst, center, angle, false, false, !captioned);
+    DrawSprite(it.sprite, it.color, dst, center, angle, false, false, !captioned && !textAbove && !Backdrop(dst.w, dst.h));
 }
 
 void Painter::DrawUi() {
     const auto items = BuildUiDrawList();
+    // A placeholder label under a game text would only muddle it: only pictures with nothing
+    // written over them say what they are.
+    auto textAbove = [&](size_t i) {
+        const UiDrawItem& img = items[i];
+        if (!img.sprite || img.sprite->label.empty() || !img.sprite->look.showLabel) return false;
+        for (size_t j = i + 1; j < items.size(); ++j)
+            if (items[j].kind == UiDrawItem::Kind::Text && Overlap(items[j].screenRect, img.drawRect) && HasWords(items[j]))
+                return true;
+        return false;
+    };
     bool clipping = false;
-    for (const UiDrawItem& it : items) {
+    for (size_t i = 0; i < items.size(); ++i) {
+        const UiDrawItem& it = items[i];
         if (it.clipped) {
             const float x0 = std::floor(it.clip.x), y0 = std::floor(static_cast<float>(h_) - (it.clip.y + it.clip.h));
             const float x1 = std::ceil(it.clip.x + it.clip.w), y1 = std::ceil(static_cast<float>(h_) - it.clip.y);
@@ -453,7 +578,7 @@ void Painter::DrawUi() {
             SDL_RenderSetClipRect(r_, nullptr);
             clipping = false;
         }
-        if (it.kind == UiDrawItem::Kind::Image) DrawUiImage(it);
+        if (it.kind == UiDrawItem::Kind::Image) DrawUiImage(it, textAbove(i));
         else text_.Draw(r_, it, h_);
         ++uiItemsDrawn;
     }

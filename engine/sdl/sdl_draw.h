@@ -1,8 +1,9 @@
 #pragma once
 // Draws one frame of the world: the main camera's background, every sprite renderer and
 // particle system of the active scene and the kept objects in sorting order, then the UI draw
-// list. Pictures come from "<assets>/<path>.png" when such a file exists, else a placeholder: a
-// rounded rectangle in the sprite's tint with its label.
+// list. Pictures come from "<assets>/<path>.png" when such a file exists, else a placeholder drawn
+// from the sprite's look (shape, colour emoji glyphs) with its label, where nothing is written over
+// it and it is no backdrop.
 #include <SDL.h>
 
 #include <filesystem>
@@ -58,7 +59,9 @@ private:
     void DrawWorld();
     void DrawParticles(const ParticleSystem& ps);
     void DrawUi();
-    void DrawUiImage(const UiDrawItem& item);
+    void DrawUiImage(const UiDrawItem& item, bool textAbove);
+    // Backgrounds and panels: large enough that a label on them would read as a caption.
+    bool Backdrop(float pw, float ph) const;
     void Fan(SDL_Texture* tex, const std::vector<FanPoint>& pts, SDL_Color c);
 
     SDL_Renderer* r_;

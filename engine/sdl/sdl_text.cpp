@@ -14,6 +14,9 @@ constexpr size_t kMaxTextTextures = 2048;
 constexpr size_t kMaxTextPixels = 8u << 20;  // about 32 MB of white text
 constexpr size_t kMaxLayouts = 512;
 constexpr size_t kMaxFonts = 48;
+constexpr size_t kMaxGlyphTextures = 256;
+constexpr size_t kMaxGlyphPixels = 8u << 20;
+constexpr int kEmojiPx = 109;  // the colour emoji font's only bitmap size
 
 uint64_t FontKey(int px, bool bold, bool italic) {
     return static_cast<uint64_t>(px) | (bold ? 1u << 16 : 0u) | (italic ? 1u << 17 : 0u);
@@ -48,13 +51,16 @@ bool HasThai(const std::string& s) {
 TextSystem::TextSystem()
     : fonts_(kMaxFonts, kMaxFonts, [](TTF_Font*& f) { TTF_CloseFont(f); }),
       textures_(kMaxTextTextures, kMaxTextPixels, [](TextTexture& t) { SDL_DestroyTexture(t.tex); }),
+      glyphs_(kMaxGlyphTextures, kMaxGlyphPixels, [](TextTexture& t) { SDL_DestroyTexture(t.tex); }),
       layouts_(kMaxLayouts, kMaxLayouts) {}
 
 TextSystem::~TextSystem() {
     if (measurer_) Text::SetMeasurer({});
     layouts_.Clear();
     textures_.Clear();
+    glyphs_.Clear();
     fonts_.Clear();
+    if (emojiFont_) TTF_CloseFont(emojiFont_);
     if (TTF_WasInit()) TTF_Quit();
 }
 
@@ -79,6 +85,13 @@ bool TextSystem::Init() {
         Log("SDL: no font found; text is not drawn");
         return false;
     }
+    if (const char* e = std::getenv("STALL_EMOJI_FONT"); e && *e) emoji_ = e;
+    else
+        for (const char* c : {"/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf", "/usr/share/fonts/noto/NotoColorEmoji.ttf"})
+            if (Exists(c)) {
+                emoji_ = c;
+                break;
+            }
     bold_ = Variant(regular_, "-Bold");
     italic_ = Variant(regular_, "-Oblique");
     if (italic_.empty()) italic_ = Variant(regular_, "-Italic");
@@ -311,6 +324,36 @@ void TextSystem::DrawLabel(SDL_Renderer* r, const std::string& text, int px, flo
     else SDL_RenderCopyExF(r, t->tex, nullptr, &d, angle, nullptr, SDL_FLIP_NONE);
 }
 
+const TextTexture* TextSystem::Glyphs(SDL_Renderer* r, const std::string& text) {
+    if (text.empty()) return nullptr;
+    if (TextTexture* t = glyphs_.Find(text)) return t->tex ? t : nullptr;
+    if (!emojiTried_) {
+        emojiTried_ = true;
+        if (!emoji_.empty() && TTF_WasInit()) {
+            emojiFont_ = TTF_OpenFont(emoji_.c_str(), kEmojiPx);
+            if (!emojiFont_) Log("SDL: no colour emoji font (" + emoji_.string() + "): " + TTF_GetError());
+            else if (harfBuzz_) TTF_SetFontDirection(emojiFont_, TTF_DIRECTION_LTR);
+        }
+    }
+    TextTexture t;
+    if (emojiFont_) {
+        // Flags and joined sequences come from the font's ligatures: shape as common script.
+        if (harfBuzz_) TTF_SetFontScriptName(emojiFont_, "Zyyy");
+        if (SDL_Surface* s = TTF_RenderUTF8_Blended(emojiFont_, text.c_str(), SDL_Color{255, 255, 255, 255})) {
+            t.tex = SDL_CreateTextureFromSurface(r, s);
+            t.w = s->w;
+            t.h = s->h;
+            SDL_FreeSurface(s);
+            if (t.tex) {
+                SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
+                SDL_SetTextureScaleMode(t.tex, SDL_ScaleModeLinear);
+            }
+        }
+    }
+    TextTexture& kept = glyphs_.Put(text, t, static_cast<size_t>(std::max(1, t.w * t.h)));
+    return kept.tex ? &kept : nullptr;
+}
+
 void TextSystem::InstallMeasurer() {
     if (!ready()) return;
     measurer_ = true;
@@ -333,6 +376,9 @@ void TextSystem::InstallMeasurer() {
     });
 }
 
-void TextSystem::DropTextures() { textures_.Clear(); }
+void TextSystem::DropTextures() {
+    textures_.Clear();
+    glyphs_.Clear();
+}
 
 }  // namespace eng::sdl

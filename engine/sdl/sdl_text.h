@@ -57,6 +57,11 @@ public:
     void DrawLabel(SDL_Renderer* r, const std::string& text, int px, float cx, float cy, float maxW, SDL_Color c,
                    double angle);
 
+    // A cached colour texture of a glyph sequence (emoji) from the colour emoji font, rendered at
+    // the font's one bitmap size; callers scale it. Null when the font or the glyphs are missing.
+    const TextTexture* Glyphs(SDL_Renderer* r, const std::string& text);
+    const std::filesystem::path& emojiFile() const { return emoji_; }
+
     // Installs the measurer for eng::Text.
     void InstallMeasurer();
     // Drops every texture (the renderer lost its targets, or is going away).
@@ -65,11 +70,14 @@ public:
     static int PixelSize(float size, float scale);
 
 private:
-    std::filesystem::path regular_, bold_, italic_, boldItalic_;
+    std::filesystem::path regular_, bold_, italic_, boldItalic_, emoji_;
+    TTF_Font* emojiFont_ = nullptr;
+    bool emojiTried_ = false;
     bool harfBuzz_ = false;
     bool measurer_ = false;
     LruCache<uint64_t, TTF_Font*> fonts_;
     LruCache<std::string, TextTexture> textures_;
+    LruCache<std::string, TextTexture> glyphs_;
     LruCache<std::string, std::shared_ptr<const Block>> layouts_;
 };
 

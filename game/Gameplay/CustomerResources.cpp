@@ -14,6 +14,7 @@
 #include "game/Gameplay/GameCustomer.h"
 #include "game/Gameplay/InteractListener.h"
 #include "game/Gameplay/RequestBoxControl.h"
+#include "game/Main/PictureLooks.h"
 #include "game/Utility/TimehandlerUI.h"
 
 namespace {
@@ -44,6 +45,17 @@ const StateInfo kStates[] = {
     {"idle", "", 1.0f, true},           {"walk", " walk", 0.5f, true},    {"angry", " angry", 1.0f, true},
     {"order", " order", 0.5f, false},   {"accept_order", " :)", 0.8f, false}, {"finish", " bye", 0.3f, false},
 };
+
+// The order bubble: the patience bar at its left, three dish slots stepping down to the right
+// (an order of two closes them in to one level row), the money where the middle dish was.
+const eng::Vec2 kBubbleSize{3.5f, 1.6f};
+constexpr float kBubbleY = 2.0f;  // above the place
+const eng::Vec2 kDishSize{1.25f, 0.95f};  // every dish picture the same size, whatever its file
+const eng::Vec3 kSlotPos[] = {{-0.88f, 0.25f, 0}, {0.17f, 0, 0}, {1.22f, -0.25f, 0}};
+constexpr float kMoneySize = 1.1f;
+const eng::Vec3 kMoneyPos{0.17f, 0, 0};
+const eng::Vec2 kFigureSize{1.5f, 2.4f};
+constexpr float kHeadY = 0.75f;  // above the figure's centre
 
 eng::AnimatorControllerPtr MakeController(const ModelInfo& m) {
     auto c = std::make_shared<eng::AnimatorController>();
@@ -87,7 +99,7 @@ void BuildModel(eng::GameObject& root, int id, const eng::AnimatorControllerPtr&
     AddSprite(&root, std::string("Customer/") + m.name + "/idle", 1);
     root.AddComponent<eng::Animator>(controller);
     eng::GameObject* head = eng::GameObject::Create("Head", &root.transform());
-    head->transform().localPosition = {0, 0.7f, -0.1f};
+    head->transform().localPosition = {0, kHeadY, -0.1f};
     AddSprite(eng::GameObject::Create("Eyes", &head->transform()), "Customer/Face/Eyes", 2);
     eng::GameObject* mouth = eng::GameObject::Create("Mouth", &head->transform());
     mouth->transform().localPosition = {0, -0.2f, 0};
@@ -120,9 +132,11 @@ void BuildEmotion(eng::GameObject& root, const std::string& spritePath, bool hap
 
 void RegisterCustomerResources() {
     using R = eng::Resources;
+    RegisterPictureLooks();
     for (const ModelInfo& m : kModels)
         for (const StateInfo& s : kStates)
-            R::AddSprite(std::string("Customer/") + m.name + "/" + s.name, 120, 200, std::string(m.nation) + s.suffix);
+            R::AddSprite(std::string("Customer/") + m.name + "/" + s.name, kFigureSize.x * 100, kFigureSize.y * 100,
+                         std::string(m.nation) + s.suffix);
     R::AddSprite("Customer/Face/Eyes", 60, 20, "o o");
     R::AddSprite("Customer/Face/Mouth", 40, 12, "-");
     R::AddSprite("Customer/Face/Hair", 90, 30, "~~");
@@ -137,26 +151,26 @@ void RegisterCustomerResources() {
     const char* unhappy[] = {"Grr", "Sad", "Huh?", "Ugh", "Cry"};
     for (int n = 0; n < 2; ++n) {
         const std::string name = "Emo" + std::to_string(n) + "_b";
-        R::AddSprite("Emotion/Sprite/" + name, 80, 80, happy[n]);
+        R::AddSprite("Emotion/Sprite/" + name, 100, 100, happy[n]);
         R::RegisterTemplate("Emotion/" + name,
                             [name](eng::GameObject& root) { BuildEmotion(root, "Emotion/Sprite/" + name, true); });
     }
     for (int n = 0; n < 5; ++n) {
         const std::string name = "Emo" + std::to_string(n) + "_a";
-        R::AddSprite("Emotion/Sprite/" + name, 80, 80, unhappy[n]);
+        R::AddSprite("Emotion/Sprite/" + name, 100, 100, unhappy[n]);
         R::RegisterTemplate("Emotion/" + name,
                             [name](eng::GameObject& root) { BuildEmotion(root, "Emotion/Sprite/" + name, false); });
     }
 
     // Order bubble parts.
-    R::AddSprite("Customer/Bubble/BG", 180, 110, "");
-    R::AddSprite("Customer/Bubble/Frame", 190, 120, "");
-    R::AddSprite("Customer/Bubble/Bar", 20, 100, "");
-    R::AddSprite("Customer/Bubble/Fill", 16, 96, "");
-    R::AddSprite("Customer/Bubble/Correct", 50, 50, "OK");
-    R::AddSprite("Customer/Bubble/Wrong", 50, 50, "X");
-    R::AddSprite("Customer/Bubble/Money", 60, 60, "$");
-    R::AddSprite("Customer/Bubble/Heart", 30, 30, "<3");
+    R::AddSprite("Customer/Bubble/BG", kBubbleSize.x * 100, kBubbleSize.y * 100, "");
+    R::AddSprite("Customer/Bubble/Frame", kBubbleSize.x * 100 + 12, kBubbleSize.y * 100 + 12, "");
+    R::AddSprite("Customer/Bubble/Bar", 18, 124, "");
+    R::AddSprite("Customer/Bubble/Fill", 12, 118, "");
+    R::AddSprite("Customer/Bubble/Correct", 60, 60, "OK");
+    R::AddSprite("Customer/Bubble/Wrong", 60, 60, "X");
+    R::AddSprite("Customer/Bubble/Money", kMoneySize * 100, kMoneySize * 100, "$");
+    R::AddSprite("Customer/Bubble/Heart", 40, 40, "<3");
 }
 
 std::vector<std::string> CustomerModelPaths() {
@@ -190,21 +204,24 @@ GameCustomer* BuildCustomerArea(eng::Transform* parent, int places, float center
 
         GameObject* getter = GameObject::Create("ItemGetter", &place->transform());
         auto* box = getter->AddComponent<eng::BoxCollider2D>();
-        box->size = {1.4f, 2.2f};
+        // The customer and the bubble above them, so the money takes the tap where it is drawn.
+        const float bottom = -kFigureSize.y * 0.5f, top = kBubbleY + kMoneySize * 0.5f + 0.1f;
+        box->size = {1.6f, top - bottom};
+        box->offset = {0, (top + bottom) * 0.5f};
         box->isTrigger = true;
         auto* listener = getter->AddComponent<InteractListener>();
         listener->selfText = "Customer";
         ctl->itemGetter = listener;
 
         GameObject* bubbleObj = GameObject::Create("Bubble", &place->transform());
-        bubbleObj->transform().localPosition = {0, 2.0f, -0.5f};
+        bubbleObj->transform().localPosition = {0, kBubbleY, -0.5f};
         auto* bubble = bubbleObj->AddComponent<RequestBoxControl>();
         GameObject* bg = GameObject::Create("BG", &bubbleObj->transform());
         bubble->boxBG = AddSprite(bg, "Customer/Bubble/BG", 3);
         GameObject* frame = GameObject::Create("Frame", &bubbleObj->transform());
         bubble->boxBGFrame = AddSprite(frame, "Customer/Bubble/Frame", 2);
         GameObject* bar = GameObject::Create("Bar", &bubbleObj->transform());
-        bar->transform().localPosition = {-0.75f, 0, 0};
+        bar->transform().localPosition = {-kBubbleSize.x * 0.5f + 0.22f, 0, 0};
         bubble->timerBar = AddSprite(bar, "Customer/Bubble/Bar", 4);
         GameObject* fill = GameObject::Create("Fill", &bar->transform());
         bubble->timerFill = AddSprite(fill, "Customer/Bubble/Fill", 5);
@@ -212,14 +229,17 @@ GameCustomer* BuildCustomerArea(eng::Transform* parent, int places, float center
         bubble->requestGroup = &dishes->transform();
         for (int d = 0; d < 3; ++d) {
             GameObject* slot = GameObject::Create("Dish" + std::to_string(d), &dishes->transform());
-            slot->transform().localPosition = {-0.35f + 0.45f * static_cast<float>(d), 0, 0};
-            slot->AddComponent<eng::SpriteRenderer>()->sortingOrder = 6;
+            slot->transform().localPosition = kSlotPos[d];
+            auto* pic = slot->AddComponent<eng::SpriteRenderer>();
+            pic->sortingOrder = 6;
+            pic->size = kDishSize;
         }
         GameObject* moneyObj = GameObject::Create("Money", &bubbleObj->transform());
+        moneyObj->transform().localPosition = kMoneyPos;
         AddSprite(moneyObj, "Customer/Bubble/Money", 6);
         bubble->moneyGroup = moneyObj;
         GameObject* heartObj = GameObject::Create("Heart", &bubbleObj->transform());
-        heartObj->transform().localPosition = {0.75f, 0.45f, 0};
+        heartObj->transform().localPosition = {kBubbleSize.x * 0.5f - 0.15f, kBubbleSize.y * 0.5f - 0.1f, 0};
         AddSprite(heartObj, "Customer/Bubble/Heart", 6);
         bubble->heartIcon = heartObj;
         bubble->correctSprite = R::LoadSprite("Customer/Bubble/Correct");

@@ -36,3 +36,24 @@ TEST(ResourcesTest, TemplatesInstantiateUnderParentAndMissingOnesAreLogged) {
     EXPECT_EQ(Resources::Instantiate("Customer/Nobody", &g->transform()), nullptr);
     EXPECT_TRUE(LogSink::Contains("Customer/Nobody"));
 }
+
+TEST(ResourcesTest, LooksApplyWhicheverComesFirstAndAnEmptyLabelIsNone) {
+    TestDriver d;
+    Resources::Clear();
+    PlaceholderLook bowl;
+    bowl.shape = PlaceholderLook::Shape::Bowl;
+    bowl.glyphs = {{"x", 0.5f, 0.4f, 0.5f}};
+    Resources::SetLook("Food/early", bowl, std::string());
+    Resources::AddSprite("Food/early", 50, 50, "soup");
+    Resources::AddSprite("Food/late", 50, 50, "soup");
+    SpritePtr late = Resources::LoadSprite("Food/late");
+    const unsigned stamp = late->lookStamp;
+    Resources::SetLook("Food/late", bowl);
+    for (const char* p : {"Food/early", "Food/late"}) EXPECT_EQ(Resources::LoadSprite(p)->look, bowl) << p;
+    EXPECT_EQ(Resources::LoadSprite("Food/early")->label, "");
+    EXPECT_EQ(late->label, "soup");  // the same sprite, changed in place for every user
+    EXPECT_NE(late->lookStamp, stamp);
+    Resources::AddSprite("Panel/Frame", 100, 100, "");
+    EXPECT_EQ(Resources::LoadSprite("Panel/Frame")->label, "");
+    EXPECT_EQ(Resources::LoadSprite("Panel/Other"), nullptr);
+}

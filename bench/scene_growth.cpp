@@ -1,0 +1,73 @@
+// How a frame and a scene's teardown grow with the number of objects. Each object has a sprite,
+// a trigger collider and a component updated every frame; the body case adds one rigidbody, so
+// the contact pass runs. The counter per_object_ns is the frame's CPU time over the objects.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "engine/core/input.h"
+#include "engine/core/render.h"
+#include "engine/core/world.h"
+#include "engine/headless/driver.h"
+
+using namespace eng;
+
+namespace {
+class Drift : public Component {
+public:
+    float t = 0;
+    void Update() override { t += Time::deltaTime(); }
+};
+
+void BuildObjects(int n, bool body) {
+    GameObject::Create("cam")->AddComponent<Camera>();
+    for (int i = 0; i < n; ++i) {
+        auto* g = GameObject::Create("o" + std::to_string(i));
+        g->transform().localPosition = {static_cast<float>(i % 200) * 2.0f, static_cast<float>(i / 200) * 2.0f, 0};
+        g->AddComponent<SpriteRenderer>();
+        g->AddComponent<BoxCollider2D>()->isTrigger = true;
+        g->AddComponent<Drift>();
+    }
+    if (body) {
+        auto* mover = GameObject::Create("mover");
+        mover->AddComponent<BoxCollider2D>()->isTrigger = true;
+        mover->AddComponent<Rigidbody2D>();
+    }
+}
+}  // namespace
+
+static void BM_FrameGrowth(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    const bool body = state.range(1) != 0;
+    TestDriver d(1.0f / 60.0f);
+    World::RegisterScene("Growth", [n, body](Scene&) { BuildObjects(n, body); });
+    d.LoadScene("Growth");
+    d.Frames(2);
+    for (auto _ : state) World::Get().Step(1.0f / 60.0f);
+    state.counters["per_object_ns"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * n * 1e-9,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_FrameGrowth)
+    ->ArgsProduct({{100, 1000, 10000, 50000}, {0, 1}})
+    ->ArgNames({"objects", "body"})
+    ->Unit(benchmark::kMicrosecond);
+
+// Loading an empty scene over one of n objects with colliders: every object and collider goes.
+static void BM_Teardown(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    TestDriver d(1.0f / 60.0f);
+    World::RegisterScene("Full", [n](Scene&) { BuildObjects(n, false); });
+    World::RegisterScene("Empty", [](Scene&) {});
+    for (auto _ : state) {
+        state.PauseTiming();
+        d.LoadScene("Full");
+        d.Frame();
+        state.ResumeTiming();
+        d.LoadScene("Empty");
+    }
+    state.counters["per_object_ns"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * n * 1e-9,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_Teardown)->Arg(1000)->Arg(10000)->ArgName("objects")->Unit(benchmark::kMillisecond);

@@ -1,0 +1,278 @@
+#include "game/Main/PictureLooks.h"
+
+#include <initializer_list>
+#include <string>
+
+#include "engine/core/resources.h"
+
+namespace {
+
+using Look = eng::PlaceholderLook;
+using Shape = eng::PlaceholderLook::Shape;
+using Glyph = eng::PlaceholderLook::Glyph;
+using eng::Color;
+
+// Colour emoji, as UTF-8.
+constexpr const char* kLeafyGreen = "\U0001F96C";
+constexpr const char* kCucumber = "\U0001F952";
+constexpr const char* kChili = "\U0001F336\uFE0F";
+constexpr const char* kEgg = "\U0001F95A";
+constexpr const char* kLock = "\U0001F512";
+constexpr const char* kCookie = "\U0001F36A";
+constexpr const char* kCoin = "\U0001FA99";
+constexpr const char* kMoneyBag = "\U0001F4B0";
+constexpr const char* kHeart = "\u2764\uFE0F";
+constexpr const char* kStar = "\u2B50";
+constexpr const char* kCheck = "\u2705";
+constexpr const char* kCross = "\u274C";
+constexpr const char* kBin = "\U0001F5D1\uFE0F";
+constexpr const char* kDown = "\u2B07\uFE0F";
+constexpr const char* kAngry = "\U0001F620";
+constexpr const char* kPointUp = "\U0001F446";
+constexpr const char* kDishes = "\U0001F37D\uFE0F";
+
+const Color kWhite{1, 1, 1, 1};
+const Color kNoodleCream{0.97f, 0.95f, 0.86f, 1};
+const Color kCeramic{0.93f, 0.91f, 0.87f, 1};
+
+void Put(const std::string& path, Look look) { eng::Resources::SetLook(path, std::move(look), std::string()); }
+
+Look Glyphs(std::initializer_list<Glyph> glyphs, Shape shape = Shape::None, Color fill = Color::Clear()) {
+    Look l;
+    l.shape = shape;
+    l.fill = fill;
+    l.glyphs = glyphs;
+    l.showLabel = false;
+    return l;
+}
+
+Look Plain(Shape shape, Color fill, Color accent = Color::Clear()) {
+    Look l = Glyphs({}, shape, fill);
+    l.accent = accent;
+    return l;
+}
+
+Look One(const char* emoji, float size = 0.85f) { return Glyphs({{emoji, 0.5f, 0.5f, size}}); }
+
+// ---- customers and their order bubbles (every stall) ----
+
+struct CustomerLook {
+    const char* model;
+    const char* head;   // who the customer is
+    const char* badge;  // on the chest: where they come from
+    Color clothes;
+};
+
+// In model-number order.
+const CustomerLook kCustomers[] = {
+    {"India_0", "\U0001F473\u200D\u2642\uFE0F", "\U0001F1EE\U0001F1F3", {0.95f, 0.55f, 0.15f, 1}},
+    {"India_1", "\U0001F469", "\U0001F1EE\U0001F1F3", {0.85f, 0.25f, 0.6f, 1}},
+    {"Korea_0", "\U0001F467", "\U0001F1F0\U0001F1F7", {0.55f, 0.75f, 0.95f, 1}},
+    {"Malaysia_0", "\U0001F9D5", "\U0001F1F2\U0001F1FE", {0.2f, 0.6f, 0.6f, 1}},
+    {"Spain_0", "\U0001F9D4", "\U0001F1EA\U0001F1F8", {0.8f, 0.2f, 0.2f, 1}},
+    {"USA_0", "\U0001F471\u200D\u2642\uFE0F", "\U0001F1FA\U0001F1F8", {0.2f, 0.3f, 0.6f, 1}},
+    {"USA_1", "\U0001F469\u200D\U0001F9B0", "\U0001F1FA\U0001F1F8", {0.55f, 0.35f, 0.75f, 1}},
+    {"USA_2", "\U0001F468\u200D\U0001F9B1", "\U0001F1FA\U0001F1F8", {0.3f, 0.6f, 0.3f, 1}},
+    {"Vietnam_0", "\U0001F469", "\U0001F1FB\U0001F1F3", {0.95f, 0.8f, 0.25f, 1}},
+    {"China_0", "\U0001F472", "\U0001F1E8\U0001F1F3", {0.6f, 0.12f, 0.12f, 1}},
+    {"Japan_0", "\U0001F469\u200D\U0001F9B1", "\U0001F1EF\U0001F1F5", {0.95f, 0.6f, 0.7f, 1}},
+    {"Private_0", "\U0001F466", "\U0001F392", {0.45f, 0.5f, 0.6f, 1}},
+    {"Private_1", "\U0001F475", "\U0001F45C", {0.6f, 0.45f, 0.3f, 1}},
+    {"Thai_0", "\U0001F469", "\U0001F1F9\U0001F1ED", {0.3f, 0.4f, 0.8f, 1}},
+};
+
+// The head sits where the model's head (and so its reaction) is: 0.75 above the centre of a
+// 1.5 x 2.4 figure.
+Look Figure(const CustomerLook& c, const char* head) {
+    return Glyphs({{head, 0.5f, 0.19f, 0.5f}, {c.badge, 0.5f, 0.62f, 0.3f}}, Shape::Body, c.clothes);
+}
+
+void CustomerRows() {
+    for (const CustomerLook& c : kCustomers) {
+        const std::string base = std::string("Customer/") + c.model + "/";
+        for (const char* state : {"idle", "walk", "order", "accept_order", "finish"}) Put(base + state, Figure(c, c.head));
+        Put(base + "angry", Figure(c, kAngry));
+    }
+    // The head picture carries the face, so the face props draw nothing.
+    for (const char* prop : {"Customer/Face/Eyes", "Customer/Face/Mouth", "Customer/Face/Hair"}) Put(prop, Plain(Shape::None, kWhite));
+
+    const char* happy[] = {"\U0001F604", "\U0001F60D"};
+    const char* unhappy[] = {"\U0001F620", "\U0001F622", "\U0001F615", "\U0001F616", "\U0001F62D"};
+    for (int n = 0; n < 2; ++n) Put("Emotion/Sprite/Emo" + std::to_string(n) + "_b", One(happy[n], 1.0f));
+    for (int n = 0; n < 5; ++n) Put("Emotion/Sprite/Emo" + std::to_string(n) + "_a", One(unhappy[n], 1.0f));
+
+    // White parts: the bubble tints them by patience.
+    for (const char* part : {"Customer/Bubble/BG", "Customer/Bubble/Frame", "Customer/Bubble/Bar", "Customer/Bubble/Fill"})
+        Put(part, Plain(Shape::Box, kWhite));
+    Put("Customer/Bubble/Correct", One(kCheck));
+    Put("Customer/Bubble/Wrong", One(kCross));
+    Put("Customer/Bubble/Money", One(kMoneyBag, 0.95f));
+    Put("Customer/Bubble/Heart", One(kHeart, 0.9f));
+}
+
+// ---- counters and icons shared by the screens ----
+
+void IconRows() {
+    for (const char* p : {"UI/Hud/CoinIcon", "UI/Result/Coin", "Map/coin", "UI/Select/Coin"}) Put(p, One(kCoin));
+    for (const char* p : {"UI/Hud/Cookies", "UI/Result/Cookie", "Map/cookie", "UI/Select/Cookie"}) Put(p, One(kCookie));
+    for (const char* p : {"UI/Hud/HeartIcon", "UI/Hud/Mode1"}) Put(p, One(kHeart));
+    for (const char* p : {"UI/Hud/ScoreIcon", "UI/Hud/Mode0", "UI/Select/StarIcon", "StageSelect/Star", "UI/Result/Star"})
+        Put(p, One(kStar));
+    Put("UI/Hud/Mode2", One(kDishes));
+    for (const char* p : {"UI/Stage/Type0", "UI/Stage/Star1", "UI/Hud/GoalMark"}) Put(p, One(kStar));
+    Put("UI/Stage/Type1", One(kHeart));
+    Put("UI/Stage/Type2", One(kDishes));
+    Put("UI/Stage/Coin", One(kCoin));
+    // The stage's restrictions: what must not happen, struck through.
+    const char* forbidden[] = {"\U0001F525", kCross, "\U0001F6B6"};
+    for (int i = 0; i < 3; ++i)
+        Put("UI/Stage/Rule" + std::to_string(i), Glyphs({{forbidden[i], 0.5f, 0.5f, 0.62f}, {"\U0001F6AB", 0.5f, 0.5f, 0.95f}}));
+    // Boosters: what they raise, and by how much in figures every language reads.
+    const char* boosted[] = {kCoin, kStar, "\u23F1\uFE0F", "\U0001F525"};
+    const char* amounts[] = {"x1.25", "x1.2", "+15 s", "+3 s"};
+    for (int i = 0; i < 4; ++i) {
+        Look big = Glyphs({{boosted[i], 0.5f, 0.4f, 0.55f}}, Shape::Box, {0.98f, 0.93f, 0.75f, 1});
+        big.showLabel = true;
+        eng::Resources::SetLook("UI/Stage/Booster" + std::to_string(i), big, std::string(amounts[i]));
+        Put("UI/Hud/Booster" + std::to_string(i), One(boosted[i]));
+    }
+    Put("UI/Hud/Pause", Glyphs({{"\u23F8\uFE0F", 0.5f, 0.5f, 0.7f}}, Shape::Box, {0.55f, 0.45f, 0.85f, 1}));
+    for (const char* p : {"Tutorial/close", "RecipeBook/Close", "Store/close", "UI/Stage/Close", "UI/Upgrade/Close",
+                          "UI/Trophy/Close", "UI/Rules/Close", "UI/MessageBox/IconClose", "UI/MessageBox/IconCancel"})
+        Put(p, One("\u2716\uFE0F", 0.7f));
+    Put("UI/MessageBox/IconOK", One(kCheck, 0.8f));
+    for (const char* p : {"Tutorial/next", "Store/next", "UI/Rules/Next", "UI/Upgrade/Arrow"}) Put(p, One("\u25B6\uFE0F", 0.8f));
+    for (const char* p : {"Store/prev", "UI/Rules/Prev"}) Put(p, One("\u25C0\uFE0F", 0.8f));
+    Put("RecipeBook/Button", Glyphs({{"\U0001F4D6", 0.5f, 0.5f, 0.75f}}, Shape::Box, {0.97f, 0.8f, 0.88f, 1}));
+    Put("Map/pointGuide", One("\U0001F447"));
+    Put("StageSelect/Focus", One("\U0001F447"));
+    for (int i = 1; i <= 10; ++i)
+        Put("StageSelect/Num" + std::to_string(i), One(i < 10 ? (std::to_string(i) + "\uFE0F\u20E3").c_str() : "\U0001F51F", 0.9f));
+    Put("StageSelect/Flag", One("\U0001F6A9"));
+    Put("UI/Lang/TH", One("\U0001F1F9\U0001F1ED", 0.8f));
+    Put("UI/Lang/EN", One("\U0001F1EC\U0001F1E7", 0.8f));
+    for (const char* p : {"UI/Stage/Star0", "UI/Result/StarSlot"}) Put(p, Plain(Shape::Ellipse, {0.62f, 0.6f, 0.66f, 1}));
+    // A dish per stall, in stall order, where a picture stands for the stall.
+    const char* stallDish[] = {"\U0001F35B", "\U0001F963", "\U0001F958", "\U0001F373", "\U0001F364",
+                               "\U0001F35D", "\U0001F35A", "\U0001F336\uFE0F", "\U0001F957", "\U0001F35C"};
+    for (int i = 0; i < 10; ++i) {
+        Put("StageIcon/" + std::to_string(i), Glyphs({{stallDish[i], 0.5f, 0.5f, 0.7f}}, Shape::Box, {0.98f, 0.93f, 0.8f, 1}));
+        Put("Store/" + std::to_string(i), Glyphs({{"\U0001F3EA", 0.35f, 0.55f, 0.7f}, {stallDish[i], 0.72f, 0.45f, 0.5f}}));
+    }
+    Put("StageSelect/Point", Plain(Shape::Ellipse, {0.4f, 0.75f, 0.35f, 1}));
+    Put("UI/Select/Back", Glyphs({{"\u2B05\uFE0F", 0.5f, 0.5f, 0.7f}}, Shape::Box, {0.6f, 0.65f, 0.9f, 1}));
+    for (const char* p : {"UI/Select/Ranking", "UI/Select/Ranking_EN"})
+        Put(p, Glyphs({{"\U0001F4CA", 0.5f, 0.5f, 0.7f}}, Shape::Box, {0.55f, 0.85f, 0.55f, 1}));
+    for (const char* p : {"UI/Select/Lessons", "UI/Select/Lessons_EN"})
+        Put(p, Glyphs({{"\U0001F393", 0.5f, 0.5f, 0.7f}}, Shape::Box, {0.9f, 0.6f, 0.85f, 1}));
+    Put("UI/Select/Upgrade", Glyphs({{"\U0001F6E0\uFE0F", 0.5f, 0.5f, 0.7f}}, Shape::Box, {0.5f, 0.45f, 0.75f, 1}));
+    // Character creation: who the cook is; the chosen card is the brighter one.
+    const char* gender[] = {"Male", "Female"};
+    const char* person[] = {"\U0001F468\u200D\U0001F373", "\U0001F469\u200D\U0001F373"};
+    for (int g = 0; g < 2; ++g) {
+        Put(std::string("Setup/") + gender[g] + "_On", Glyphs({{person[g], 0.5f, 0.5f, 0.7f}}, Shape::Box, {0.65f, 0.85f, 1, 1}));
+        Put(std::string("Setup/") + gender[g] + "_Off", Glyphs({{person[g], 0.5f, 0.5f, 0.6f}}, Shape::Box, {0.82f, 0.82f, 0.85f, 1}));
+    }
+    const Color button{0.98f, 0.9f, 0.6f, 1};
+    for (const char* p : {"UI/Meta/Trophy", "UI/Meta/Trophy_EN"}) Put(p, Glyphs({{"\U0001F3C6", 0.5f, 0.5f, 0.7f}}, Shape::Box, button));
+    for (const char* p : {"UI/Meta/Chara", "UI/Meta/Chara_EN"}) Put(p, Glyphs({{"\U0001F455", 0.5f, 0.5f, 0.7f}}, Shape::Box, button));
+    Put("UI/Meta/Rules", Glyphs({{"\U0001F4DC", 0.5f, 0.5f, 0.7f}}, Shape::Box, button));
+    // Map places: a stall where one stands, a building site where a stall can go; the nameplate
+    // says which place it is.
+    for (int i = 0; i < 10; ++i) {
+        Put("Map/building/" + std::to_string(i), Glyphs({{"\U0001F3EA", 0.5f, 0.5f, 0.7f}}));
+        Put("Map/building_lock/" + std::to_string(i), Glyphs({{"\U0001F3D7\uFE0F", 0.5f, 0.5f, 0.7f}}));
+    }
+    Put("SelectTutorial/Arrow", One(kPointUp));
+    Put("UI/Result/Win0", Glyphs({{"\U0001F9D1\u200D\U0001F373", 0.45f, 0.55f, 0.8f}, {"\U0001F389", 0.8f, 0.2f, 0.4f}}));
+    Put("UI/Result/Fail0", Glyphs({{"\U0001F9D1\u200D\U0001F373", 0.45f, 0.55f, 0.8f}, {"\U0001F4A7", 0.78f, 0.3f, 0.3f}}));
+    Put("Tutorial/pointer", One(kPointUp));
+    const char* speakers[] = {"\U0001F9D1\u200D\U0001F373", "\U0001F469\u200D\U0001F373", "\U0001F468\u200D\U0001F373"};
+    for (int i = 0; i < 3; ++i) Put("Tutorial/chara_" + std::to_string(i), One(speakers[i], 0.9f));
+}
+
+// ---- khanom chin (stall 0) ----
+
+struct Curry {
+    Color sauce;
+    const char* sign;  // what sets it apart from the other curries
+};
+
+// By curry index = menu index = shelf index.
+const Curry kCurries[] = {
+    {{0.38f, 0.65f, 0.25f, 1}, "\U0001F33F"},  // green curry: sweet basil
+    {{0.93f, 0.52f, 0.2f, 1}, "\U0001F95C"},   // sweet chilli paste: peanuts
+    {{0.98f, 0.88f, 0.5f, 1}, "\U0001F34D"},   // powdered shrimp and pineapple
+    {{0.86f, 0.33f, 0.22f, 1}, "\U0001F965"},  // red curry with coconut milk
+    {{0.66f, 0.1f, 0.1f, 1}, "\U0001F345"},    // spicy pork sauce: tomatoes
+    {{0.56f, 0.4f, 0.24f, 1}, "\U0001F41F"},   // clear minced fish curry
+    {{0.96f, 0.72f, 0.12f, 1}, "\U0001F420"},  // southern fish curry
+};
+constexpr int kCurryCount = 7;
+
+// Noodles under curry c with the toppings so far.
+Look CurryOnNoodles(int c, bool veg, bool chili, bool egg) {
+    Look l = Plain(Shape::Coil, kNoodleCream, kCurries[c].sauce);
+    l.glyphs.push_back({kCurries[c].sign, 0.5f, 0.5f, 0.62f});
+    if (veg) l.glyphs.push_back({kLeafyGreen, 0.15f, 0.52f, 0.42f});
+    if (chili) l.glyphs.push_back({kChili, 0.85f, 0.28f, 0.38f});
+    if (egg) l.glyphs.push_back({kEgg, 0.85f, 0.74f, 0.38f});
+    return l;
+}
+
+Look KanomjeenShelfLook(int k) {
+    if (k < kCurryCount) {
+        Look l = Plain(Shape::Bowl, kCeramic, kCurries[k].sauce);
+        l.glyphs.push_back({kCurries[k].sign, 0.5f, 0.4f, 0.5f});
+        return l;
+    }
+    switch (k) {
+        case 7: return Plain(Shape::Coil, kNoodleCream);
+        case 8: return Glyphs({{kLeafyGreen, 0.38f, 0.5f, 0.8f}, {kCucumber, 0.72f, 0.58f, 0.6f}});
+        case 9: return Glyphs({{kChili, 0.38f, 0.45f, 0.7f}, {kChili, 0.66f, 0.6f, 0.7f}});
+        default: return Glyphs({{kEgg, 0.36f, 0.5f, 0.7f}, {kEgg, 0.66f, 0.56f, 0.62f}});
+    }
+}
+
+void KanomjeenRows() {
+    constexpr int kShelfItems = 11;
+    for (int k = 0; k < kShelfItems; ++k) {
+        const Look item = KanomjeenShelfLook(k);
+        Put("Kanomjeen/Shelf/" + std::to_string(k), item);
+        Put("Recipe/0/ingredient/" + std::to_string(k), item);
+        Put("Kanomjeen/Shelf/locked" + std::to_string(k),
+            Glyphs({{kLock, 0.5f, 0.5f, 0.55f}}, Shape::Box, Color{0.45f, 0.45f, 0.48f, 1}));
+    }
+    Put("Kanomjeen/Plate/on", Plain(Shape::Plate, {0.98f, 0.98f, 0.97f, 1}));
+    Put("Kanomjeen/Plate/off", Plain(Shape::Plate, {0.5f, 0.5f, 0.53f, 1}));
+    Put("Kanomjeen/Dish/noodle", Plain(Shape::Coil, kNoodleCream));
+    for (int c = 0; c < kCurryCount; ++c) {
+        const std::string dish = "Kanomjeen/Dish/" + std::to_string(c);
+        Put(dish + "0", CurryOnNoodles(c, false, false, false));
+        Put(dish + "1", CurryOnNoodles(c, true, false, false));
+        Put(dish + "2", CurryOnNoodles(c, true, true, false));  // dried chilies' picture suffix
+        Put(dish + "3", CurryOnNoodles(c, true, false, true));  // boiled egg's picture suffix
+        Put(dish + "4", KanomjeenMenuLook(c));
+        Put("Kanomjeen/requestMenu/" + std::to_string(c), KanomjeenMenuLook(c));
+        Put("Recipe/0/food/" + std::to_string(c), KanomjeenMenuLook(c));
+    }
+    Put("Kanomjeen/Bin/closed", One(kBin, 0.85f));
+    Put("Kanomjeen/Bin/open", Glyphs({{kBin, 0.5f, 0.62f, 0.72f}, {kDown, 0.5f, 0.14f, 0.3f}}));
+    Put("Kanomjeen/Cookie", One(kCookie));
+    Put("Kanomjeen/Counter", Plain(Shape::Box, {0.62f, 0.42f, 0.25f, 1}));
+    Put("Kanomjeen/Background", Plain(Shape::Box, {0.93f, 0.84f, 0.68f, 1}));
+    Put("Kanomjeen/Pointer", Plain(Shape::None, kWhite));
+}
+
+}  // namespace
+
+eng::PlaceholderLook KanomjeenMenuLook(int curry) {
+    if (curry < 0 || curry >= kCurryCount) return Plain(Shape::Coil, kNoodleCream);
+    return CurryOnNoodles(curry, true, true, true);
+}
+
+void RegisterPictureLooks() {
+    CustomerRows();
+    IconRows();
+    KanomjeenRows();
+}
