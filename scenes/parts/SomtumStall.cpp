@@ -34,8 +34,8 @@ Vec2 IngredientPos(int ingredient) {
     return {-9.0f + 1.02f * static_cast<float>(col), -3.55f - 1.05f * static_cast<float>(row)};
 }
 Vec2 PlatePos(int plate) { return {-3.0f + 1.75f * static_cast<float>(plate), -1.2f}; }
-Vec2 SlotPos(int slot) { return {-1.6f + 1.5f * static_cast<float>(slot), -3.0f}; }
-Vec2 TrayPos(int item) { return {-1.6f + 1.5f * static_cast<float>(item), -4.55f}; }
+Vec2 SlotPos(int slot) { return {-1.3f + 1.5f * static_cast<float>(slot), -3.0f}; }
+Vec2 TrayPos(int item) { return {-1.3f + 1.5f * static_cast<float>(item), -4.55f}; }
 Vec2 BasketPos(int place) { return {3.1f + 1.2f * static_cast<float>(place), -4.45f}; }
 
 }  // namespace somtumscene
@@ -49,6 +49,8 @@ constexpr float kUiPerWorld = 720.0f / 10.8f;
 const Vec2 kIngredientSize{0.95f, 0.9f};
 const Vec2 kPlateSize{1.55f, 1.1f};
 const Vec2 kSlotSize{1.35f, 1.0f};
+// Food is drawn at one size wherever it lies, whatever picture it shows.
+const Vec2 kFoodSize{1.0f, 0.9f};
 
 const StallDef& Def() { return SomtumDef(); }
 int IngredientCount() { return static_cast<int>(Def().ingredients.size()); }
@@ -61,24 +63,21 @@ std::string LockedPicture(int i) { return "Somtum/Ingredient/locked" + std::to_s
 std::string InMortarPicture(int i) { return "Somtum/InMortar/" + std::to_string(i); }
 std::string TrayPicture(int k) { return "Somtum/Tray/" + std::to_string(k); }
 std::string RawPicture(int k) { return "Somtum/Grill/" + std::to_string(k) + "raw"; }
+std::string DonePicture(int k) { return "Somtum/Grill/" + std::to_string(k) + "done"; }
 std::string BurntPicture(int k) { return "Somtum/Grill/" + std::to_string(k) + "burnt"; }
 constexpr int kFirstGrillMenu = 10;
 constexpr int kStickyRiceMenu = 13;
 
 eng::SpritePtr Sprite(const std::string& path) { return eng::Resources::LoadSprite(path); }
 
-// A countdown badge on the clocks' canvas at a world point: the clock picture with its fill and
-// the seconds left.
+// A countdown badge on the clocks' canvas at a world point: the seconds left on a yellow badge
+// while cooking, on an orange one once done and counting down to burnt.
 ClockHandler* BuildClock(eng::Transform* canvas, const std::string& name, Vec2 at, TimehandlerUI* timer) {
     auto* go = scenekit::Ui(name, canvas, at * kUiPerWorld, {52, 52});
     auto* clock = go->AddComponent<ClockHandler>();
     clock->selfImg = scenekit::AddImage(go, "Somtum/Clock/cook");
-    auto* fill = scenekit::Fill("Fill", &go->transform());
-    clock->selfFill = scenekit::AddImage(fill, "Somtum/Clock/fillCook");
-    clock->selfFill->type = eng::ImageType::Filled;
     clock->iconStyle = {Sprite("Somtum/Clock/cook"), Sprite("Somtum/Clock/done")};
-    clock->fillStyle = {Sprite("Somtum/Clock/fillCook"), Sprite("Somtum/Clock/fillDone")};
-    eng::Text* secs = scenekit::Label("Seconds", &go->transform(), "", {0, 0}, {52, 52}, 26);
+    eng::Text* secs = scenekit::Label("Seconds", &go->transform(), "", {0, 0}, {52, 52}, 28);
     secs->color = {0.1f, 0.05f, 0, 1};
     timer->timetxt = secs;
     timer->timeFormat = TimehandlerUI::TimeFormat::S;
@@ -127,6 +126,7 @@ SomtumMortar* BuildMortar(eng::Transform* play) {
     }
     auto* done = At("Done", &body->transform(), kMortarPos + Vec2{0, 0.1f}, -0.02f);
     mortar->mortarDone = Picture(done, "", 2);
+    mortar->mortarDone->size = {1.3f, 1.1f};
     done->SetActive(false);
     mortar->mortarFront = At("Front", &body->transform(), kMortarPos + Vec2{0, -0.45f}, -0.03f);
     Picture(mortar->mortarFront, "Somtum/Mortar/front", 3);
@@ -159,6 +159,7 @@ SomtumStove* BuildGrill(eng::Transform* play, eng::Transform* clocks) {
         slot->smoke = BuildSmoke(s);
         auto* food = At("Food", &s->transform(), SlotPos(i), -0.01f);
         slot->selfSprite = Picture(food, "", 1);
+        slot->selfSprite->size = kFoodSize;
         slot->selfSprite->color = eng::Color::Clear();
         slot->selfListener->selfSprite = slot->selfSprite;
         BuildClock(clocks, "SlotClock" + std::to_string(i), SlotPos(i) + Vec2{0.5f, 0.42f}, slot->selfTimer);
@@ -171,7 +172,7 @@ SomtumStove* BuildGrill(eng::Transform* play, eng::Transform* clocks) {
         Picture(item, TrayPicture(k), 1);
         stove->itemName.push_back(kTrayNames[k]);
         stove->itemSprite.push_back(Sprite(RawPicture(k)));
-        stove->itemDoneSprite.push_back(Sprite(Def().OrderPicture(kFirstGrillMenu + k)));
+        stove->itemDoneSprite.push_back(Sprite(DonePicture(k)));
         stove->itemBurntSprite.push_back(Sprite(BurntPicture(k)));
     }
     return stove;
@@ -191,6 +192,7 @@ SomtumRice* BuildSteamer(eng::Transform* play, eng::Transform* clocks) {
         Picture(At("Mat" + std::to_string(i), &go->transform(), BasketPos(i), 0.01f), "Somtum/Steamer/place", -1);
         auto* place = At("Basket" + std::to_string(i), &go->transform(), BasketPos(i));
         eng::SpriteRenderer* pic = Picture(place, Def().OrderPicture(kStickyRiceMenu), 1);
+        pic->size = kFoodSize;
         pic->color = eng::Color::Clear();
         rice->contPic.push_back(pic);
         rice->contEnable.push_back(Sprite(Def().OrderPicture(kStickyRiceMenu)));
@@ -198,6 +200,7 @@ SomtumRice* BuildSteamer(eng::Transform* play, eng::Transform* clocks) {
     auto* carrier = At("Carrier", &go->transform(), kBasketsPos, -0.02f);
     rice->contListener = Touchable(carrier, "StickyRice", {2.4f, 1.0f});
     rice->contListener->selfSprite = Picture(carrier, Def().OrderPicture(kStickyRiceMenu), 2);
+    rice->contListener->selfSprite->size = kFoodSize;
     rice->contListener->selfSprite->SetEnabled(false);
     return rice;
 }
@@ -214,6 +217,7 @@ SomtumDish* BuildPlates(eng::Transform* play) {
         InteractListener* l = Touchable(plate, "Dish", kPlateSize);
         auto* food = At("Food", &plate->transform(), PlatePos(i), -0.05f);
         l->selfSprite = Picture(food, "", 1);
+        l->selfSprite->size = kFoodSize;
         l->selfSprite->SetEnabled(false);
     }
     // A plate takes what is served from it: the ten salads, a failed or lucky one, the grilled
@@ -274,11 +278,14 @@ void RegisterSomtumResources() {
     Res::AddSprite("Somtum/Stove/open", 470, 130, " ");
     const char* rawTh[] = {"ปีกไก่ดิบ", "ปีกบนดิบ", "ปลาดุกดิบ"};
     const char* rawEn[] = {"raw wings", "raw drumettes", "raw catfish"};
+    const char* doneTh[] = {"ปีกไก่ย่างสุก", "ปีกบนย่างสุก", "ปลาดุกย่างสุก"};
+    const char* doneEn[] = {"grilled wings", "grilled drumettes", "grilled catfish"};
     const char* burntTh[] = {"ปีกไก่ไหม้", "ปีกบนไหม้", "ปลาดุกไหม้"};
     const char* burntEn[] = {"burnt wings", "burnt drumettes", "burnt catfish"};
     for (int k = 0; k < 3; ++k) {
         Res::AddSprite(TrayPicture(k), 135, 100, Shown(rawTh[k], rawEn[k]));
         Res::AddSprite(RawPicture(k), 120, 85, Shown(rawTh[k], rawEn[k]));
+        Res::AddSprite(DonePicture(k), 120, 85, Shown(doneTh[k], doneEn[k]));
         Res::AddSprite(BurntPicture(k), 120, 85, Shown(burntTh[k], burntEn[k]));
         Res::AddSprite(Def().BookIngredientPicture(13 + k), 64, 64, Shown(rawTh[k], rawEn[k]));
     }
@@ -288,8 +295,6 @@ void RegisterSomtumResources() {
     Res::AddSprite("Somtum/Plate/off", 155, 110, Shown("ยังใช้ไม่ได้", "closed"));
     Res::AddSprite("Somtum/Clock/cook", 52, 52, " ");
     Res::AddSprite("Somtum/Clock/done", 52, 52, " ");
-    Res::AddSprite("Somtum/Clock/fillCook", 52, 52, " ");
-    Res::AddSprite("Somtum/Clock/fillDone", 52, 52, " ");
     for (int n = 0; n < static_cast<int>(std::size(kBookIngredients)); ++n)
         Res::AddSprite(Def().BookIngredientPicture(n), 64, 64, IngredientName(kBookIngredients[n]));
 }

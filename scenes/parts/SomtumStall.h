@@ -19,7 +19,6 @@ inline constexpr eng::Vec2 kBasketsPos{3.7f, -4.45f};  // the carrier over both 
 eng::Vec2 BasketPos(int place);
 inline constexpr int kSlots = 3;
 inline constexpr int kPlates = 3;
-inline eng::Vec2 PlacePos(int place) { return kLayout.PlacePos(place); }
 inline constexpr eng::Vec2 kBinPos = stallscene::StallLayout{}.binPos;
 
 // What the tray holds, by tray position.
