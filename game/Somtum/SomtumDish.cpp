@@ -33,15 +33,8 @@ void SomtumDish::SetDish(int num) {
         plate->selfSprite->SetEnabled(it != listenItem.end());
     };
     for (int i = 0; i < dishCount; ++i) {
-        eng::GameObject* plate = dishGroup->GetChild(i)->gameObject();
         eng::SpriteRenderer* pic = static_cast<size_t>(i) < allDish.size() ? allDish[static_cast<size_t>(i)] : nullptr;
-        const size_t look = i < num ? 1 : 0;
-        if (pic && look < dishSprite.size()) pic->sprite = dishSprite[look];
-        if (i >= num) {
-            if (auto* col = plate->GetComponent<eng::BoxCollider2D>()) col->SetEnabled(false);
-            continue;
-        }
-        InteractListener* l = plate->GetComponent<InteractListener>();
+        InteractListener* l = station::OpenPlate(dishGroup->GetChild(i)->gameObject(), pic, dishSprite, i < num);
         if (!l) continue;
         row.Bind(l);
         l->onMouseUp = [this](InteractListener* d) { PlaceDish(d); };
