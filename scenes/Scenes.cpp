@@ -6,6 +6,7 @@ void RegisterScene_SelectScene();
 void RegisterScene_SelectScene_Tutorial();
 
 void RegisterScene_GameKanomjeen();
+void RegisterScene_GameNoodle();
 void RegisterScene_GameSomtum();
 
 void RegisterAllScenes() {
@@ -21,6 +22,7 @@ void RegisterAllScenes() {
     RegisterScene_SelectScene();
     RegisterScene_SelectScene_Tutorial();
     RegisterScene_GameKanomjeen();
+    RegisterScene_GameNoodle();
     RegisterScene_GameSomtum();
 }
 

@@ -129,16 +129,16 @@ TEST_F(RecipeBookTest, EveryStallAndStageListsExactlyItsReachedEntries) {
             Open(stall, stage);
             const std::vector<Slot> slots = Slots();
             size_t at = 0;
-            const auto& table = StallDef::Get(stall)->menus;
+            const std::vector<const MenuDef*> table = StallDef::Get(stall)->Book();
             for (size_t k = 0; k < table.size(); ++k) {
-                if (table[k].fromStage > stage) continue;
+                if (table[k]->fromStage > stage) continue;
                 ASSERT_LT(at, slots.size());
-                EXPECT_EQ(slots[at].name, table[k].en);
+                EXPECT_EQ(slots[at].name, table[k]->en);
                 EXPECT_EQ(slots[at].food, "Recipe/" + std::to_string(stall) + "/food/" + std::to_string(k));
-                ASSERT_EQ(slots[at].ingredients.size(), table[k].ingredients.size());
-                for (size_t i = 0; i < table[k].ingredients.size(); ++i)
+                ASSERT_EQ(slots[at].ingredients.size(), table[k]->ingredients.size());
+                for (size_t i = 0; i < table[k]->ingredients.size(); ++i)
                     EXPECT_EQ(slots[at].ingredients[i], "Recipe/" + std::to_string(stall) + "/ingredient/" +
-                                                            std::to_string(table[k].ingredients[i]));
+                                                            std::to_string(table[k]->ingredients[i]));
                 ++at;
             }
             EXPECT_EQ(at, slots.size());
