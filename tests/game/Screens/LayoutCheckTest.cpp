@@ -61,6 +61,7 @@ const SceneCase kScenes[] = {
     {"TrophyScene", 2, {{}, {"TrophyCanvas/Shelf/Place0"}}},
     {"GameKanomjeen", 2, {{}, {"StallHud/Display/PauseBtn"}, {"StallHud/Display/PauseBtn", "StallHud/PausePanel/Window/SettingsBtn"}}},
     {"GameKanomjeen_Tutorial", 2, {{}}},
+    {"GameSomtum", 2, {{}, {"StallHud/Display/PauseBtn"}}},
 };
 
 // A tap as a person would do it; "@placeN" is the map's place N.
