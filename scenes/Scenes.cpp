@@ -6,7 +6,9 @@ void RegisterScene_SelectScene();
 void RegisterScene_SelectScene_Tutorial();
 
 void RegisterScene_GameKanomjeen();
+void RegisterScene_GamePorridge();
 void RegisterScene_GameNoodle();
+void RegisterScene_GameRadna();
 void RegisterScene_GameSomtum();
 
 void RegisterAllScenes() {
@@ -22,7 +24,9 @@ void RegisterAllScenes() {
     RegisterScene_SelectScene();
     RegisterScene_SelectScene_Tutorial();
     RegisterScene_GameKanomjeen();
+    RegisterScene_GamePorridge();
     RegisterScene_GameNoodle();
+    RegisterScene_GameRadna();
     RegisterScene_GameSomtum();
 }
 

@@ -61,6 +61,8 @@ const SceneCase kScenes[] = {
     {"TrophyScene", 2, {{}, {"TrophyCanvas/Shelf/Place0"}}},
     {"GameKanomjeen", 2, {{}, {"StallHud/Display/PauseBtn"}, {"StallHud/Display/PauseBtn", "StallHud/PausePanel/Window/SettingsBtn"}}},
     {"GameKanomjeen_Tutorial", 2, {{}}},
+    {"GameRadna", 2, {{}, {"StallHud/Display/PauseBtn"}}},
+    {"GameRadna_Tutorial", 2, {{}}},
     {"GameSomtum", 2, {{}, {"StallHud/Display/PauseBtn"}}},
 };
 
