@@ -656,11 +656,11 @@ void RegisterPictureLooks() {
     PorridgeRows();
     NoodleRows();
     RadnaRows();
+    SomtumRows();
 }
 
 eng::PlaceholderLook RadnaMenuLook(int menu) {
     if (menu < 0 || menu >= kRadnaMenus) return Plain(Shape::Coil, kFlatNoodle);
     const RadnaDish& d = kRadnaDishes[menu];
     return DishWith(d.noodle, d.sauce, d.signs);
-    SomtumRows();
 }
