@@ -119,18 +119,22 @@ TEST_F(GameSomtumMainTest, FixedOrderForALesson) {
     EXPECT_EQ(c->reqMenu, (std::vector<std::string>{"Dish|TumThai", "StickyRice"}));
 }
 
-TEST_F(GameSomtumMainTest, LessonSceneHeaderShowsNoStageUpgradesOrBoosters) {
-    Open(0, true);
+TEST_F(GameSomtumMainTest, LessonModeHeaderShowsNoStageUpgradesOrBoosters) {
+    // The stall has no lesson scene yet; its controller in lesson mode still sets a stage up for one.
+    EXPECT_FALSE(d.LoadScene(SomtumDef().LessonScene()));
+    Open(0);
+    ctrl->isTutorial = true;  // before its first frame, as a lesson scene sets it
     PlayerData::instance->GetUpgradeInfo(8) = {2, 2, 2, 2};
     PlayerData::instance->tempBooster = {true, true, true, true};
     d.Seconds(0.4f);
-    EXPECT_TRUE(ctrl->isTutorial);
     GameUIControl* ui = gc->ui;
     EXPECT_EQ(ui->stageTxt->text, "");
     EXPECT_FALSE(ui->upgradeGroup->gameObject()->activeSelf());
     EXPECT_FALSE(ui->boosterGroup->gameObject()->activeSelf());
-    // The lesson class is another part of the stall; without one the scene just waits.
-    d.Seconds(4);
+    // After the lesson opening the spawner is in lesson mode; with no lesson class nothing more starts.
+    const size_t mark = d.LogMark();
+    EXPECT_TRUE(d.RunUntil([] { return GameCustomer::instance->isTutorial; }, 8));
+    EXPECT_TRUE(Logged(mark, "No lesson to start in GameSomtum"));
     EXPECT_FALSE(gc->hasEnded);
 }
 
