@@ -784,6 +784,48 @@ void SomtumRows() {
     Put("Somtum/Pointer", Plain(Shape::None, kWhite));
 }
 
+// ---- the player's cook: part pictures and the customisation icons ----
+
+const Color kSkinTones[] = {{0.98f, 0.84f, 0.7f, 1}, {0.93f, 0.74f, 0.56f, 1}, {0.8f, 0.6f, 0.42f, 1},
+                            {0.62f, 0.44f, 0.3f, 1}, {0.45f, 0.3f, 0.2f, 1}};
+const Color kHairTones[] = {{0.12f, 0.1f, 0.09f, 1}, {0.45f, 0.27f, 0.14f, 1}, {0.85f, 0.66f, 0.3f, 1},
+                            {0.7f, 0.2f, 0.16f, 1}};
+const Color kClothTones[] = {{0.95f, 0.95f, 0.95f, 1}, {0.25f, 0.45f, 0.8f, 1}, {0.85f, 0.3f, 0.3f, 1},
+                             {0.3f, 0.65f, 0.4f, 1}, {0.95f, 0.75f, 0.25f, 1}};
+const Color kApronTones[] = {{0.3f, 0.3f, 0.35f, 1}, {0.95f, 0.55f, 0.6f, 1}, {0.45f, 0.7f, 0.9f, 1},
+                             {0.6f, 0.45f, 0.3f, 1}, {0.55f, 0.8f, 0.45f, 1}};
+// Hair styles told apart by outline, all drawn in the chosen colour.
+const Shape kHairShapes[] = {Shape::Ellipse, Shape::Box, Shape::Coil, Shape::Bowl, Shape::Plate};
+
+// The part pictures carry no words: the colour is the choice. Counts are those of the models.
+void CharacterRows() {
+    for (const char* who : {"MC/Male", "MC/Female"}) {
+        const std::string parts = std::string(who) + "_UI/";
+        const std::string icon = std::string(who) + "/icon/";
+        for (int s = 0; s < 5; ++s)
+            for (int k = 0; k < 15; ++k)
+                Put(parts + "Skin/" + std::to_string(s) + "/" + std::to_string(k), Plain(Shape::Box, kSkinTones[s]));
+        for (int s = 0; s < 5; ++s)
+            for (int c = 0; c < 4; ++c)
+                for (int k = 0; k < 2; ++k)
+                    Put(parts + "Hair/" + std::to_string(s) + "/c" + std::to_string(c) + std::to_string(k),
+                        Plain(kHairShapes[s], kHairTones[c], kHairTones[c]));
+        for (int s = 0; s < 5; ++s)
+            for (int k = 0; k < 8; ++k)
+                Put(parts + "Cloth/" + std::to_string(s) + "/" + std::to_string(k), Plain(Shape::Box, kClothTones[s]));
+        for (int s = 0; s < 5; ++s) Put(parts + "Apron/" + std::to_string(s), Plain(Shape::Box, kApronTones[s]));
+        // Icons: hair style s in colour c at s + 5c, then skins, clothes and aprons.
+        int at = 0;
+        for (int c = 0; c < 4; ++c)
+            for (int s = 0; s < 5; ++s) Put(icon + std::to_string(at++), Plain(kHairShapes[s], kHairTones[c], kHairTones[c]));
+        for (int s = 0; s < 5; ++s) Put(icon + std::to_string(at++), Plain(Shape::Ellipse, kSkinTones[s]));
+        for (int s = 0; s < 5; ++s)
+            Put(icon + std::to_string(at++), Glyphs({{"\U0001F455", 0.5f, 0.5f, 0.7f}}, Shape::Box, kClothTones[s]));
+        for (int s = 0; s < 5; ++s) Put(icon + std::to_string(at++), Plain(Shape::Box, kApronTones[s]));
+    }
+    for (int c = 0; c < 4; ++c) Put("Customize/Color" + std::to_string(c), Plain(Shape::Ellipse, kHairTones[c]));
+}
+
 }  // namespace
 
 eng::PlaceholderLook KanomjeenMenuLook(int curry) {
@@ -800,6 +842,7 @@ void RegisterPictureLooks() {
     RadnaRows();
     WokRows();
     SomtumRows();
+    CharacterRows();
 }
 
 eng::PlaceholderLook RadnaMenuLook(int menu) {
