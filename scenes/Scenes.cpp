@@ -14,6 +14,7 @@ void RegisterScene_GameTomYum();
 void RegisterScene_GamePadThai();
 void RegisterScene_GameFriedRice();
 void RegisterScene_GameBasil();
+void RegisterScene_GameSomtum();
 
 void RegisterAllScenes() {
     RegisterScene_SplashScreen();
@@ -36,6 +37,7 @@ void RegisterAllScenes() {
     RegisterScene_GamePadThai();
     RegisterScene_GameFriedRice();
     RegisterScene_GameBasil();
+    RegisterScene_GameSomtum();
 }
 
 const char* FirstSceneName() { return "SplashScreen"; }

@@ -251,7 +251,7 @@ StallParts Parts(const StallDef& def) {
     StallParts p;
     p.controller = [d](eng::GameObject* play) { return AddController(*d, play); };
     p.stations = [d](StallScene& s) { BuildStations(*d, s); };
-    // The lesson class comes with the lesson runner; until then the lesson scene holds the stall.
+    // No lesson class until the lesson runner comes, so no lesson scene yet.
     p.resources = [d] { RegisterWokResources(*d); };
     return p;
 }

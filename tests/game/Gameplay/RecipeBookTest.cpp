@@ -266,19 +266,15 @@ TEST_F(RecipeBookTest, ALongBookScrollsWithinItsBounds) {
 }
 
 TEST(RecipeTableTest, KeepsTheNamesByteForByte) {
-    const auto book = [](int stall) {
-        std::vector<MenuDef> entries;
-        for (const MenuDef* m : StallDef::Get(stall)->Book()) entries.push_back(*m);
-        return entries;
-    };
-    EXPECT_EQ(book(1)[0].en, "Congee with minced pork ");
-    EXPECT_EQ(book(4)[5].en, "Tom yum with prawns (creamy  soup)");
-    EXPECT_EQ(book(5)[0].en, "Pad Thai (vermicelli) ");
-    EXPECT_EQ(book(7)[3].th, "กะเพราหมููกรอบ");
-    EXPECT_EQ(book(9)[3].th, "ก๋วยจั็บน้ำข้น");
-    EXPECT_EQ(book(6)[6].ingredients, (std::vector<int>{0, 3, 2, 4, 5, 6, 13, 16, 17, 18, 19, 21}));
-    EXPECT_EQ(book(0)[0].ingredients, (std::vector<int>{7, 0, 8, 9, 10}));
-    EXPECT_EQ(book(0)[6].th, "ขนมจีนน้ำยาปักษ์ใต้");
+    const auto book = [](int stall) { return StallDef::Get(stall)->Book(); };
+    EXPECT_EQ(book(1)[0]->en, "Congee with minced pork ");
+    EXPECT_EQ(book(4)[5]->en, "Tom yum with prawns (creamy  soup)");
+    EXPECT_EQ(book(5)[0]->en, "Pad Thai (vermicelli) ");
+    EXPECT_EQ(book(7)[3]->th, "กะเพราหมููกรอบ");
+    EXPECT_EQ(book(9)[3]->th, "ก๋วยจั็บน้ำข้น");
+    EXPECT_EQ(book(6)[6]->ingredients, (std::vector<int>{0, 3, 2, 4, 5, 6, 13, 16, 17, 18, 19, 21}));
+    EXPECT_EQ(book(0)[0]->ingredients, (std::vector<int>{7, 0, 8, 9, 10}));
+    EXPECT_EQ(book(0)[6]->th, "ขนมจีนน้ำยาปักษ์ใต้");
     EXPECT_FALSE(StallDef::Get(10));
     EXPECT_FALSE(StallDef::Get(-1));
 }
