@@ -33,7 +33,7 @@ Vec2 PlatePos(int plate) { return {0.6f + 2.4f * static_cast<float>(plate), -1.5
 Vec2 PanPos(int pan) { return {1.3f + 2.6f * static_cast<float>(pan), -4.0f}; }
 Vec2 SidePos(int source) {
     if (source < 3) return {6.4f + 1.2f * static_cast<float>(source), -3.25f};
-    return {7.0f + 1.2f * static_cast<float>(source - 3), -4.5f};
+    return {6.1f + 1.2f * static_cast<float>(source - 3), -4.5f};
 }
 
 }  // namespace omletscene

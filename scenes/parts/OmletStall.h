@@ -11,7 +11,6 @@ namespace omletscene {
 inline const stallscene::StallLayout kLayout = [] {
     stallscene::StallLayout l;
     l.binPos = {8.7f, -1.55f};
-    l.cookiePos = {7.35f, -1.55f};
     return l;
 }();
 
