@@ -9,6 +9,7 @@ void RegisterScene_GameKanomjeen();
 void RegisterScene_GamePorridge();
 void RegisterScene_GameNoodle();
 void RegisterScene_GameRadna();
+void RegisterScene_GameOmlet();
 void RegisterScene_GameTomYum();
 void RegisterScene_GamePadThai();
 void RegisterScene_GameFriedRice();
@@ -31,6 +32,7 @@ void RegisterAllScenes() {
     RegisterScene_GamePorridge();
     RegisterScene_GameNoodle();
     RegisterScene_GameRadna();
+    RegisterScene_GameOmlet();
     RegisterScene_GameTomYum();
     RegisterScene_GamePadThai();
     RegisterScene_GameFriedRice();

@@ -48,6 +48,16 @@ const StallStage& StallDef::StageLine(int stage) const {
     return stages[static_cast<size_t>(std::clamp(stage, 0, last))];
 }
 
+std::vector<int> StallDef::ExpandMenus(const std::vector<int>& listed) const {
+    if (menusPerEntry <= 1) return listed;
+    std::vector<int> out;
+    for (int k : listed)
+        for (int p = 0; p < menusPerEntry; ++p) out.push_back(menusPerEntry * k + p);
+    return out;
+}
+
+std::vector<int> StallDef::StageMenus(int stage) const { return ExpandMenus(StageLine(stage).menuList); }
+
 StallDef StallDef::Planned(int index, std::string folder, std::vector<int> lessonStages, std::vector<MenuDef> book) {
     StallDef d;
     d.index = index;

@@ -42,6 +42,9 @@ struct StallDef {
     // The recipe book's entries as menu indices, where the book lists the menus in another
     // order; empty: menu order.
     std::vector<int> bookOrder;
+    // How many menus each entry of a stage line's menuList stands for: entry k is menus
+    // n*k to n*k + n - 1 (the omelette stall lists egg kinds, three menus each).
+    int menusPerEntry = 1;
 
     std::string PlayScene() const { return "Game" + folder; }
     std::string LessonScene() const { return PlayScene() + "_Tutorial"; }
@@ -59,6 +62,9 @@ struct StallDef {
     // between it and the next lesson are counted as seen too.
     int NextLessonCount(int stage) const;
     const StallStage& StageLine(int stage) const;
+    // The menu indices a stage serves, in hand-over order.
+    std::vector<int> StageMenus(int stage) const;
+    std::vector<int> ExpandMenus(const std::vector<int>& listed) const;
 
     // A stall not built yet: what the game already shows of it.
     static StallDef Planned(int index, std::string folder, std::vector<int> lessonStages, std::vector<MenuDef> book);

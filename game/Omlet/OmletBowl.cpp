@@ -1,10 +1,320 @@
 #include "game/Omlet/OmletBowl.h"
 
+#include <algorithm>
+
+#include "engine/core/input.h"
+#include "engine/core/log.h"
 #include "engine/core/resources.h"
+#include "engine/core/tween.h"
+#include "engine/core/world.h"
+#include "game/Gameplay/GameplayComponent.h"
 #include "game/Gameplay/InteractListener.h"
+#include "game/Utility/SoundController.h"
+#include "game/Utility/UtilityScript.h"
+
+namespace {
+
+struct Recipe {
+    const char* name;
+    std::vector<int> ingredients;
+    int cookTime;
+};
+const Recipe kRecipes[] = {
+    {"PennataEgg", {0, 3, 16}, 5},
+    {"MincePorkEgg", {0, 1, 4, 7, 16}, 5},
+    {"DecorEgg", {0, 1, 5, 7, 16}, 5},
+    {"MinceShrimpEgg", {0, 2, 4, 6, 16}, 5},
+    {"StirEgg", {0, 4, 7, 8, 9, 16}, 5},
+    {"WaterEgg", {0, 1, 10, 11, 12, 16}, 5},
+    {"MixEgg", {0, 1, 7, 12, 13, 14, 15, 16}, 5},
+    {"NormalEgg", {0, 16}, 5},
+};
+const char* const kIngredients[] = {"Egg",    "MincePork", "MinceShrimp", "Pennata", "Pepper", "GardenChilli",
+                                    "Scallion", "Parsley", "Sausage",   "Milk",    "Celery", "Garlic",
+                                    "Carrot", "Tomato",    "SweetPepper", "Onion",  "Sauce"};
+
+const char* TrueFalse(bool b) { return b ? "True" : "False"; }
+
+}  // namespace
+
+OmletBowl::OmletBowl() {
+    std::vector<std::vector<int>> recipes;
+    for (const Recipe& r : kRecipes) {
+        allMenu.push_back(r.name);
+        recipes.push_back(r.ingredients);
+        baseCooktime.push_back(r.cookTime);
+    }
+    for (const char* i : kIngredients) allIngr.push_back(i);
+    menuNum = static_cast<int>(allMenu.size());
+    ingrNum = static_cast<int>(allIngr.size());
+    allRecipe = RecipeMatcher(ingrNum, recipes);
+    beats.doneCount = 5;
+    bowlAdd.assign(static_cast<size_t>(ingrNum), false);
+}
+
+void OmletBowl::SetCode(const std::string& code) {
+    if (bowl) bowl->selfText = code;
+}
+
+void OmletBowl::InitIngredient(const std::vector<int>& openSlot) {
+    bowlAdd.assign(static_cast<size_t>(ingrNum), false);
+    ingrSprite.clear();
+    ingrInBowl.clear();
+    for (int i = 0; i < ingrNum; ++i) {
+        eng::GameObject* button = ingredientGroup && i < ingredientGroup->childCount()
+                                      ? ingredientGroup->GetChild(i)->gameObject()
+                                      : nullptr;
+        ingrSprite.push_back(button ? button->GetComponent<eng::SpriteRenderer>() : nullptr);
+        ingrInBowl.push_back(insideBowl && i < insideBowl->childCount() ? insideBowl->GetChild(i)->gameObject() : nullptr);
+    }
+    eng::Ref<OmletBowl> self(this);
+    const std::vector<eng::SpritePtr> locks(static_cast<size_t>(ingrNum), ingrLock);
+    shelf.Open(ingredientGroup, ingredientGroup, locks, openSlot, [this, self](InteractListener* l) {
+        const int i = static_cast<int>(std::find(shelf.listeners.begin(), shelf.listeners.end(), l) - shelf.listeners.begin());
+        if (i < ingrNum) l->selfText = allIngr[static_cast<size_t>(i)];
+        l->onTap = [self](InteractListener* button) {
+            if (OmletBowl* b = self.get()) b->AddIngredient(button);
+        };
+    });
+    if (!bowl) return;
+    station::BindDropTarget(bowl);
+    bowl->onTap = [self](InteractListener* l) {
+        if (OmletBowl* b = self.get()) b->TapBowl(l);
+    };
+    bowl->onMouseDown = [self](InteractListener* l) {
+        if (OmletBowl* b = self.get()) b->PickBowl(l);
+    };
+    bowl->onMouseUp = [self](InteractListener* l) {
+        if (OmletBowl* b = self.get()) b->RefuseItem(l);
+    };
+    bowl->onPlace = [self](InteractListener* l) {
+        if (OmletBowl* b = self.get()) b->CleanBowl(l);
+    };
+}
+
+void OmletBowl::SetCookTime(float multiplier) {
+    for (int& t : baseCooktime) t = ScaledCookTime(t, multiplier);
+}
+
+bool OmletBowl::CheckTapable() const { return addCount > 0 && !bowlAdd.empty() && bowlAdd[0]; }
+
+int OmletBowl::FindMenu() const {
+    for (int m = 0; m < allRecipe.RecipeCount(); ++m) {
+        eng::Log("Check: " + allMenu[static_cast<size_t>(m)]);
+        const std::vector<bool>& recipe = allRecipe.Recipe(m);
+        for (int j = 0; j < ingrNum; ++j) {
+            const bool in = bowlAdd[static_cast<size_t>(j)], want = recipe[static_cast<size_t>(j)];
+            eng::Log(std::string("bowlAdd[j]: ") + TrueFalse(in) + " : checkRecipe[j]:" + TrueFalse(want));
+            if (in != want) break;
+        }
+    }
+    return allRecipe.Find(bowlAdd);
+}
+
+void OmletBowl::AddIngredient(InteractListener* thisIngr) {
+    if (!thisIngr || !bowl) return;
+    const std::string x = thisIngr->selfText;
+    const auto at = std::find(allIngr.begin(), allIngr.end(), x);
+    if (at == allIngr.end()) return;
+    const auto i = static_cast<size_t>(at - allIngr.begin());
+    if (beats.Finished()) {
+        eng::Log("Tap finished, can't add");
+        return;
+    }
+    if (bowlAdd[i]) {
+        eng::Log("Already add " + x + " to bowl");
+        return;
+    }
+    bowlAdd[i] = true;
+    StartCoroutine(AnimIngrediant(thisIngr->gameObject(), static_cast<int>(i)));
+    // Three more beats: the next one hides the pictures again.
+    if (tapCount() >= 3) tapCount() = 2;
+    if (addCount == 0 && x == "Egg") {
+        SetCode("FriedEgg");
+        isEggOnly = true;
+    } else {
+        SetCode("Bowl");
+        isEggOnly = false;
+    }
+    ++addCount;
+    if (SoundController::instance) SoundController::instance->PlaySfx("Choose");
+}
+
+void OmletBowl::TapBowl(InteractListener* item) {
+    (void)item;
+    if (isNoTap) return;
+    isTryPicking = false;
+    if (isBlockTap) {
+        eng::Log("Tap blocked");
+        return;
+    }
+    if (!CheckTapable()) {
+        eng::Log("Already done");
+        return;
+    }
+    const int t = tapCount();
+    stirCount = stirTime;
+    if (isEggOnly && t >= 2) {
+        isEggOnly = false;
+        SetCode("Bowl");
+    }
+    if (t >= 2 && eggSprite && eggStired.size() >= 2) eggSprite->sprite = eggStired[static_cast<size_t>(t % 2)];
+    StartCoroutine(AnimBowl());
+    if (SoundController::instance) SoundController::instance->PlaySfx("Mix");
+    tapCount() = t + 1;
+    if (tapCount() == 3) HideInside(1);
+    if (tapCount() != beats.doneCount) return;
+    const int m = FindMenu();
+    eng::SpritePtr done;
+    if (m == -1) {
+        if (!RecipeMatcher::LuckRoll(luckRate)) {
+            done = eggFail;
+            SetCode("EggFail");
+        } else {
+            done = eggSpecial;
+            SetCode("Special");
+        }
+        thisCookTime = 5;
+    } else {
+        done = eggMenu.size() > static_cast<size_t>(m) ? eggMenu[static_cast<size_t>(m)] : nullptr;
+        SetCode(allMenu[static_cast<size_t>(m)]);
+        thisCookTime = baseCooktime[static_cast<size_t>(m)];
+    }
+    HideInside(0);
+    if (eggDone) {
+        eggDone->sprite = done;
+        eggDone->gameObject()->SetActive(true);
+    }
+}
+
+eng::Routine OmletBowl::AnimBowl() {
+    if (!bowl || station::Running(animItems, "bowl")) co_return;
+    eng::Ref<OmletBowl> self(this);
+    isAnim = true;
+    co_await station::Shake(&animItems, bowl->gameObject(), "bowl", scaleSpeed);
+    if (!self) co_return;
+    // Another animation may still run.
+    isAnim = !animItems.empty();
+}
+
+eng::Routine OmletBowl::AnimIngrediant(eng::GameObject* button, int ingredient) {
+    if (!button) co_return;
+    eng::Ref<OmletBowl> self(this);
+    if (station::Running(animItems, button->name)) {
+        co_await eng::WaitSeconds(0.5f);
+        co_return;
+    }
+    const std::string key = button->name;
+    animItems.push_back(key);
+    isAnim = true;
+    eng::Ref<eng::GameObject> held(button);
+    eng::TweenScaleTo(button, {1.05f, 1.05f, 1}, scaleSpeed);
+    co_await eng::WaitSeconds(scaleSpeed);
+    if (!self) co_return;
+    if (held) eng::TweenScaleTo(button, {1, 1, 1}, scaleSpeed);
+    eng::GameObject* pic = ingredient >= 0 && static_cast<size_t>(ingredient) < ingrInBowl.size()
+                               ? ingrInBowl[static_cast<size_t>(ingredient)]
+                               : nullptr;
+    // A bowl emptied, beaten past its third beat or decided meanwhile shows nothing of it.
+    if (pic && bowlAdd[static_cast<size_t>(ingredient)] && (ingredient == 0 ? !beats.Finished() : tapCount() < 3)) {
+        pic->SetActive(true);
+        UtilityScript::TweenMoveFrom(pic, {0, 0.5f, 0}, scaleSpeed);
+    }
+    co_await eng::WaitSeconds(scaleSpeed);
+    if (!self) co_return;
+    animItems.erase(std::find(animItems.begin(), animItems.end(), key));
+    isAnim = !animItems.empty();
+    co_await eng::WaitSeconds(0.5f);
+}
+
+void OmletBowl::HideInside(int from) {
+    for (size_t i = static_cast<size_t>(from); i < ingrInBowl.size(); ++i)
+        if (ingrInBowl[i]) ingrInBowl[i]->SetActive(false);
+}
+
+eng::Vec3 OmletBowl::PointerPoint() {
+    eng::Camera* cam = eng::Camera::main();
+    if (!cam) return {};
+    return cam->ScreenPointToRay(eng::Input::mousePosition()).GetPoint(5);
+}
+
+void OmletBowl::PickBowl(InteractListener* item) {
+    (void)item;
+    GameplayComponent* gc = GameplayComponent::main.get();
+    if (isAnim) {
+        eng::Log("Has animating item!");
+    } else if (!gc || !gc->CheckPickable() || addCount == 0) {
+        eng::Log("Has nothing to pick");
+    } else {
+        startPickPos = PointerPoint();
+        isTryPicking = true;
+    }
+}
+
+void OmletBowl::Update() {
+    if (stirCount > 0) {
+        stirCount -= eng::Time::deltaTime();
+        if (stirCount <= 0) stirCount = 0;
+    }
+    if (mixer.size() >= 2) {
+        if (mixer[0]) mixer[0]->SetActive(stirCount <= 0);
+        if (mixer[1]) mixer[1]->SetActive(stirCount > 0);
+    }
+    if (!isTryPicking || !bowl) return;
+    // A press lifted before the finger moved far enough was a beat (or a blocked one): nothing
+    // to carry.
+    if (eng::Input::touchCount() == 0 || eng::Input::GetTouch(0).phase == eng::TouchPhase::Ended) {
+        isTryPicking = false;
+        return;
+    }
+    const eng::Vec3 p = PointerPoint();
+    if (eng::Vec3::Distance(p, startPickPos) <= 0.5f) return;
+    isTryPicking = false;
+    GameplayComponent* gc = GameplayComponent::main.get();
+    // Something else was lifted meanwhile: the bowl stays where it is.
+    if (!gc || !gc->CheckPickable()) return;
+    isBlockTap = true;
+    bowl->transform().SetPosition(p);
+    bowl->transform().localScale = {0.7f, 0.7f, 0.7f};
+    gc->PickItem(bowl);
+}
+
+void OmletBowl::RefuseItem(InteractListener* item) {
+    (void)item;
+    GameplayComponent* gc = GameplayComponent::main.get();
+    InteractListener* carried = gc ? gc->objPicking.get() : nullptr;
+    if (!carried) return;
+    if (carried != bowl) {
+        carried->MouseUpAction();
+        return;
+    }
+    gc->ReleaseItem(bowl);
+    bowl->transform().localScale = {1, 1, 1};
+    isTryPicking = false;
+    isBlockTap = false;
+}
+
+void OmletBowl::CleanBowl(InteractListener* thisMortar) {
+    (void)thisMortar;
+    addCount = 0;
+    HideInside(0);
+    std::fill(bowlAdd.begin(), bowlAdd.end(), false);
+    if (eggDone) eggDone->gameObject()->SetActive(false);
+    if (bowl) {
+        bowl->ReturnSelf();
+        bowl->transform().localScale = {1, 1, 1};
+    }
+    beats.Restart();
+    SetCode("Bowl");
+    if (eggSprite) eggSprite->sprite = eggNormal;
+    isBlockTap = false;
+    isTryPicking = false;
+}
 
 std::vector<eng::SpritePtr> OmletBowl::GetSpriteSet() const {
     const std::string code = bowl ? bowl->selfText : "Bowl";
     if (code == "Bowl") return {};
     return eng::Resources::LoadAllSprites("Omlet/" + code + "/");
 }
+
+void OmletBowl::SetPickerActive(int index, bool isActive) { shelf.SetActive(ingredientGroup, index, isActive); }

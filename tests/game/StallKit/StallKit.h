@@ -88,7 +88,7 @@ public:
         const StageData row = GameData::GetStageData(def.index, stage);
         std::vector<std::string> codes;
         std::vector<int> scores, coins;
-        for (int m : def.StageLine(stage).menuList) {
+        for (int m : def.StageMenus(stage)) {
             const MenuDef& menu = def.menus[static_cast<size_t>(m)];
             codes.push_back(menu.code);
             scores.push_back(menu.score);

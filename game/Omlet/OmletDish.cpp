@@ -1,0 +1,119 @@
+#include "game/Omlet/OmletDish.h"
+
+#include "engine/core/log.h"
+#include "engine/core/resources.h"
+#include "engine/core/world.h"
+#include "game/Gameplay/GameplayComponent.h"
+#include "game/Gameplay/InteractListener.h"
+#include "game/Gameplay/ItemCode.h"
+#include "game/Gameplay/Stations.h"
+#include "game/Utility/SoundController.h"
+
+void OmletDish::Start() {
+    allDish.clear();
+    if (!dishGroup) return;
+    for (int i = 0; i < dishCount && i < dishGroup->childCount(); ++i)
+        allDish.push_back(dishGroup->GetChild(i)->gameObject()->GetComponent<eng::SpriteRenderer>());
+}
+
+void OmletDish::SetDish(int num) {
+    if (!dishGroup) return;
+    eng::Ref<OmletDish> self(this);
+    for (int k = 0; k < dishCount && k < dishGroup->childCount(); ++k) {
+        eng::GameObject* plate = dishGroup->GetChild(k)->gameObject();
+        eng::SpriteRenderer* pic = k < static_cast<int>(allDish.size()) ? allDish[static_cast<size_t>(k)]
+                                                                        : plate->GetComponent<eng::SpriteRenderer>();
+        const size_t look = k < num ? 1 : 0;
+        if (pic && look < dishSprite.size()) pic->sprite = dishSprite[look];
+        if (k >= num) {
+            if (auto* col = plate->GetComponent<eng::BoxCollider2D>()) col->SetEnabled(false);
+            continue;
+        }
+        InteractListener* l = plate->GetComponent<InteractListener>();
+        if (!l) continue;
+        l->selfText = kEmpty;
+        station::BindDropTarget(l);
+        l->onMouseUp = [self](InteractListener* d) {
+            if (OmletDish* r = self.get()) r->PlaceDish(d);
+        };
+        l->onMouseDown = [self](InteractListener* d) {
+            if (OmletDish* r = self.get()) r->SelectDish(d);
+        };
+        l->onPlace = [self](InteractListener* d) {
+            if (OmletDish* r = self.get()) r->ClearDish(d);
+        };
+    }
+}
+
+OmletDish::Layered OmletDish::AddLayer(const std::string& plateCode, const std::string& c) {
+    const ItemCode plate = ItemCode::Parse(plateCode);
+    const std::string b = plate.Field(1), e = plate.Field(2), p = plate.Field(3);
+    Layered out;
+    if (c == "Rice") {
+        if (b == "-") out = {"Rice|" + e + "|" + p, 0, "Rice"};
+        else eng::Log("Already has rice");
+    } else if (c.find("|Done") != std::string::npos) {
+        const std::string egg = ItemCode::Parse(c).Field(0);
+        if (e != "-") eng::Log("Already has egg!");
+        else if (egg != "WaterEgg" && b != "Rice") eng::Log("Can't put " + egg + " without rice");
+        else if (egg == "WaterEgg" && b != "-") eng::Log("Can't put WaterEgg on dish with rice");
+        else out = {b + "|" + egg + "|" + p, 1, egg};
+    } else if (c.find("Paste|") != std::string::npos) {
+        const std::string paste = ItemCode::Parse(c).Field(1);
+        if (p == "-") out = {b + "|" + e + "|" + paste, 2, paste};
+        else eng::Log("Already has Paste");
+    }
+    return out;
+}
+
+void OmletDish::PlaceDish(InteractListener* dishSel) {
+    GameplayComponent* gc = GameplayComponent::main.get();
+    InteractListener* carried = gc ? gc->objPicking.get() : nullptr;
+    if (!carried || !dishSel) return;
+    const std::string c = carried->selfText;
+    const bool source = c == "Rice" || c.find("Paste|") != std::string::npos;
+    if (carried == dishSel || (!source && c.find("|Done") == std::string::npos && c.find("Dish") != std::string::npos)) {
+        gc->ReleaseItem(carried);
+        return;
+    }
+    const Layered next = AddLayer(dishSel->selfText, c);
+    if (next.layer < 0) {
+        // Sources go straight back; a pan goes home with its timer running again.
+        carried->MouseUpAction();
+        return;
+    }
+    eng::Log("newString = " + next.text);
+    dishSel->selfText = "Dish|" + next.text;
+    eng::Transform& t = dishSel->transform();
+    if (next.layer < t.childCount()) {
+        if (auto* r = t.GetChild(next.layer)->gameObject()->GetComponent<eng::SpriteRenderer>()) {
+            const std::string path = "Omlet/Dish" + std::to_string(next.layer) + "/" + next.layerText;
+            eng::Log("itemPath: " + path);
+            r->sprite = eng::Resources::LoadSprite(path);
+            r->SetEnabled(true);
+        }
+    }
+    gc->PlaceItem(carried);
+    StartCoroutine(AddAnim(dishSel->gameObject()));
+}
+
+void OmletDish::SelectDish(InteractListener* dishSel) {
+    GameplayComponent* gc = GameplayComponent::main.get();
+    if (isBlockDrag || !gc || !dishSel || !gc->CheckPickable()) return;
+    if (dishSel->selfText != kEmpty) gc->PickItem(dishSel);
+    else eng::Log("Nothing to pick on dish");
+}
+
+void OmletDish::ClearDish(InteractListener* dishSel) {
+    if (!dishSel) return;
+    dishSel->selfText = kEmpty;
+    eng::Transform& t = dishSel->transform();
+    for (int L = 0; L < 3 && L < t.childCount(); ++L)
+        if (auto* r = t.GetChild(L)->gameObject()->GetComponent<eng::SpriteRenderer>()) r->sprite = nullptr;
+    dishSel->ReturnSelf();
+}
+
+eng::Routine OmletDish::AddAnim(eng::GameObject* plate) {
+    if (SoundController::instance) SoundController::instance->PlaySfx("Choose");
+    if (plate) co_await station::Pulse(&animItems, plate, plate->name, scaleSpeed);
+}
