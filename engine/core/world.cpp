@@ -73,6 +73,8 @@ struct World::Impl {
 
     void ActivateScene(const std::string& name);
     void DestroyNow(GameObject* go, bool detach = true);
+    void CollectDying(GameObject& g);
+    std::vector<Component*> dying_;
     void DestroyComponentNow(Component* c);
     void RunHooks(Phase p);
     void RunStartAndUpdate();
@@ -295,16 +297,21 @@ void World::Impl::DestroyComponentNow(Component* c) {
     }
 }
 
+void World::Impl::CollectDying(GameObject& g) {
+    g.destroyed_ = true;
+    for (auto& c : g.components_) dying_.push_back(c.get());
+    const auto& kids = g.transform_.children_;
+    for (size_t i = 0; i < kids.size(); ++i) CollectDying(*kids[i]);
+}
+
 void World::Impl::DestroyNow(GameObject* go, bool detach) {
     auto keep = go->shared_from_this();
-    go->destroyed_ = true;
-    std::vector<Component*> comps;
-    go->Walk(true, [&](const GameObject& g) {
-        const_cast<GameObject&>(g).destroyed_ = true;
-        for (auto& c : g.components_) comps.push_back(c.get());
-        return true;
-    });
-    for (Component* c : comps) DestroyComponentNow(c);
+    // One list for every call: a handler that destroys more adds to its end and takes its own
+    // part off again.
+    const size_t from = dying_.size();
+    CollectDying(*go);
+    for (size_t i = from; i < dying_.size(); ++i) DestroyComponentNow(dying_[i]);
+    dying_.resize(from);
     if (!detach) return;
     // Detach from the parent or the scene; the last owner lets go here.
     auto& list = go->transform_.parent_ ? go->transform_.parent_->children_ : go->scene_->roots_;
