@@ -24,6 +24,7 @@ void RegisterSlotTemplate() {
         auto* slot = root.AddComponent<CustomSlot>();
         slot->selfImage = AddImage(&root, "");
         slot->selfBtn = root.AddComponent<eng::Button>();
+        scenekit::ChosenLooksChosen(slot->selfBtn);
         slot->selfBtn->AddBinding(slot, "CallbackSelf");
     });
 }
@@ -62,6 +63,7 @@ void BuildRows(PlayerCustomizer* pc, eng::Transform* pt) {
     for (int c = 0; c < 4; ++c) {
         eng::Button* b = AddButton("Color" + std::to_string(c), &colors->transform(), {-165.f + 110.f * static_cast<float>(c), 0},
                                    {90, 60}, "Customize/Color" + std::to_string(c));
+        ChosenLooksChosen(b);
         b->AddBinding(pc, "SetHairColorTo", c);
         pc->hairColorSel.push_back(b);
     }

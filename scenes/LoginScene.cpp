@@ -5,6 +5,7 @@
 #include "game/LoginManager.h"
 #include "game/Main/Localizer.h"
 #include "scenes/SceneKit.h"
+#include "scenes/parts/SettingsPanel.h"
 #include "scenes/Scenes.h"
 
 using namespace scenekit;
@@ -37,6 +38,8 @@ void BuildLogin(LanguageSetup* lang) {
     langBtn->AddBinding(lang, "SetShow", true);
     langBtn->AddBinding(lang, "PlayButtonSound");
     lang->langImg = langBtn->gameObject()->GetComponent<eng::Image>();
+    // The stored volumes and mutes take effect here, at every start.
+    settingspanel::BuildSettings({440, 310});
 
     auto* group = Ui("BtnGroup", ct, {0, -150}, {600, 260});
     eng::Button* guest = AddButton("GuestBtn", &group->transform(), {0, 20}, {360, 90}, "UI/Button/Green", " ");
@@ -113,7 +116,8 @@ void BuildLanguagePanel(LanguageSetup* lang) {
 }  // namespace
 
 void RegisterScene_LoginScene() {
-    eng::Resources::AddSprite("Login/BG", 1280, 720, "login");
+    settingspanel::RegisterSettingsResources();
+    eng::Resources::AddSprite("Login/BG", 1280, 720, " ");
     eng::Resources::AddSprite("Login/Logo", 600, 240, "logo");
     eng::Resources::AddSprite("UI/Button/Green", 360, 90, "button");
     eng::Resources::AddSprite("UI/Button/Small", 220, 60, "button");

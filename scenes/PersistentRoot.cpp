@@ -243,6 +243,11 @@ eng::GameObject* BuildPersistentRoot() {
     sound->bgm->loop = true;
     sound->sfx = eng::GameObject::Create("Sfx", &soundGo->transform())->AddComponent<eng::AudioSource>();
     sound->bgmClip = LoadMusicClips();
+    // Music 0 is what the source carries from the start: splash and login are not silent.
+    if (!sound->bgmClip.empty() && sound->bgmClip[0]) {
+        sound->bgm->clip = sound->bgmClip[0];
+        sound->bgm->playOnAwake = true;
+    }
 
     BuildFillerScale();
     BuildDebugger();

@@ -1,6 +1,7 @@
 #include "scenes/SceneKit.h"
 
 #include "game/Main/GameData.h"
+#include "game/Main/TapEffect.h"
 #include "game/Main/Localizer.h"
 
 #include "engine/core/render.h"
@@ -77,6 +78,28 @@ eng::Text* Localized(eng::Text* label, const char* th, const char* en) {
     loc->thText = th;
     loc->enText = en;
     return label;
+}
+
+void AddTapEffect(eng::Camera* cam) {
+    if (!cam) return;
+    eng::Resources::AddSprite("FX/Tap", 90, 90, " ");
+    auto* holder = eng::GameObject::Create("TapEffect");
+    auto* fx = holder->AddComponent<TapEffect>();
+    fx->targetCam = cam;
+    auto* ripple = eng::GameObject::Create("Ripple", &holder->transform());
+    auto* sr = ripple->AddComponent<eng::SpriteRenderer>();
+    sr->sprite = eng::Resources::LoadSprite("FX/Tap");
+    sr->color = {1, 1, 1, 0.6f};
+    sr->sortingOrder = 900;
+    ripple->AddComponent<TapRipple>();
+    ripple->SetActive(false);
+    fx->tapEff = ripple;
+}
+
+void ChosenLooksChosen(eng::Button* b) {
+    b->normalColor = {0.78f, 0.78f, 0.78f, 1};
+    b->pressedColor = {0.65f, 0.65f, 0.65f, 1};
+    b->disabledColor = {1, 1, 1, 1};
 }
 
 eng::Text* ButtonLabel(eng::Button* b) {

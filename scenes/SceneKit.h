@@ -31,6 +31,11 @@ eng::Text* Localized(eng::Text* label, const char* th, const char* en);
 // (registered before the player has chosen a language).
 std::vector<std::string> EnglishPlaceNames();
 std::vector<std::string> EnglishStallNames();
+// The touch ripple over the world of a scene, seen through cam.
+void AddTapEffect(eng::Camera* cam);
+// An option that is switched off once chosen: chosen shows in full colour, the others a little
+// dimmed, so the choice never looks disabled.
+void ChosenLooksChosen(eng::Button* b);
 // The caption AddButton puts on a button.
 eng::Text* ButtonLabel(eng::Button* b);
 

@@ -6,6 +6,9 @@ void RegisterScene_SelectScene();
 void RegisterScene_SelectScene_Tutorial();
 
 void RegisterScene_GameKanomjeen();
+void RegisterScene_GamePorridge();
+void RegisterScene_GameNoodle();
+void RegisterScene_GameRadna();
 
 void RegisterAllScenes() {
     RegisterScene_SplashScreen();
@@ -20,6 +23,9 @@ void RegisterAllScenes() {
     RegisterScene_SelectScene();
     RegisterScene_SelectScene_Tutorial();
     RegisterScene_GameKanomjeen();
+    RegisterScene_GamePorridge();
+    RegisterScene_GameNoodle();
+    RegisterScene_GameRadna();
 }
 
 const char* FirstSceneName() { return "SplashScreen"; }

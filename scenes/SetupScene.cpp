@@ -24,6 +24,7 @@ void BuildGenderStep(CharacterSetup* setup, eng::Transform* ct) {
     } buttons[] = {{"MaleBtn", -200}, {"FemaleBtn", 200}};
     for (int g = 0; g < 2; ++g) {
         eng::Button* b = AddButton(buttons[g].name, st, {buttons[g].x, 20}, {300, 360}, g == 0 ? "Setup/Male_Off" : "Setup/Female_Off");
+        ChosenLooksChosen(b);
         b->AddBinding(setup, "ChooseGender", g);
         setup->genderBtn.push_back(b);
         setup->genderIcon.push_back(b->gameObject()->GetComponent<eng::Image>());
@@ -49,6 +50,7 @@ void BuildNameStep(CharacterSetup* setup, eng::Transform* ct) {
 
     auto* fieldGo = Ui("NameField", st, {250, 40}, {520, 90});
     AddImage(fieldGo, "Setup/NameBox");
+    fieldGo->AddComponent<eng::RectMask2D>();  // a long name stays inside the box
     auto* field = fieldGo->AddComponent<eng::InputField>();
     auto* text = Label("Text", &fieldGo->transform(), "", {0, 0}, {480, 80}, 34, eng::TextAnchor::MiddleLeft);
     text->color = {0.15f, 0.1f, 0.05f, 1};
@@ -57,6 +59,9 @@ void BuildNameStep(CharacterSetup* setup, eng::Transform* ct) {
                            "แตะเพื่อพิมพ์ชื่อ", "Tap to type a name");
     hint->color = {0.45f, 0.4f, 0.35f, 1};
     field->textComponent = text;
+    auto* caret = Ui("Caret", &fieldGo->transform(), {-240, 0}, {4, 50});
+    AddImage(caret, "", {0.15f, 0.1f, 0.05f, 1})->raycastTarget = false;
+    field->caret = caret->GetComponent<eng::Image>();
     field->placeholder = hint;
     // Typing is bounded here; the name rules cut the text to its length on the end of editing.
     field->characterLimit = 2 * CharacterSetup::kNameLimit;
@@ -75,7 +80,7 @@ void BuildNameStep(CharacterSetup* setup, eng::Transform* ct) {
 
 void RegisterScene_SetupScene() {
     RegisterPlayerModels();
-    eng::Resources::AddSprite("Setup/BG", 1280, 720, "setup");
+    eng::Resources::AddSprite("Setup/BG", 1280, 720, " ");
     eng::Resources::AddSprite("Setup/Male_On", 300, 360, "male (chosen)");
     eng::Resources::AddSprite("Setup/Male_Off", 300, 360, "male");
     eng::Resources::AddSprite("Setup/Female_On", 300, 360, "female (chosen)");

@@ -94,11 +94,11 @@ void RegisterScene_TrophyScene() {
     eng::Resources::AddSprite("UI/Trophy/Back", 120, 80, "กลับ");
     eng::Resources::AddSprite("UI/Trophy/Back_EN", 120, 80, "Back");
     eng::Resources::AddSprite("UI/Trophy/Shine", 220, 220, "shine");
-    const char* names[] = {"1st trophy", "2nd trophy", "3rd trophy", "not yet"};
+    // What each trophy takes: a stall's total stars.
+    const char* names[] = {"10 stars", "20 stars", "30 stars", "no trophy yet"};
     for (int s = 0; s < kStalls; ++s)
         for (int k = 0; k < 4; ++k)
-            eng::Resources::AddSprite("Trophy/" + std::to_string(s) + "/" + std::to_string(k), 140, 180,
-                                      "stall " + std::to_string(s) + " " + names[k]);
+            eng::Resources::AddSprite("Trophy/" + std::to_string(s) + "/" + std::to_string(k), 140, 180, names[k]);
     eng::Resources::RegisterTemplate(kShine, [](eng::GameObject& root) {
         eng::RectOf(&root)->sizeDelta = {220, 220};
         AddImage(&root, "UI/Trophy/Shine", {1, 1, 0.7f, 0.8f})->raycastTarget = false;

@@ -2,7 +2,8 @@
 # Starts the game in a virtual X display, lets it run through its start-up, takes a screenshot
 # and fails when the game crashed or the picture is blank.
 #   tools/window_check.sh BINARY ARTIFACT_DIR [SECONDS] [-- GAME ARGS...]
-# Keeps ARTIFACT_DIR/window.png and ARTIFACT_DIR/window.log. Needs Xvfb, xwd and ImageMagick.
+# Keeps ARTIFACT_DIR/window.png and ARTIFACT_DIR/window.log, and with xdotool the first screens a
+# new player clicks through under ARTIFACT_DIR/screens. Needs Xvfb, xwd and ImageMagick.
 set -uo pipefail
 
 if [[ $# -lt 2 ]]; then
@@ -79,6 +80,20 @@ if [[ $exited == 1 ]]; then
 else
     xwd -root -display ":$disp" -silent | convert xwd:- "png:$out/window.png" ||
         { echo "window check: no screenshot" >&2; fail=1; }
+    # Then a new player's first screens, clicked through as a person would, one picture each.
+    if [[ $fail == 0 ]] && command -v xdotool >/dev/null; then
+        mkdir -p "$out/screens"
+        shot() { xwd -root -display ":$disp" -silent | convert xwd:- "png:$out/screens/$1.png"; }
+        click() { DISPLAY=":$disp" xdotool mousemove "$1" "$2" click 1; sleep "${3:-0.7}"; }
+        click 500 340; click 640 490 2; shot 01-login
+        click 640 490 3; shot 02-setup
+        click 440 340; click 640 630 1.5; click 890 320 0.5
+        DISPLAY=":$disp" xdotool type --delay 60 "Somchai"; sleep 0.5; shot 03-name
+        click 890 510 4; shot 04-look
+        click 80 60 5; shot 05-map-tutorial
+        for _ in 1 2 3 4 5 6; do click 640 610 0.8; done; shot 06-map-tutorial-talk
+        echo "window check: screens in $out/screens"
+    fi
     kill -TERM "$game_pid" 2>/dev/null
     for _ in $(seq 30); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
     kill -9 "$game_pid" 2>/dev/null

@@ -512,11 +512,13 @@ bool InputField::isFocused() const { return EventSystem::focused() == this; }
 void InputField::ActivateInputField() {
     if (!isActiveAndEnabled() || !IsInteractable()) return;
     EventSystem::Focus(this);
+    Refresh();
 }
 
 void InputField::DeactivateInputField() {
     if (!isFocused()) return;
     P().focused.Reset();
+    Refresh();
     const std::string t = text_;
     InvokeBindings(endEditBindings, BindArg(t));
     if (auto fn = onEndEdit) fn(t);
@@ -537,6 +539,18 @@ void InputField::Refresh() {
         t->text = text_;
     }
     if (Graphic* p = placeholder.get()) p->SetEnabled(text_.empty());
+    // The caret stands after the text while the field has the focus.
+    if (Graphic* c = caret.get()) {
+        c->SetEnabled(isFocused());
+        Text* t = textComponent.get();
+        RectTransform* cr = c->rectTransform();
+        if (t && cr && cr->parentRect() == t->rectTransform()->parentRect()) {
+            const RectTransform* tr = t->rectTransform();
+            const Rect box = tr->rect();
+            const float w = text_.empty() ? 0 : std::min(t->PreferredSize().x, box.w);
+            cr->anchoredPosition.x = tr->anchoredPosition.x + box.x + w + 2;
+        }
+    }
 }
 
 void InputField::Changed() {

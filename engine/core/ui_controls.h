@@ -238,6 +238,7 @@ class InputField : public Cloneable<InputField, Selectable>, public IPointerClic
 public:
     Ref<Text> textComponent;
     Ref<Graphic> placeholder;  // shown while the text is empty
+    Ref<Graphic> caret;        // shown after the text while focused; a sibling of the text
     int characterLimit = 0;    // in characters (code points); 0 means none
 
     // Return 0 to refuse the character, or the character to insert. charIndex counts code points.

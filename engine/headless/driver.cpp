@@ -11,6 +11,7 @@
 #include "engine/core/render.h"
 #include "engine/core/world.h"
 #include "engine/headless/ui_points.h"
+#include "engine/headless/visibility.h"
 
 namespace eng {
 
@@ -115,9 +116,20 @@ bool TestDriver::ScreenPointOf(const std::string& path, Vec2& out) const {
     return true;
 }
 
+bool TestDriver::SeenOrLog(const std::string& path) {
+    if (!strictVisibility) return true;
+    GameObject* go = Find(path);
+    std::string why;
+    if (!go || VisibleOnScreen(*go, &why)) return true;
+    Log("Driver: not visible " + why);
+    // The time a tap takes passes all the same, so a player that keeps trying does not stall.
+    Frames(2);
+    return false;
+}
+
 bool TestDriver::TapOn(const std::string& path) {
     Vec2 p;
-    if (!ScreenPointOf(path, p)) return false;
+    if (!ScreenPointOf(path, p) || !SeenOrLog(path)) return false;
     PressScreen(p);
     Frame();
     Release();
@@ -128,6 +140,7 @@ bool TestDriver::TapOn(const std::string& path) {
 bool TestDriver::DragOnto(const std::string& fromPath, const std::string& toPath, int steps) {
     Vec2 a, b;
     if (!ScreenPointOf(fromPath, a) || !ScreenPointOf(toPath, b)) return false;
+    if (!SeenOrLog(fromPath) || !SeenOrLog(toPath)) return false;
     PressScreen(a);
     Frame();
     for (int i = 1; i <= steps; ++i) {

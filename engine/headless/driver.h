@@ -41,7 +41,9 @@ public:
     void DragWorld(Vec2 from, Vec2 to, int steps = 8);
     void PressScreen(Vec2 screen);
     void MoveScreen(Vec2 screen);
-    // On a named object: its collider's centre, or for UI its rect's centre.
+    // On a named object: its collider's centre, or for UI its rect's centre. With
+    // strictVisibility they refuse (false, a log line) an object a person could not see there.
+    bool strictVisibility = false;
     bool TapOn(const std::string& path);
     bool DragOnto(const std::string& fromPath, const std::string& toPath, int steps = 8);
     void BackKey();
@@ -60,6 +62,7 @@ public:
     static Vec2 WorldToScreen(Vec2 world);
 
 private:
+    bool SeenOrLog(const std::string& path);
     std::filesystem::path data_;
     HeadlessBackend backend_;
 };

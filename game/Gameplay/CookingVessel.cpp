@@ -159,6 +159,9 @@ void CookingVessel::Resume() {
             if (selfTimer) selfTimer->stop = isFreeze;
             break;
         case VesselState::Set:
+            Clock(-1);
+            if (selfTimer) selfTimer->stop = false;
+            break;
         case VesselState::Burnt:
             Clock(-1);
             break;
@@ -169,7 +172,9 @@ void CookingVessel::Resume() {
 }
 
 void CookingVessel::ChangePhase(float curTime) {
-    if (state == VesselState::Raw) {
+    if (state == VesselState::Set) {
+        if (onSetTick) onSetTick(curTime);
+    } else if (state == VesselState::Raw) {
         const float total = static_cast<float>(cookTime);
         const float p = (total - curTime) / total * 100.0f;
         if (p < 100.0f) {

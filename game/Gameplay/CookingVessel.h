@@ -79,6 +79,8 @@ public:
     std::function<void(VesselState)> onState;
     std::function<std::string(const std::string& item)> doneName;
     std::function<void()> onBurn;
+    // A tick while a base lies in the vessel (Set), before its code is rewritten.
+    std::function<void(float curTime)> onSetTick;
 
     void StartCook(int seconds, std::string item);
     // A base laid in the vessel, held in state Set.

@@ -38,13 +38,13 @@ void IngameRecipe::SetRecipe() {
 
     const StallDef* stall = StallDef::Get(stageSel);
     if (!stall) return;
-    const std::vector<MenuDef>& table = stall->menus;
+    const std::vector<const MenuDef*> table = stall->Book();
     const bool thai = GlobalSettings::lang == "TH";
     std::vector<std::string> names(table.size());
     for (size_t k = 0; k < table.size(); ++k)
-        if (table[k].fromStage <= stageID) names[k] = thai ? table[k].th : table[k].en;
+        if (table[k]->fromStage <= stageID) names[k] = thai ? table[k]->th : table[k]->en;
     for (size_t k = 0; k < table.size(); ++k)
-        CreateSlot(static_cast<int>(k), UtilityScript::SetThai(names[k]), table[k].ingredients);
+        CreateSlot(static_cast<int>(k), UtilityScript::SetThai(names[k]), table[k]->ingredients);
 }
 
 void IngameRecipe::CreateSlot(int entry, const std::string& name, const std::vector<int>& ingredients) {

@@ -19,6 +19,17 @@ const StallDef* StallDef::Get(int index) {
 
 int StallDef::Count() { return static_cast<int>(kStalls.size()); }
 
+std::vector<const MenuDef*> StallDef::Book() const {
+    std::vector<const MenuDef*> out;
+    if (bookOrder.empty()) {
+        for (const MenuDef& m : menus) out.push_back(&m);
+        return out;
+    }
+    for (int m : bookOrder)
+        if (m >= 0 && m < static_cast<int>(menus.size())) out.push_back(&menus[static_cast<size_t>(m)]);
+    return out;
+}
+
 bool StallDef::HasLesson(int stage) const {
     return std::find(lessonStages.begin(), lessonStages.end(), stage) != lessonStages.end();
 }

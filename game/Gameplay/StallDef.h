@@ -39,6 +39,9 @@ struct StallDef {
     std::vector<IngredientDef> ingredients;
     std::vector<StallStage> stages;  // by stage; later stages reuse the last line
     std::vector<int> lessonStages;   // the stages that have a lesson
+    // The recipe book's entries as menu indices, where the book lists the menus in another
+    // order; empty: menu order.
+    std::vector<int> bookOrder;
 
     std::string PlayScene() const { return "Game" + folder; }
     std::string LessonScene() const { return PlayScene() + "_Tutorial"; }
@@ -49,6 +52,8 @@ struct StallDef {
         return "Recipe/" + std::to_string(index) + "/ingredient/" + std::to_string(n);
     }
     bool Built() const { return comboTime > 0; }
+    // The menus in the recipe book's order.
+    std::vector<const MenuDef*> Book() const;
     bool HasLesson(int stage) const;
     // The lesson count to store once lesson `stage` has been seen: stages without a lesson
     // between it and the next lesson are counted as seen too.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/resources.h"
+#include "game/Gameplay/StallDef.h"
 
 namespace {
 
@@ -37,10 +38,12 @@ const Color kCeramic{0.93f, 0.91f, 0.87f, 1};
 
 void Put(const std::string& path, Look look) { eng::Resources::SetLook(path, std::move(look), std::string()); }
 
-Look Glyphs(std::initializer_list<Glyph> glyphs, Shape shape = Shape::None, Color fill = Color::Clear()) {
+Look Glyphs(std::initializer_list<Glyph> glyphs, Shape shape = Shape::None, Color fill = Color::Clear(),
+           Color accent = Color::Clear()) {
     Look l;
     l.shape = shape;
     l.fill = fill;
+    l.accent = accent;
     l.glyphs = glyphs;
     l.showLabel = false;
     return l;
@@ -187,8 +190,21 @@ void IconRows() {
     Put("UI/Result/Win0", Glyphs({{"\U0001F9D1\u200D\U0001F373", 0.45f, 0.55f, 0.8f}, {"\U0001F389", 0.8f, 0.2f, 0.4f}}));
     Put("UI/Result/Fail0", Glyphs({{"\U0001F9D1\u200D\U0001F373", 0.45f, 0.55f, 0.8f}, {"\U0001F4A7", 0.78f, 0.3f, 0.3f}}));
     Put("Tutorial/pointer", One(kPointUp));
+    // A guide marks where to act and must not hide it: its pointer shows the place.
+    Put("Tutorial/guide", Plain(Shape::None, kWhite));
     const char* speakers[] = {"\U0001F9D1\u200D\U0001F373", "\U0001F469\u200D\U0001F373", "\U0001F468\u200D\U0001F373"};
     for (int i = 0; i < 3; ++i) Put("Tutorial/chara_" + std::to_string(i), One(speakers[i], 0.9f));
+}
+
+// ---- what every stall's counter has ----
+
+void StallFurnitureRows(const std::string& folder) {
+    Put(folder + "Bin/closed", One(kBin, 0.85f));
+    Put(folder + "Bin/open", Glyphs({{kBin, 0.5f, 0.62f, 0.72f}, {kDown, 0.5f, 0.14f, 0.3f}}));
+    Put(folder + "Cookie", One(kCookie));
+    Put(folder + "Counter", Plain(Shape::Box, {0.62f, 0.42f, 0.25f, 1}));
+    Put(folder + "Background", Plain(Shape::Box, {0.93f, 0.84f, 0.68f, 1}));
+    Put(folder + "Pointer", Plain(Shape::None, kWhite));
 }
 
 // ---- khanom chin (stall 0) ----
@@ -256,14 +272,266 @@ void KanomjeenRows() {
         Put("Kanomjeen/requestMenu/" + std::to_string(c), KanomjeenMenuLook(c));
         Put("Recipe/0/food/" + std::to_string(c), KanomjeenMenuLook(c));
     }
-    Put("Kanomjeen/Bin/closed", One(kBin, 0.85f));
-    Put("Kanomjeen/Bin/open", Glyphs({{kBin, 0.5f, 0.62f, 0.72f}, {kDown, 0.5f, 0.14f, 0.3f}}));
-    Put("Kanomjeen/Cookie", One(kCookie));
-    Put("Kanomjeen/Counter", Plain(Shape::Box, {0.62f, 0.42f, 0.25f, 1}));
-    Put("Kanomjeen/Background", Plain(Shape::Box, {0.93f, 0.84f, 0.68f, 1}));
-    Put("Kanomjeen/Pointer", Plain(Shape::None, kWhite));
+    StallFurnitureRows("Kanomjeen/");
 }
 
+// ---- congee (stall 1) ----
+
+constexpr int kTrays = 14;
+const Color kRiceWhite{0.98f, 0.98f, 0.96f, 1};
+const Color kCongeeCream{0.95f, 0.9f, 0.76f, 1};
+const Color kBroth{0.86f, 0.72f, 0.45f, 1};
+const Color kBloodBroth{0.55f, 0.25f, 0.2f, 1};
+
+// By tray number: what the tray holds.
+Look PorridgeTrayLook(int n) {
+    switch (n) {
+        case 0: return Glyphs({{"\U0001F35A", 0.5f, 0.42f, 0.7f}}, Shape::Bowl, kCeramic);  // plain rice
+        case 1: return Glyphs({{"\U0001F955", 0.4f, 0.42f, 0.5f}, {"\U0001F9C2", 0.68f, 0.45f, 0.4f}});  // salted radish
+        case 2: return Glyphs({{"\U0001FADA", 0.5f, 0.42f, 0.65f}});  // ginger
+        case 3: return Glyphs({{"\U0001F33F", 0.5f, 0.42f, 0.65f}});  // coriander
+        case 4: return Glyphs({{"\U0001F343", 0.5f, 0.42f, 0.65f}});  // gourd leaves
+        case 5: return Glyphs({{"\U0001F41F", 0.5f, 0.42f, 0.65f}});  // fish
+        case 6: return Glyphs({{"\U0001F357", 0.5f, 0.42f, 0.65f}});  // chicken
+        case 7: return Glyphs({{"\U0001F990", 0.5f, 0.42f, 0.65f}});  // shrimp
+        case 8: return Glyphs({{"\U0001F969", 0.42f, 0.42f, 0.55f}, {"\U0001F416", 0.7f, 0.5f, 0.35f}});  // minced pork
+        case 9: return Glyphs({{"\U0001FA78", 0.42f, 0.42f, 0.55f}, {"\U0001F416", 0.7f, 0.5f, 0.35f}});  // blood pudding
+        case 10: return Glyphs({{kEgg, 0.5f, 0.42f, 0.65f}});  // egg
+        case 11: return Glyphs({{"\U0001FAC0", 0.42f, 0.42f, 0.5f}, {"\U0001F416", 0.7f, 0.5f, 0.35f}});  // pork organs
+        case 12: return Glyphs({{"\U0001F963", 0.5f, 0.42f, 0.6f}}, Shape::Bowl, kCeramic, kCongeeCream);  // congee
+        default: return Glyphs({{"\U0001F372", 0.5f, 0.42f, 0.6f}}, Shape::Bowl, kCeramic, kBroth);  // soup
+    }
+}
+
+}  // namespace
+
+// What a finished cup of each menu shows: its base in the cup and what sets it apart.
+eng::PlaceholderLook PorridgeMenuLook(int m) {
+    switch (m) {
+        case 0: return Glyphs({{"\U0001F35A", 0.5f, 0.5f, 0.7f}}, Shape::Bowl, kCeramic, kRiceWhite);
+        case 1: return Glyphs({{"\U0001F41F", 0.5f, 0.45f, 0.55f}, {"\U0001F33F", 0.22f, 0.5f, 0.3f}}, Shape::Bowl, kCeramic, kBroth);
+        case 2: return Glyphs({{"\U0001F416", 0.5f, 0.45f, 0.55f}, {kEgg, 0.8f, 0.45f, 0.3f}}, Shape::Bowl, kCeramic, kCongeeCream);
+        case 3: return Glyphs({{"\U0001F414", 0.5f, 0.45f, 0.55f}, {kEgg, 0.8f, 0.45f, 0.3f}}, Shape::Bowl, kCeramic, kCongeeCream);
+        case 4: return Glyphs({{"\U0001F990", 0.5f, 0.45f, 0.55f}, {kEgg, 0.8f, 0.45f, 0.3f}}, Shape::Bowl, kCeramic, kCongeeCream);
+        default: return Glyphs({{"\U0001FA78", 0.5f, 0.45f, 0.5f}, {"\U0001F343", 0.22f, 0.5f, 0.3f}}, Shape::Bowl, kCeramic, kBloodBroth);
+    }
+}
+
+namespace {
+
+void PorridgeRows() {
+    const StallDef& def = PorridgeDef();
+    for (int n = 0; n < kTrays; ++n) {
+        const std::string k = std::to_string(n);
+        Look tray = PorridgeTrayLook(n);
+        Put(def.BookIngredientPicture(n), tray);
+        Put(def.folder + "/InCup/" + k, tray);
+        Put(def.folder + "/Item/" + k, tray);
+        // The tray says in words what an emoji alone may not (radish, organs, blood pudding).
+        tray.showLabel = true;
+        eng::Resources::SetLook(def.folder + "/Tray/" + k, tray);
+    }
+    Put(def.folder + "/Tray/locked", Glyphs({{kLock, 0.5f, 0.5f, 0.55f}}, Shape::Box, Color{0.45f, 0.45f, 0.48f, 1}));
+    Put(def.folder + "/Cup", Plain(Shape::Box, {0.97f, 0.95f, 0.9f, 1}));
+    const int menus = static_cast<int>(def.menus.size());
+    for (int m = 0; m < menus; ++m) Put(def.OrderPicture(m), PorridgeMenuLook(m));
+    for (size_t k = 0; k < def.bookOrder.size(); ++k) Put(def.BookFoodPicture(static_cast<int>(k)), PorridgeMenuLook(def.bookOrder[k]));
+    StallFurnitureRows(def.folder + "/");
+}
+
+// ---- noodles (stall 9) ----
+
+// By ingredient index: what each looks like on its button or shelf item, its name written too
+// (several noodles look alike).
+Look NoodleIngredientLook(int i) {
+    Look l;
+    switch (i) {
+        case 0: l = Glyphs({{kLeafyGreen, 0.5f, 0.5f, 0.8f}}); break;
+        case 1: l = Glyphs({{"\U0001F365", 0.5f, 0.45f, 0.55f}}, Shape::Coil, {0.99f, 0.98f, 0.96f, 1}); break;
+        case 2: l = Plain(Shape::Coil, {0.96f, 0.9f, 0.76f, 1}); break;
+        case 3: l = Plain(Shape::Coil, {1, 1, 1, 1}); break;
+        case 4: l = Plain(Shape::Coil, {0.98f, 0.84f, 0.32f, 1}); break;
+        case 5: l = Plain(Shape::Coil, {0.92f, 0.9f, 0.82f, 1}); break;
+        case 6: l = One("\U0001F95F", 0.7f); break;
+        case 7: l = One("\U0001FAC0", 0.7f); break;
+        case 8: l = Glyphs({{"\U0001F41F", 0.5f, 0.5f, 0.7f}}, Shape::Ellipse, {0.95f, 0.95f, 0.9f, 1}); break;
+        case 9: l = One("\U0001F9C6", 0.7f); break;
+        case 10: l = One("\U0001F953", 0.7f); break;
+        case 11: l = Glyphs({{"\U0001F95A", 0.35f, 0.5f, 0.55f}, {"\U0001F9C8", 0.7f, 0.5f, 0.5f}}); break;
+        case 12: l = Glyphs({{"\U0001F34B", 0.35f, 0.5f, 0.55f}, {kChili, 0.7f, 0.5f, 0.5f}}); break;
+        case 13: l = One("\U0001F356", 0.7f); break;
+        case 14: l = One("\U0001F986", 0.7f); break;
+        case 15: l = One("\U0001F960", 0.7f); break;
+        case 16: l = One("\U0001FA78", 0.7f); break;
+        case 17: l = Glyphs({{"\U0001F33A", 0.5f, 0.45f, 0.6f}}, Shape::Bowl, kCeramic); break;
+        case 18: l = Plain(Shape::Bowl, kCeramic, {0.5f, 0.3f, 0.17f, 1}); break;
+        default: l = Plain(Shape::Bowl, kCeramic, {0.93f, 0.86f, 0.6f, 1}); break;
+    }
+    l.showLabel = true;
+    return l;
+}
+
+// By menu index: the soup and the topping that tell the bowl apart.
+struct NoodleBowl {
+    Color soup;
+    const char* sign;
+};
+const NoodleBowl kNoodleBowls[] = {
+    {{0.93f, 0.86f, 0.6f, 1}, "\U0001F356"},   // egg noodles with grilled pork
+    {{0.5f, 0.3f, 0.17f, 1}, "\U0001F986"},    // thin noodles with stewed duck
+    {{0.93f, 0.86f, 0.6f, 1}, "\U0001F41F"},   // vermicelli in clear soup: fish balls
+    {{0.5f, 0.3f, 0.17f, 1}, "\U0001F95A"},    // rolled noodles in five-spice broth
+    {{0.95f, 0.5f, 0.6f, 1}, "\U0001F33A"},    // yentafo: the pink sauce
+    {{0.95f, 0.45f, 0.18f, 1}, "\U0001F34B"},  // tom yum
+    {{0.4f, 0.18f, 0.12f, 1}, "\U0001FA78"},   // boat noodles: pork blood
+};
+constexpr int kNoodleMenus = 7;
+
+Look NoodleBowlLook(int m) {
+    Look l = Plain(Shape::Bowl, kCeramic, kNoodleBowls[m].soup);
+    l.glyphs.push_back({kNoodleBowls[m].sign, 0.5f, 0.3f, 0.5f});
+    return l;
+}
+
+void NoodleRows() {
+    constexpr int kIngredients = 20;
+    for (int i = 0; i < kIngredients; ++i) {
+        const Look item = NoodleIngredientLook(i);
+        // The ingredient's name stays written under it.
+        eng::Resources::SetLook("Noodle/Ingredient/" + std::to_string(i), item, std::nullopt);
+        eng::Resources::SetLook("Recipe/9/ingredient/" + std::to_string(i), item, std::nullopt);
+        Put("Noodle/Locked/" + std::to_string(i), Glyphs({{kLock, 0.5f, 0.5f, 0.55f}}, Shape::Box, Color{0.45f, 0.45f, 0.48f, 1}));
+    }
+    // The book lists the vermicelli second.
+    const int book[kNoodleMenus] = {0, 2, 1, 3, 4, 5, 6};
+    for (int m = 0; m < kNoodleMenus; ++m) {
+        Put("Noodle/requestMenu/" + std::to_string(m), NoodleBowlLook(m));
+        Put("Recipe/9/food/" + std::to_string(m), NoodleBowlLook(book[m]));
+    }
+    Put("Noodle/Bowl", Plain(Shape::Bowl, kCeramic));
+    Put("Noodle/Bowl/fail", Glyphs({{kCross, 0.5f, 0.35f, 0.5f}}, Shape::Bowl, kCeramic));
+    Put("Noodle/Bowl/special", Glyphs({{kStar, 0.5f, 0.35f, 0.55f}}, Shape::Bowl, {0.98f, 0.85f, 0.3f, 1}));
+    Put("Noodle/Pot", Glyphs({{"\u2668\uFE0F", 0.5f, 0.3f, 0.45f}}, Shape::Box, {0.45f, 0.47f, 0.5f, 1}));
+    Put("Noodle/Basket", One("\U0001F9FA", 0.8f));
+    Put("Noodle/Pouring", One("\U0001F9FA", 0.8f));
+    Put("Noodle/Plate/on", Plain(Shape::Plate, {0.98f, 0.98f, 0.97f, 1}));
+    Put("Noodle/Plate/off", Plain(Shape::Plate, {0.5f, 0.5f, 0.53f, 1}));
+    Put("Noodle/Bin/closed", One(kBin, 0.85f));
+    Put("Noodle/Bin/open", Glyphs({{kBin, 0.5f, 0.62f, 0.72f}, {kDown, 0.5f, 0.14f, 0.3f}}));
+    Put("Noodle/Cookie", One(kCookie));
+    Put("Noodle/Counter", Plain(Shape::Box, {0.55f, 0.38f, 0.24f, 1}));
+    Put("Noodle/Background", Plain(Shape::Box, {0.9f, 0.86f, 0.74f, 1}));
+    Put("Noodle/Pointer", Plain(Shape::None, kWhite));
+}
+
+
+// ---- the rad na stall ----
+
+const Color kGravy{0.74f, 0.5f, 0.24f, 1};
+const Color kFlatNoodle{0.97f, 0.95f, 0.88f, 1};
+const Color kCrispyNoodle{0.95f, 0.72f, 0.3f, 1};
+const Color kVermicelli{0.99f, 0.99f, 0.97f, 1};
+const Color kSoyFried{0.5f, 0.3f, 0.13f, 1};
+const Color kBurnt{0.16f, 0.12f, 0.1f, 1};
+constexpr const char* kPig = "\U0001F437";
+constexpr const char* kSquid = "\U0001F991";
+constexpr const char* kShrimp = "\U0001F990";
+constexpr const char* kHen = "\U0001F414";
+constexpr const char* kGarlic = "\U0001F9C4";
+constexpr const char* kFire = "\U0001F525";
+
+// A named thing with its sign above its name (the sprite's own label, in the player's language).
+Look Named(Look l) {
+    l.showLabel = true;
+    return l;
+}
+void KeepLabel(const std::string& path, Look look) { eng::Resources::SetLook(path, std::move(look)); }
+
+// By ingredient index: a sign for each, the noodles by their colour.
+Look RadnaIngredientLook(int k) {
+    switch (k) {
+        case 0: return Plain(Shape::Coil, kFlatNoodle);
+        case 1: return Plain(Shape::Coil, kCrispyNoodle);
+        case 2: return Plain(Shape::Coil, kVermicelli, Color{0.9f, 0.9f, 0.85f, 1});
+        case 3: return Glyphs({{kPig, 0.5f, 0.4f, 0.62f}});
+        case 4: return Glyphs({{kSquid, 0.5f, 0.4f, 0.62f}});
+        case 5: return Glyphs({{kHen, 0.5f, 0.4f, 0.62f}});
+        case 6: return Glyphs({{kLeafyGreen, 0.5f, 0.4f, 0.62f}});
+        case 7: return Glyphs({{kShrimp, 0.5f, 0.4f, 0.62f}});
+        case 8: return Glyphs({{kGarlic, 0.5f, 0.4f, 0.62f}});
+        case 9: return Plain(Shape::Bowl, kCeramic, kGravy);
+        default: return Plain(Shape::Bowl, kCeramic, Color{0.2f, 0.11f, 0.05f, 1});  // dark soy sauce
+    }
+}
+
+struct RadnaDish {
+    Color noodle;
+    Color sauce;  // clear: stir-fried, no gravy
+    std::vector<const char*> signs;
+};
+
+// By menu index.
+const RadnaDish kRadnaDishes[] = {
+    {kFlatNoodle, kGravy, {kPig, kLeafyGreen}},
+    {kFlatNoodle, kGravy, {kShrimp, kSquid}},
+    {kCrispyNoodle, kGravy, {kPig, kLeafyGreen}},
+    {kCrispyNoodle, kGravy, {kShrimp, kSquid}},
+    {kSoyFried, Color::Clear(), {kPig, kLeafyGreen}},
+    {kSoyFried, Color::Clear(), {kShrimp, kLeafyGreen}},
+    {Color{0.62f, 0.42f, 0.2f, 1}, Color::Clear(), {kHen, kLeafyGreen}},
+};
+constexpr int kRadnaMenus = 7;
+
+Look DishWith(Color noodle, Color sauce, const std::vector<const char*>& signs) {
+    Look l = Plain(Shape::Coil, noodle, sauce);
+    const float xs[] = {0.36f, 0.66f};
+    for (size_t i = 0; i < signs.size() && i < 2; ++i) l.glyphs.push_back({signs[i], xs[i], 0.5f, 0.5f});
+    return l;
+}
+
+void RadnaRows() {
+    const std::string base = "Radna/";
+    for (int k = 0; k < 11; ++k) {
+        const Look item = RadnaIngredientLook(k);
+        KeepLabel(base + "Ingredient/" + std::to_string(k), Named(item));
+        Put(base + "InBowl/" + std::to_string(k), item);
+        Put("Recipe/2/ingredient/" + std::to_string(k), item);
+    }
+    KeepLabel(base + "Ingredient/locked", Named(Glyphs({{kLock, 0.5f, 0.4f, 0.5f}}, Shape::Box, Color{0.45f, 0.45f, 0.48f, 1})));
+    for (int m = 0; m < kRadnaMenus; ++m) Put(base + "requestMenu/" + std::to_string(m), RadnaMenuLook(m));
+    // The book lists the menus in its own order.
+    const int bookOrder[] = {0, 2, 1, 3, 6, 4, 5};
+    for (int k = 0; k < kRadnaMenus; ++k) Put("Recipe/2/food/" + std::to_string(k), RadnaMenuLook(bookOrder[k]));
+    // The pan's pictures of a stir-fry: the noodles darken as they fry, then the dish, then burnt.
+    const char* fried[] = {"BigPorkSeiw", "BigShrimpSeiw", "MiChickenSeiw"};
+    for (int i = 0; i < 3; ++i) {
+        const RadnaDish& dish = kRadnaDishes[4 + i];
+        const Color raw = i == 2 ? kVermicelli : kFlatNoodle;
+        for (int f = 0; f < 3; ++f) {
+            const float t = static_cast<float>(f) / 3;
+            const Color c{raw.r + (dish.noodle.r - raw.r) * t, raw.g + (dish.noodle.g - raw.g) * t,
+                          raw.b + (dish.noodle.b - raw.b) * t, 1};
+            Put(base + fried[i] + "/" + std::to_string(f), DishWith(c, Color::Clear(), dish.signs));
+        }
+        Put(base + fried[i] + "/3", RadnaMenuLook(4 + i));
+        Put(base + fried[i] + "/4", Glyphs({{kFire, 0.5f, 0.45f, 0.6f}}, Shape::Coil, kBurnt));
+    }
+    Put(base + "Bowl", Plain(Shape::Bowl, kCeramic));
+    Put(base + "Fail", Glyphs({{kCross, 0.5f, 0.5f, 0.5f}}, Shape::Coil, Color{0.55f, 0.5f, 0.42f, 1}));
+    Put(base + "Pan", Plain(Shape::Ellipse, Color{0.22f, 0.22f, 0.25f, 1}, Color{0.4f, 0.4f, 0.44f, 1}));
+    Put(base + "Plate/on", Plain(Shape::Plate, {0.98f, 0.98f, 0.97f, 1}));
+    Put(base + "Plate/off", Plain(Shape::Plate, {0.5f, 0.5f, 0.53f, 1}));
+    Put(base + "Clock/Cook", Plain(Shape::Ellipse, Color{0.2f, 0.6f, 0.25f, 1}));
+    Put(base + "Clock/CookFill", Plain(Shape::Ellipse, Color{0.55f, 0.9f, 0.5f, 1}));
+    Put(base + "Clock/Burn", Plain(Shape::Ellipse, Color{0.7f, 0.15f, 0.12f, 1}));
+    Put(base + "Clock/BurnFill", Plain(Shape::Ellipse, Color{1, 0.5f, 0.4f, 1}));
+    Put(base + "Bin/closed", One(kBin, 0.85f));
+    Put(base + "Bin/open", Glyphs({{kBin, 0.5f, 0.62f, 0.72f}, {kDown, 0.5f, 0.14f, 0.3f}}));
+    Put(base + "Cookie", One(kCookie));
+    Put(base + "Counter", Plain(Shape::Box, {0.55f, 0.36f, 0.22f, 1}));
+    Put(base + "Background", Plain(Shape::Box, {0.9f, 0.86f, 0.74f, 1}));
+    Put(base + "Pointer", Plain(Shape::None, kWhite));
+}
 }  // namespace
 
 eng::PlaceholderLook KanomjeenMenuLook(int curry) {
@@ -275,4 +543,13 @@ void RegisterPictureLooks() {
     CustomerRows();
     IconRows();
     KanomjeenRows();
+    PorridgeRows();
+    NoodleRows();
+    RadnaRows();
+}
+
+eng::PlaceholderLook RadnaMenuLook(int menu) {
+    if (menu < 0 || menu >= kRadnaMenus) return Plain(Shape::Coil, kFlatNoodle);
+    const RadnaDish& d = kRadnaDishes[menu];
+    return DishWith(d.noodle, d.sauce, d.signs);
 }

@@ -13,3 +13,10 @@ void RegisterPictureLooks();
 // The look of a finished khanom chin plate of curry c: the same picture in the order bubble, on
 // the plate and in the recipe book.
 eng::PlaceholderLook KanomjeenMenuLook(int curry);
+
+// The look of a finished congee cup of menu `menu`: the same in the order bubble, in the cup and
+// in the recipe book.
+eng::PlaceholderLook PorridgeMenuLook(int menu);
+
+// The look of rad na menu m (by menu index), wherever the dish shows.
+eng::PlaceholderLook RadnaMenuLook(int menu);

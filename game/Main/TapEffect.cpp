@@ -2,6 +2,7 @@
 
 #include "engine/core/input.h"
 #include "engine/core/render.h"
+#include "engine/core/world.h"
 #include "game/Gameplay/GameplayComponent.h"
 
 void TapEffect::Update() {
@@ -20,4 +21,16 @@ void TapEffect::Update() {
         }
     }
     isClicked = true;
+}
+
+void TapRipple::Update() {
+    age += eng::World::Get().unscaledDeltaTime;
+    const float t = lifetime > 0 ? age / lifetime : 1;
+    if (t >= 1) {
+        eng::Destroy(gameObject());
+        return;
+    }
+    const float s = 1 + (grow - 1) * t;
+    transform().localScale = {s, s, 1};
+    if (auto* sr = gameObject()->GetComponent<eng::SpriteRenderer>()) sr->color.a = 0.6f * (1 - t);
 }

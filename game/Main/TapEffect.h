@@ -16,3 +16,14 @@ public:
 private:
     bool isClicked = false;
 };
+
+// The ripple itself: it grows and fades, then removes its object.
+class TapRipple : public eng::Component {
+public:
+    float lifetime = 0.35f;
+    float grow = 1.6f;
+    void Update() override;
+
+private:
+    float age = 0;
+};

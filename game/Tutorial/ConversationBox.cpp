@@ -144,7 +144,11 @@ void ConversationBox::SetPos(eng::Transform* refPos) {
     if (!refPos) return;
     eng::Vec3 screen = refPos->position();
     auto* rect = refPos->gameObject()->GetComponent<eng::RectTransform>();
-    if (!rect || !rect->canvas()) {
+    if (rect && rect->canvas()) {
+        // A guide just switched on has not been laid out yet.
+        rect->Sync();
+        screen = refPos->position();
+    } else {
         if (eng::Camera* cam = eng::Camera::main()) screen = cam->WorldToScreenPoint(refPos->position());
     }
     eng::Vec3 at = transform().position();

@@ -169,12 +169,24 @@ bool LessonFramework::CustomerServed(int getter) const {
     return place && !place->hasMenu;
 }
 
+int LessonFramework::AwaitedCount(int getter, const std::string& dish) const {
+    InteractListener* item = RefAs<InteractListener>(getter);
+    CustomerContoller* place = item ? item->GetComponentInParent<CustomerContoller>() : nullptr;
+    if (!place || !place->hasMenu) return 0;
+    int n = 0;
+    for (size_t i = 0; i < place->reqMenu.size() && i < place->menuStatus.size(); ++i)
+        if (place->menuStatus[i] == -1 && place->reqMenu[i] == dish) ++n;
+    return n;
+}
+
 eng::Routine LessonFramework::WaitForServe(InteractListener* item, std::string dish, int getter, size_t first,
                                            size_t last) {
+    // An order of several dishes is still waiting for the others once this one is in.
+    const int awaited = AwaitedCount(getter, dish);
     while (true) {
         if (!item) co_return;
         if (item->selfText != dish) {
-            if (CustomerServed(getter)) co_return;
+            if (CustomerServed(getter) || AwaitedCount(getter, dish) < awaited) co_return;
             ++remakes;
             eng::Log("Lesson dish lost: making it again");
             co_await Remake(first, last);
@@ -230,7 +242,7 @@ eng::Routine LessonFramework::SayStep(const LessonStep& step, LessonLang lang) {
     if (lines.empty()) co_return;
     if (step.hold) {
         lines.push_back("[WAIT]");
-        speakers.push_back(0);
+        speakers.push_back(step.waitSpeaker);
     }
     conver = std::move(lines);
     charanum = std::move(speakers);

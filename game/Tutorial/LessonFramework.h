@@ -78,6 +78,7 @@ struct LessonStep {
     int guide = -1;                      // SetGuideActive with it; -1 leaves the guide as it is
     std::vector<LessonLine> lines;       // said through PlayConver; none: nothing is said
     bool hold = true;                    // the lines end with "[WAIT]": the box stays up
+    int waitSpeaker = 0;                 // the speaker picture that "[WAIT]" carries
     std::vector<LessonOp> then;          // actions and waits after the lines, in order
 
     // Chained set-up: lesson::Step().Guide(0).Say({...}).Then({...}).
@@ -94,6 +95,7 @@ struct LessonStep {
     LessonStep Say(std::vector<LessonLine> said) && { lines = std::move(said); return std::move(*this); }
     // The box closes after the last line instead of staying up.
     LessonStep Close() && { hold = false; return std::move(*this); }
+    LessonStep Wait(int speaker) && { waitSpeaker = speaker; return std::move(*this); }
     LessonStep Then(std::vector<LessonOp> ops) && { then = std::move(ops); return std::move(*this); }
 };
 
@@ -143,8 +145,11 @@ public:
     // Should `item` lose `dish` before (binned in a scene that leaves the bin on), the steps
     // from `first` to `last` are said again so that the player makes it anew, instead of
     // waiting for a serve that can't come.
+    // The customer has taken this dish when it is awaited fewer times than when the wait began.
     eng::Routine WaitForServe(InteractListener* item, std::string dish, int getter, size_t first, size_t last);
     bool CustomerServed(int getter) const;
+    // How often the customer at reference object `getter` still awaits dish.
+    int AwaitedCount(int getter, const std::string& dish) const;
     // Says steps first to last - 1 of this stage's lesson again with their actions, then step
     // last's guide and lines.
     eng::Routine Remake(size_t first, size_t last);

@@ -1,5 +1,6 @@
 #include "game/Utility/GameSettings.h"
 
+#include "engine/core/audio.h"
 #include "engine/core/log.h"
 #include "engine/core/prefs.h"
 #include "engine/core/ui.h"
@@ -74,7 +75,8 @@ void GameSettings::Setup() {
     eng::Prefs& prefs = eng::Prefs::Get();
     if (prefs.HasKey("BGM")) {
         SetBGM(prefs.GetFloat("BGM", 1.0f));
-        if (prefs.GetInt("BGMMute") == 1) ToggleMuteBGM();
+        // The sources live on across scenes: a source muted by the last scene's panel stays muted.
+        if (prefs.GetInt("BGMMute") == 1) ApplyStoredMute(true);
     } else {
         prefs.SetFloat("BGM", 1.0f);
         prefs.SetInt("BGMMute", 0);
@@ -82,7 +84,7 @@ void GameSettings::Setup() {
     }
     if (prefs.HasKey("SFX")) {
         SetSFX(prefs.GetFloat("SFX", 1.0f));
-        if (prefs.GetInt("SFXMute") == 1) ToggleMuteSFX();
+        if (prefs.GetInt("SFXMute") == 1) ApplyStoredMute(false);
     } else {
         prefs.SetFloat("SFX", 1.0f);
         prefs.SetInt("SFXMute", 0);
@@ -99,6 +101,18 @@ void GameSettings::Setup() {
 }
 
 // ---------- volumes and mutes ----------
+
+void GameSettings::ApplyStoredMute(bool music) {
+    SoundController* sc = SoundController::instance.get();
+    eng::AudioSource* source = sc ? (music ? sc->bgm : sc->sfx) : nullptr;
+    if (source && source->mute) {
+        if (music) ShowMute({bgmScroll, bgmBar, bgmMuteHandle, source, "BGMMute"}, muteHandlePos);
+        else ShowMute({sfxScroll, sfxBar, sfxMuteHandle, source, "SFXMute"}, muteHandlePos);
+        return;
+    }
+    if (music) ToggleMuteBGM();
+    else ToggleMuteSFX();
+}
 
 void GameSettings::SetBGM(float nowValue) {
     if (!bgmScroll) return;

@@ -46,4 +46,7 @@ public:
 
     void Awake() override;
     const eng::MethodTable* Methods() const override;
+
+private:
+    void ApplyStoredMute(bool music);
 };

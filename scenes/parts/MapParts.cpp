@@ -16,7 +16,9 @@
 #include "game/Stage/PlaceSelector.h"
 #include "game/Stage/StoreShopManager.h"
 #include "game/Tutorial/ConversationBox.h"
+#include "game/Utility/MenuToggle.h"
 #include "scenes/SceneKit.h"
+#include "scenes/parts/SettingsPanel.h"
 #include "scenes/parts/LessonParts.h"
 #include "scenes/parts/MetaButtons.h"
 
@@ -103,6 +105,7 @@ void BuildPlace(eng::GameObject& root) {
 
     auto* buy = Ui("BuyPlate", t, {0, 20}, {220, 110});
     AddImage(buy, "Map/buyPlate");
+    Localized(Label("Label", &buy->transform(), "", {0, 0}, {200, 90}, 34), "ซื้อ", "BUY");
     buy->AddComponent<eng::Button>()->AddBinding(place, "OnSelect");
     buy->transform().localScale = {0, 0, 1};
     place->buyPlateAnim = buy->AddComponent<eng::Animator>(BuyPlateController());
@@ -204,6 +207,7 @@ MapTutorial* BuildTutorial(eng::Transform* strip) {
 
 void RegisterMapResources() {
     lessonparts::RegisterLessonResources();
+    settingspanel::RegisterSettingsResources();
     eng::Resources::AddSprite("Map/BG", 1280, 720, "city map");
     const auto places = EnglishPlaceNames();
     const auto stalls = EnglishStallNames();
@@ -211,16 +215,21 @@ void RegisterMapResources() {
         const std::string n = std::to_string(i);
         const std::string& place = places[static_cast<size_t>(i)];
         eng::Resources::AddSprite("Map/nameplate/" + n, 320, 80, place);
-        eng::Resources::AddSprite("Map/nameplate_lock/" + n, 320, 80, place + " (free)");
+        eng::Resources::AddSprite("Map/nameplate_lock/" + n, 320, 80, place);
         eng::Resources::AddSprite("Map/building/" + n, 340, 300, place + " stalls");
-        eng::Resources::AddSprite("Map/building_lock/" + n, 340, 300, place + " (locked)");
+        // An empty lot: the buy plate over it says it is for sale.
+        eng::Resources::AddSprite("Map/building_lock/" + n, 340, 300, " ");
         eng::Resources::AddSprite("Map/buildingIcon/" + n, 160, 160, place);
         eng::Resources::AddSprite("Store/" + n, 400, 270, stalls[static_cast<size_t>(i)] + " stall");
     }
-    eng::Resources::AddSprite("Map/buyPlate", 220, 110, "BUY");
+    eng::Resources::AddSprite("Map/buyPlate", 220, 110, " ");
     eng::Resources::AddSprite("Map/storePlate", 300, 64, "sign");
     eng::Resources::AddSprite("Map/pointGuide", 90, 90, "here");
-    eng::Resources::AddSprite("Map/currencyBar", 360, 64, "purse");
+    eng::Resources::AddSprite("Map/currencyBar", 360, 64, " ");
+    eng::Resources::AddSprite("Map/menu", 150, 64, " ");
+    eng::Resources::AddSprite("Map/menuOpen", 150, 64, " ");
+    eng::Resources::AddSprite("Map/menuPage", 64, 64, " ");
+    eng::Resources::AddSprite("Map/menuClose", 64, 64, "X");
     eng::Resources::AddSprite("Map/coin", 48, 48, "coin");
     eng::Resources::AddSprite("Map/cookie", 48, 48, "cookie");
     eng::Resources::AddSprite("Store/panel", 900, 600, "stall shop");
@@ -236,6 +245,54 @@ void RegisterMapResources() {
     eng::Resources::AddSprite("Store/dot_on", 24, 24, "O");
     eng::Resources::RegisterTemplate(kPlaceTemplate, BuildPlace);
     RegisterMetaButtonResources();
+}
+
+// How to play, a few pages behind a menu button on the map.
+void BuildHelpMenu() {
+    auto* canvas = NewCanvas("HelpCanvas", 40);
+    auto* ct = &canvas->transform();
+    auto* menu = canvas->AddComponent<MenuToggle>();
+    eng::Button* open = AddButton("MenuBtn", ct, {415, 315}, {150, 64}, "Map/menu", " ");
+    Localized(ButtonLabel(open), "วิธีเล่น", "How to play");
+    open->AddBinding(menu, "ToggleMenu");
+    open->AddBinding(menu, "ShowHelp");
+    menu->menuToggle = open->gameObject()->GetComponent<eng::Image>();
+    menu->menuSprite = {eng::Resources::LoadSprite("Map/menu"), eng::Resources::LoadSprite("Map/menuOpen")};
+
+    auto* content = Fill("Menu", ct);
+    AddImage(content, "", {0, 0, 0, 0.55f});
+    auto* help = Ui("Help", &content->transform(), {0, 0}, {860, 460});
+    AddImage(help, "", {0.95f, 0.9f, 0.78f, 1});
+    auto* ht = &help->transform();
+    Localized(Label("Title", ht, "", {0, 180}, {600, 60}, 38), "วิธีเล่น", "How to play")->color = {0.3f, 0.15f, 0.05f, 1};
+    const struct {
+        const char* th;
+        const char* en;
+    } pages[] = {
+        {"ลูกค้าสั่งอาหารในกรอบคำพูด แตะวัตถุดิบตามลำดับเพื่อทำอาหาร แล้วลากจานที่เสร็จไปให้ลูกค้า",
+         "Customers show their order in a bubble. Tap the ingredients in order to cook, then drag the finished "
+         "plate onto the customer."},
+        {"แตะเงินที่ลูกค้าวางไว้เพื่อเก็บ เสิร์ฟก่อนลูกค้าหมดความอดทน เสิร์ฟถูกต่อเนื่องได้คอมโบและคะแนนเพิ่ม",
+         "Tap the money a served customer shows to collect it. Serve before their patience runs out; right dishes "
+         "in a row make a combo and more points."},
+        {"ทำคะแนนให้ถึงเป้าเพื่อรับดาว 1 ถึง 3 ดวง ใช้เหรียญซื้อร้านใหม่ ตัวช่วย และอัปเกรด",
+         "Reach the stage's goal to win one to three stars. Spend coins on new stalls, boosters and upgrades."},
+    };
+    for (int i = 0; i < 3; ++i) {
+        auto* page = Ui("Page" + std::to_string(i + 1), ht, {0, 20}, {720, 220});
+        auto* text = Localized(Label("Text", &page->transform(), "", {0, 0}, {720, 220}, 30), pages[i].th, pages[i].en);
+        text->color = {0.2f, 0.12f, 0.05f, 1};
+        page->SetActive(i == 0);
+        menu->helpPages.push_back(page);
+        eng::Button* dot = AddButton("PageBtn" + std::to_string(i + 1), ht, {-80.f + 80 * i, -170}, {64, 64}, "Map/menuPage",
+                                     std::to_string(i + 1));
+        dot->AddBinding(menu, "SetHelpPage", i);
+    }
+    AddButton("CloseBtn", ht, {395, 195}, {64, 64}, "Map/menuClose")->AddBinding(menu, "SetToggle", false);
+    menu->helpContent = help;
+    menu->menuContent = content;
+    help->SetActive(false);
+    content->SetActive(false);
 }
 
 MapLayout BuildMap(bool isTutorial) {
@@ -287,6 +344,10 @@ MapLayout BuildMap(bool isTutorial) {
     mapUi->currency = {currency};
 
     AddMetaButtons(&panel->transform());
+    if (!isTutorial) {
+        settingspanel::BuildSettings({565, 315});
+        BuildHelpMenu();
+    }
 
     out.shop = BuildShop();
     selector->shopManager = out.shop;

@@ -8,6 +8,7 @@
 #include "game/Main/Localizer.h"
 #include "game/Main/RuleViewer.h"
 #include "game/Utility/SceneChanger.h"
+#include "game/Main/GlobalSettings.h"
 #include "scenes/SceneKit.h"
 
 using namespace scenekit;
@@ -61,10 +62,25 @@ void RegisterMetaButtonResources() {
     eng::Resources::AddSprite("UI/Rules/Prev", 72, 72, "<");
     eng::Resources::AddSprite("UI/Rules/Next", 72, 72, ">");
     eng::Resources::AddSprite("UI/Rules/Close", 64, 64, "x");
+    // The pages say their rule in the player's language; they are named again whenever a
+    // scene with the rules panel is built.
+    static const char* const kRules[][2] = {
+        {"แตะวัตถุดิบตามลำดับสูตร", "Tap the ingredients in the recipe's order"},
+        {"แตะภาชนะเพื่อคน ตำ หรือผสม", "Tap a vessel to stir, pound or mix"},
+        {"ยกอาหารออกก่อนไหม้", "Take the food off before it burns"},
+        {"ลากจานไปให้ลูกค้า", "Drag the plate onto the customer"},
+        {"เสิร์ฟก่อนลูกค้าหมดความอดทน", "Serve before patience runs out"},
+        {"แตะเงินของลูกค้าเพื่อเก็บ", "Tap a customer's money to collect it"},
+        {"ถึงเป้าเพื่อรับ 1 ถึง 3 ดาว", "Reach the goal for 1 to 3 stars"},
+        {"เสิร์ฟถูกต่อเนื่องได้คอมโบ", "Right dishes in a row make a combo"},
+        {"ดาว 10, 20 และ 30 ดวงได้ถ้วยรางวัล", "10, 20 and 30 stars win trophies"},
+    };
+    const int lang = GlobalSettings::lang == "EN" ? 1 : 0;
+    size_t rule = 0;
     for (const Topic& t : kTopics)
-        for (int p = 1; p <= t.pages; ++p)
+        for (int p = 1; p <= t.pages; ++p, ++rule)
             eng::Resources::AddSprite(std::string("Rules/") + t.folder + "/" + std::to_string(p), 760, 420,
-                                      std::string(t.en) + " " + std::to_string(p) + "/" + std::to_string(t.pages));
+                                      rule < std::size(kRules) ? kRules[rule][lang] : t.en);
 }
 
 void AddMetaButtons(eng::Transform* canvas) {

@@ -59,8 +59,9 @@ void RegisterRecipeBookResources() {
     for (int stall = 0; stall < StallDef::Count(); ++stall) {
         const StallDef& def = *StallDef::Get(stall);
         int ingredients = 0;
-        for (size_t k = 0; k < def.menus.size(); ++k) {
-            const MenuDef& m = def.menus[k];
+        const std::vector<const MenuDef*> book = def.Book();
+        for (size_t k = 0; k < book.size(); ++k) {
+            const MenuDef& m = *book[k];
             eng::Resources::AddSprite(def.BookFoodPicture(static_cast<int>(k)), 120, 120, Shown(m.th, m.en));
             for (int n : m.ingredients) ingredients = std::max(ingredients, n + 1);
         }

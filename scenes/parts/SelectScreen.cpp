@@ -23,6 +23,8 @@
 #include "game/Tutorial/ConversationBox.h"
 #include "game/Tutorial/TutorialList.h"
 #include "scenes/PersistentRoot.h"
+#include "game/Utility/ParallaxBG.h"
+#include "game/Utility/ScaleRatio.h"
 #include "scenes/SceneKit.h"
 #include "scenes/parts/LessonParts.h"
 #include "scenes/parts/StagePanel.h"
@@ -212,24 +214,52 @@ void BuildWorld(StageManager* manager) {
     }
 }
 
+// Two layers of clouds drifting over the stall's photo, each with its copy so the sky never ends.
+void BuildClouds() {
+    auto* sky = eng::GameObject::Create("Clouds");
+    sky->transform().localPosition = {0, 3.4f, 0};
+    const struct {
+        float x, y, speed;
+    } layers[] = {{-4.0f, 0.6f, 0.004f}, {3.0f, 0.0f, 0.0025f}};
+    std::vector<float> speeds;
+    for (const auto& l : layers) {
+        auto* layer = eng::GameObject::Create("Layer" + std::to_string(speeds.size()), &sky->transform());
+        layer->transform().localPosition = {0, 0, 0};
+        auto* cloud = eng::GameObject::Create("Cloud", &layer->transform());
+        cloud->transform().localPosition = {l.x, l.y, 0};
+        Sprite(cloud, "StageSelect/Cloud", -90)->color = {1, 1, 1, 0.8f};
+        speeds.push_back(l.speed);
+    }
+    auto* parallax = sky->AddComponent<ParallaxBG>();
+    parallax->bgObjectSpeed = speeds;
+    parallax->screenWidth = 19.2f;
+    parallax->speedScale = 0.25f;
+}
+
 struct GuideSpot {
-    Vec2 pos, size, box;  // canvas units; box: where the dialogue box goes, from the guide
+    Vec2 pos, size, box;  // canvas units; box: where the dialogue box's centre goes
 };
+
+// Where the dialogue box sits, clear of the guide it talks about: low on the screen while the
+// guide is in the upper half of the stage panel, high while it is in the lower half. The box with
+// its speaker card reaches 100 below its centre and 120 above it.
+constexpr Vec2 kBoxLow{0, -255};
+constexpr Vec2 kBoxHigh{0, 180};
 
 // Guides 0 to 9 of the tutorial, over the screen as BuildSelectScreen lays it out.
 std::vector<GuideSpot> GuideSpots() {
     const Vec2 stage0 = ToCanvas(kPath[0]);
     return {
-        {stage0, {110, 110}, Vec2{-40, 40} - stage0},  // stage 0
-        {{-20, 100}, {900, 76}, {0, -280}},             // mission and goals
-        {{-120, -30}, {86, 86}, {120, 230}},            // no burnt food
-        {{0, -30}, {86, 86}, {0, 230}},                 // no wrong dish
-        {{120, -30}, {86, 86}, {-120, 230}},            // no customer running out of patience
-        {{220, 40}, {260, 60}, {-220, 170}},            // play time
-        {{-60, -140}, {760, 180}, {60, 340}},           // boosters
-        {{560, -300}, {160, 120}, {-310, 190}},         // the upgrade button
-        {{420, 260}, {90, 90}, {-420, -480}},           // the upgrade panel's close button
-        {{260, -270}, {290, 110}, {-410, 420}},         // the start button
+        {stage0, {110, 110}, {-40, 40}},      // stage 0
+        {{-20, 100}, {900, 76}, kBoxLow},     // mission and goals
+        {{-120, -30}, {86, 86}, kBoxLow},     // no burnt food
+        {{0, -30}, {86, 86}, kBoxLow},        // no wrong dish
+        {{120, -30}, {86, 86}, kBoxLow},      // no customer running out of patience
+        {{220, 40}, {260, 60}, kBoxLow},      // play time
+        {{-60, -140}, {760, 180}, kBoxHigh},  // boosters
+        {{560, -300}, {160, 120}, kBoxHigh},  // the upgrade button
+        {{420, 260}, {90, 90}, kBoxLow},      // the upgrade panel's close button
+        {{260, -270}, {290, 110}, kBoxHigh},  // the start button
     };
 }
 
@@ -249,8 +279,9 @@ SelectTutorial* BuildTutorial(StageManager* manager, StageDetail* detail, StageU
     const std::vector<GuideSpot> spots = GuideSpots();
     for (size_t g = 0; g < spots.size(); ++g) {
         auto* guide = Ui("Guide" + std::to_string(g), &overlay->transform(), spots[g].pos, spots[g].size);
-        Ui("BoxPos", &guide->transform(), spots[g].box, {10, 10});
-        AddImage(Fill("Frame", &guide->transform()), "SelectTutorial/Frame")->raycastTarget = false;
+        Ui("BoxPos", &guide->transform(), spots[g].box - spots[g].pos, {10, 10});
+        // A light wash over the guided item: it shows through.
+        AddImage(Fill("Frame", &guide->transform()), "SelectTutorial/Frame", {1, 1, 1, 0.35f})->raycastTarget = false;
         auto* arrow = Ui("Pointer", &guide->transform(), {spots[g].size.x * 0.5f, -spots[g].size.y * 0.5f}, {80, 80});
         AddImage(arrow, "SelectTutorial/Arrow")->raycastTarget = false;
         guide->SetActive(false);
@@ -293,10 +324,11 @@ void RegisterSelectScreenResources() {
     const auto places = EnglishPlaceNames();
     for (int p = 0; p < kPlaces; ++p)
         eng::Resources::AddSprite("SelectBG/" + std::to_string(p), 1920, 1080, places[static_cast<size_t>(p)]);
-    eng::Resources::AddSprite("StageSelect/Point", 120, 120, "stage");
+    eng::Resources::AddSprite("StageSelect/Point", 120, 120, " ");  // its number says it
     for (int i = 1; i <= kStagePoints; ++i)
         eng::Resources::AddSprite("StageSelect/Num" + std::to_string(i), 60, 60, std::to_string(i));
     eng::Resources::AddSprite("StageSelect/Flag", 80, 90, "flag");
+    eng::Resources::AddSprite("StageSelect/Cloud", 260, 110, " ");
     eng::Resources::AddSprite("StageSelect/Focus", 70, 70, "next");
     eng::Resources::AddSprite("StageSelect/Star", 40, 40, "star");
     eng::Resources::AddSprite("StageSelect/PathOn", 100, 35, "path");
@@ -305,7 +337,7 @@ void RegisterSelectScreenResources() {
     eng::Resources::AddSprite("UI/Select/Back", 80, 80, "back");
     eng::Resources::AddSprite("UI/Select/StarBox", 200, 70, "stars");
     eng::Resources::AddSprite("UI/Select/StarIcon", 50, 50, "star");
-    eng::Resources::AddSprite("UI/Select/CoinBox", 220, 60, "coins");
+    eng::Resources::AddSprite("UI/Select/CoinBox", 220, 60, " ");  // the value is written on it
     eng::Resources::AddSprite("UI/Select/Coin", 40, 40, "coin");
     eng::Resources::AddSprite("UI/Select/Cookie", 40, 40, "cookie");
     eng::Resources::AddSprite("UI/Select/Ranking", 130, 80, "อันดับ");
@@ -330,8 +362,10 @@ void RegisterSelectScreenResources() {
 }
 
 StageManager* BuildSelectScreen(bool isTutorial) {
-    AddCamera(kCameraSize);
+    eng::Camera* cam = AddCamera(kCameraSize);
     GameSystem* gs = SceneSystem();
+    AddTapEffect(cam);
+    BuildClouds();
 
     auto* manager = eng::GameObject::Create("StageManager")->AddComponent<StageManager>();
     manager->isTutorial = isTutorial;
@@ -392,6 +426,10 @@ StageManager* BuildSelectScreen(bool isTutorial) {
 
     StageUpgrade* upgrade = BuildUpgradePanel(ct, currency);
     manager->stageUpgrade = upgrade;
+    // Narrower screens than 16:9 shrink the two windows to fit.
+    auto* fit = canvas->AddComponent<ScaleRatio>();
+    for (eng::Component* panel : {static_cast<eng::Component*>(detail), static_cast<eng::Component*>(upgrade)})
+        if (eng::Transform* w = panel->transform().Find("Window")) fit->objScaleTrans.push_back(eng::ObjRef(w->gameObject()));
     upgradeBtn->AddBinding(upgrade, "SetShow", true);
     watch.push_back(eng::ObjRef(upgrade->blockInteract));
     guard->watchObjects = watch;

@@ -86,9 +86,9 @@ StageDetail* BuildStagePanel(eng::Transform* parent, const StagePanelOptions& o)
         Ink(Label("Goal" + std::to_string(i + 1), &goalGroup->transform(), "0", {-210.f + 140 * i, 0}, {130, 50}, 28));
     Ink(Label("PlayerHigh", &goalGroup->transform(), "0", {210, 0}, {130, 50}, 28))->color = {0.1f, 0.45f, 0.1f, 1};
     detail->goalGroup = &goalGroup->transform();
-    Ink(Label("HighScoreHead", wt, "BEST", {-260, 50}, {200, 44}, 26, eng::TextAnchor::MiddleLeft));
+    Localized(Ink(Label("HighScoreHead", wt, "", {-260, 50}, {200, 44}, 26, eng::TextAnchor::MiddleLeft)), "สถิติ", "BEST");
     detail->highScoreTxt = Ink(Label("HighScoreTxt", wt, "0", {-60, 50}, {220, 44}, 28, eng::TextAnchor::MiddleLeft));
-    Ink(Label("TimeHead", wt, "TIME", {160, 50}, {120, 44}, 26));
+    Localized(Ink(Label("TimeHead", wt, "", {160, 50}, {120, 44}, 26)), "เวลา", "TIME");
     detail->timeTxt = Ink(Label("TimeTxt", wt, "0", {280, 50}, {120, 44}, 28));
     for (int i = 0; i < 3; ++i) {
         auto* rule = Ui("Rule" + std::to_string(i), wt, {-120.f + 120 * i, -20}, {64, 64});
@@ -102,6 +102,10 @@ StageDetail* BuildStagePanel(eng::Transform* parent, const StagePanelOptions& o)
         eng::Button* b = AddButton("Booster" + std::to_string(i), wt, {-330.f + 180 * i, -130}, {150, 150},
                                    "UI/Stage/Booster" + std::to_string(i));
         b->AddBinding(detail, "TogglerBooster", i);
+        // What the booster does, on the booster itself.
+        static const char* const kWhat[][2] = {
+            {"เงิน x1.25", "Coins x1.25"}, {"คะแนน x1.2", "Score x1.2"}, {"เวลา +15 วิ", "Time +15 s"}, {"คอมโบ +3 วิ", "Combo +3 s"}};
+        Localized(Ink(Label("What", &b->transform(), "", {0, 0}, {140, 60}, 24)), kWhat[i][0], kWhat[i][1]);
         detail->boosterText.push_back(
             Ink(Label("Price", &b->transform(), std::to_string(detail->toggleCost[i]), {0, -95}, {150, 40}, 26)));
     }
@@ -111,7 +115,8 @@ StageDetail* BuildStagePanel(eng::Transform* parent, const StagePanelOptions& o)
     box->SetActive(false);
     detail->boosterBox = box;
 
-    eng::Button* start = AddButton("StartBtn", wt, {260, -260}, {260, 90}, "UI/Stage/Start", "START");
+    eng::Button* start = AddButton("StartBtn", wt, {260, -260}, {260, 90}, "UI/Stage/Start", " ");
+    Localized(ButtonLabel(start), "เริ่ม", "START");
     start->AddBinding(detail, o.startMethod);
     eng::Button* close = AddButton("CloseBtn", wt, {450, 280}, {64, 64}, "UI/Stage/Close");
     close->AddBinding(o.closeTarget ? o.closeTarget : detail, o.closeMethod, o.closeArg);

@@ -9,8 +9,10 @@
 #include "game/Main/GameUIControl.h"
 #include "game/Main/QuizControl.h"
 #include "game/Stage/StageDetail.h"
+#include "game/Utility/GameSettings.h"
 #include "game/Utility/TimehandlerUI.h"
 #include "scenes/SceneKit.h"
+#include "scenes/parts/SettingsPanel.h"
 #include "scenes/parts/StagePanel.h"
 
 using namespace scenekit;
@@ -138,10 +140,21 @@ void BuildPausePanel(GameUIControl* ui, eng::Transform* rt, GameplayComponent* c
     AddImage(panel, "", {0, 0, 0, 0.6f});
     auto* window = Ui("Window", &panel->transform(), {0, 0}, {520, 360});
     AddImage(window, "UI/Hud/PauseWindow");
-    Ink(Label("Title", &window->transform(), "PAUSE", {0, 110}, {400, 70}, 48));
-    eng::Button* resume = AddButton("ResumeBtn", &window->transform(), {0, -60}, {240, 80}, "UI/Hud/Resume", "RESUME");
+    auto* wt = &window->transform();
+    Localized(Ink(Label("Title", wt, "", {0, 120}, {400, 70}, 48)), "หยุดพัก", "PAUSE");
+    eng::Button* resume = AddButton("ResumeBtn", wt, {0, 30}, {240, 80}, "UI/Hud/Resume", " ");
+    Localized(ButtonLabel(resume), "เล่นต่อ", "RESUME");
     if (controller) resume->AddBinding(controller, "SetPause", false);
     else resume->AddBinding(ui, "SetPause", false);
+    // The ways out of a stage, as on the result panel, and the settings.
+    eng::Button* stages = AddButton("ExitBtn", wt, {-170, -100}, {150, 70}, "UI/Hud/Resume", " ");
+    Localized(ButtonLabel(stages), "เลือกด่าน", "Stages");
+    stages->AddBinding(ui, "Exit");
+    eng::Button* map = AddButton("MapBtn", wt, {0, -100}, {150, 70}, "UI/Hud/Resume", " ");
+    Localized(ButtonLabel(map), "แผนที่", "Map");
+    map->AddBinding(ui, "ExitToMap");
+    GameSettings* settings = settingspanel::BuildSettings({}, false);
+    settingspanel::AddOpenButton(settings, wt, {170, -100}, {150, 70});
     panel->SetActive(false);
     ui->blockBG = panel;
 }
@@ -188,12 +201,18 @@ void BuildResultPanel(GameUIControl* ui, eng::Transform* rt) {
 
     const struct {
         const char* name;
-        const char* text;
+        const char* th;
+        const char* en;
         const char* method;
         float x;
-    } buttons[] = {{"ReplayBtn", "REPLAY", "Replay", -240}, {"ExitBtn", "STAGES", "Exit", 0}, {"MapBtn", "MAP", "ExitToMap", 240}};
-    for (const auto& b : buttons)
-        AddButton(b.name, wt, {b.x, -250}, {220, 80}, "UI/Result/Button", b.text)->AddBinding(ui, b.method);
+    } buttons[] = {{"ReplayBtn", "เล่นอีกครั้ง", "REPLAY", "Replay", -240},
+                   {"ExitBtn", "เลือกด่าน", "STAGES", "Exit", 0},
+                   {"MapBtn", "แผนที่", "MAP", "ExitToMap", 240}};
+    for (const auto& b : buttons) {
+        eng::Button* button = AddButton(b.name, wt, {b.x, -250}, {220, 80}, "UI/Result/Button", " ");
+        Localized(ButtonLabel(button), b.th, b.en);
+        button->AddBinding(ui, b.method);
+    }
 }
 
 void BuildQuiz(GameUIControl* ui, eng::Transform* rt) {
@@ -236,6 +255,7 @@ void BuildReplayPanel(GameUIControl* ui, eng::Transform* rt) {
 }  // namespace
 
 void RegisterStallHudResources() {
+    settingspanel::RegisterSettingsResources();
     RegisterStagePanelResources();
     const struct {
         const char* path;

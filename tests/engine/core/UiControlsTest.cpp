@@ -268,6 +268,28 @@ TEST_F(UiInputTest, TypesThaiWithinTheLimitAndEndsOnReturn) {
     EXPECT_TRUE(hint->enabled());
 }
 
+TEST_F(UiInputTest, CaretFollowsTheTextWhileFocused) {
+    auto* caretGo = Box("caret", &field->transform(), {0, 0}, {4, 40});
+    Graphic* caret = caretGo->AddComponent<Image>();
+    field->caret = caret;
+    field->SetText("");  // the field looks again
+    EXPECT_FALSE(caret->enabled());
+    ASSERT_TRUE(d.TapOn("Canvas/name"));
+    EXPECT_TRUE(caret->enabled());
+    const float empty = caret->rectTransform()->anchoredPosition.x;
+    d.Type("abc");
+    d.Frame();
+    EXPECT_GT(caret->rectTransform()->anchoredPosition.x, empty);
+    EXPECT_EQ(shown->text, "abc");  // the caret is no part of the text
+    // A text wider than its label keeps the caret at the label's edge.
+    d.Type(std::string(80, 'w'));
+    d.Frame();
+    EXPECT_LE(caret->rectTransform()->anchoredPosition.x, 150 + 2 + 0.01f);
+    Input::FeedReturn();
+    d.Frame();
+    EXPECT_FALSE(caret->enabled());
+}
+
 TEST_F(UiInputTest, PressElsewhereEndsTheEditAndValidationFilters) {
     field->onValidateInput = [](const std::string&, int, char32_t c) -> char32_t {
         if (c >= '0' && c <= '9') return 0;

@@ -129,16 +129,16 @@ TEST_F(RecipeBookTest, EveryStallAndStageListsExactlyItsReachedEntries) {
             Open(stall, stage);
             const std::vector<Slot> slots = Slots();
             size_t at = 0;
-            const auto& table = StallDef::Get(stall)->menus;
+            const std::vector<const MenuDef*> table = StallDef::Get(stall)->Book();
             for (size_t k = 0; k < table.size(); ++k) {
-                if (table[k].fromStage > stage) continue;
+                if (table[k]->fromStage > stage) continue;
                 ASSERT_LT(at, slots.size());
-                EXPECT_EQ(slots[at].name, table[k].en);
+                EXPECT_EQ(slots[at].name, table[k]->en);
                 EXPECT_EQ(slots[at].food, "Recipe/" + std::to_string(stall) + "/food/" + std::to_string(k));
-                ASSERT_EQ(slots[at].ingredients.size(), table[k].ingredients.size());
-                for (size_t i = 0; i < table[k].ingredients.size(); ++i)
+                ASSERT_EQ(slots[at].ingredients.size(), table[k]->ingredients.size());
+                for (size_t i = 0; i < table[k]->ingredients.size(); ++i)
                     EXPECT_EQ(slots[at].ingredients[i], "Recipe/" + std::to_string(stall) + "/ingredient/" +
-                                                            std::to_string(table[k].ingredients[i]));
+                                                            std::to_string(table[k]->ingredients[i]));
                 ++at;
             }
             EXPECT_EQ(at, slots.size());
@@ -266,15 +266,15 @@ TEST_F(RecipeBookTest, ALongBookScrollsWithinItsBounds) {
 }
 
 TEST(RecipeTableTest, KeepsTheNamesByteForByte) {
-    const auto book = [](int stall) { return StallDef::Get(stall)->menus; };
-    EXPECT_EQ(book(1)[0].en, "Congee with minced pork ");
-    EXPECT_EQ(book(4)[5].en, "Tom yum with prawns (creamy  soup)");
-    EXPECT_EQ(book(5)[0].en, "Pad Thai (vermicelli) ");
-    EXPECT_EQ(book(7)[3].th, "กะเพราหมููกรอบ");
-    EXPECT_EQ(book(9)[3].th, "ก๋วยจั็บน้ำข้น");
-    EXPECT_EQ(book(6)[6].ingredients, (std::vector<int>{0, 3, 2, 4, 5, 6, 13, 16, 17, 18, 19, 21}));
-    EXPECT_EQ(book(0)[0].ingredients, (std::vector<int>{7, 0, 8, 9, 10}));
-    EXPECT_EQ(book(0)[6].th, "ขนมจีนน้ำยาปักษ์ใต้");
+    const auto book = [](int stall) { return StallDef::Get(stall)->Book(); };
+    EXPECT_EQ(book(1)[0]->en, "Congee with minced pork ");
+    EXPECT_EQ(book(4)[5]->en, "Tom yum with prawns (creamy  soup)");
+    EXPECT_EQ(book(5)[0]->en, "Pad Thai (vermicelli) ");
+    EXPECT_EQ(book(7)[3]->th, "กะเพราหมููกรอบ");
+    EXPECT_EQ(book(9)[3]->th, "ก๋วยจั็บน้ำข้น");
+    EXPECT_EQ(book(6)[6]->ingredients, (std::vector<int>{0, 3, 2, 4, 5, 6, 13, 16, 17, 18, 19, 21}));
+    EXPECT_EQ(book(0)[0]->ingredients, (std::vector<int>{7, 0, 8, 9, 10}));
+    EXPECT_EQ(book(0)[6]->th, "ขนมจีนน้ำยาปักษ์ใต้");
     EXPECT_FALSE(StallDef::Get(10));
     EXPECT_FALSE(StallDef::Get(-1));
 }

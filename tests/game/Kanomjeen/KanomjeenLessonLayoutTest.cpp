@@ -2,35 +2,16 @@
 // person must tap, of the plates the cooking steps speak of and of the order being made.
 #include "KanomjeenLessonPlayer.h"
 
-#include "engine/core/render.h"
-#include "engine/core/ui_rect.h"
 #include "game/Tutorial/ConversationBox.h"
+#include "tests/game/StallKit/ScreenBoxes.h"
 
 namespace {
 
 using namespace kj;
 
-struct Box {
-    float x0, y0, x1, y1;
-    bool Overlaps(const Box& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
-    bool Inside(float w, float h) const { return x0 >= 0 && y0 >= 0 && x1 <= w && y1 <= h; }
-};
-
-// A world rect on the screen.
-Box OnScreen(Vec2 centre, Vec2 size) {
-    eng::Camera* cam = eng::Camera::main();
-    const eng::Vec3 a = cam->WorldToScreenPoint({centre.x - size.x / 2, centre.y - size.y / 2, 0});
-    const eng::Vec3 b = cam->WorldToScreenPoint({centre.x + size.x / 2, centre.y + size.y / 2, 0});
-    return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
-}
-
-// A UI rect about its object's screen position.
-Box OfUi(eng::GameObject* go) {
-    auto* rt = eng::RectOf(go);
-    const eng::Vec3 p = go->transform().position();
-    const Vec2 c{p.x, p.y};
-    return {c.x - rt->sizeDelta.x / 2, c.y - rt->sizeDelta.y / 2, c.x + rt->sizeDelta.x / 2, c.y + rt->sizeDelta.y / 2};
-}
+using stallkit::OfUi;
+using stallkit::OnScreen;
+using Box = stallkit::ScreenBox;
 
 struct KanomjeenLessonLayoutTest : KanomjeenTest {};
 

@@ -38,6 +38,7 @@ struct GameLoopTest : ::testing::Test {
         eng::Random::SetSource({});
         eng::Random::InitState(12345u);
         RegisterAllScenes();
+        d.strictVisibility = true;
     }
     void TearDown() override {
         ResetGlobals();

@@ -7,6 +7,7 @@
 #include "engine/core/ui.h"
 #include "engine/headless/driver.h"
 #include "game/Tutorial/ConversationBox.h"
+#include "tests/game/Player/ScreenCheck.h"
 
 namespace player {
 
@@ -16,6 +17,7 @@ public:
 
     eng::TestDriver& d;
     std::vector<std::string> read;  // every line tapped past, as shown
+    bool checkLayout = true;        // each line's screen is checked before the tap
 
     // A whole line is on the screen and the box waits for the tap to go on.
     static bool LineWaiting(const ConversationBox* box) {
@@ -28,6 +30,10 @@ public:
     bool TapPast(ConversationBox* box) {
         if (!LineWaiting(box)) return false;
         read.push_back(box->curText);
+        const std::string where = "line \"" + box->curText + "\"";
+        std::string why;
+        EXPECT_TRUE(eng::VisibleOnScreen(*box->stepBtn->gameObject(), &why)) << where << ": " << why;
+        if (checkLayout) ExpectReadable(where);
         d.PressScreen(eng::RectOf(box->stepBtn->gameObject())->screenRect().Center());
         d.Frame();
         d.Release();

@@ -1,6 +1,7 @@
 // The new player's map, played through by a scripted player in both languages: the coin top-up,
 // the three conversations, the purchase of khanom chin at the first place and the way on to the
 // selection tutorial.
+#include "tests/game/Player/ScreenCheck.h"
 #include "tests/game/Stage/MapFixture.h"
 
 #include "game/Main/CurrencyDisplay.h"
@@ -21,6 +22,7 @@ struct MapTutorialTest : MapTest {
     std::string lastTapped;
 
     void OpenTutorialMap() {
+        d.strictVisibility = true;
         Open("MapScene");
         EXPECT_EQ(ActiveScene(), "MapScene_Tutorial");
         tut = sel->turorial;
@@ -44,7 +46,10 @@ struct MapTutorialTest : MapTest {
             out.push_back({conv->curText, Speaker()});
             if (blockSeen) blockSeen->push_back(GlobalSettings::isBlock);
             lastTapped = conv->curText;
-            d.TapOn(kStep);
+            const std::string where = "map tutorial, " + GlobalSettings::lang + ", \"" + conv->curText + "\"";
+            player::ExpectReadable(where);
+            player::ExpectBoxOnScreen("TutorialCanvas/Tutorial/Panel/ConverBox", where);
+            EXPECT_TRUE(d.TapOn(kStep)) << player::Unseen(kStep);
         }
         return out;
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "tests/game/Player/ScreenCheck.h"
 #include "tests/game/Stage/SelectFixture.h"
 
 using namespace select_test;
@@ -62,10 +63,14 @@ struct SelectTutorialTest : SelectTest {
     std::string ReadLine() {
         EXPECT_TRUE(d.RunUntil([&] { return LineWaiting(); }, 5)) << "no line after: " << (shown.empty() ? "" : shown.back());
         if (conv->isPlaying) {
-            EXPECT_TRUE(d.TapOn(kStep));
+            EXPECT_TRUE(d.TapOn(kStep)) << player::Unseen(kStep);
         }
         const std::string line = conv->converText->text;
         EXPECT_EQ(line, conv->curText);
+        const std::string where = "selection tutorial, " + GlobalSettings::lang + ", line " + std::to_string(shown.size());
+        player::ExpectReadable(where);
+        player::ExpectGuidesSeen("TutorialCanvas/Overlay", where, "TutorialCanvas/ConverBox");
+        player::ExpectBoxOnScreen("TutorialCanvas/ConverBox", where);
         EXPECT_TRUE(d.TapOn(kStep));
         shown.push_back(line);
         return line;
@@ -88,6 +93,7 @@ struct SelectTutorialTest : SelectTest {
     eng::CanvasGroup* StageGroup() const { return sm->stageDetail->selfCanvas; }
 
     void PlayThrough(const char* lang, const std::vector<std::vector<std::string>>& script, const Speakers& speakers) {
+        d.strictVisibility = true;
         Begin(lang);
         const bool thai = std::string(lang) == "TH";
 
@@ -121,7 +127,7 @@ struct SelectTutorialTest : SelectTest {
         EXPECT_FALSE(tut->selfCanvas->blocksRaycasts);
         d.Seconds(1);
         EXPECT_FALSE(LineWaiting());
-        ASSERT_TRUE(d.TapOn("SelectCanvas/MainPanel/UpgradeBtn"));
+        ASSERT_TRUE(d.TapOn("SelectCanvas/MainPanel/UpgradeBtn")) << player::Unseen("SelectCanvas/MainPanel/UpgradeBtn");
         ReadStep(script, 9);
         EXPECT_EQ(UpgradeGroup()->alpha, 1.f);
         ASSERT_TRUE(Idle());

@@ -1,0 +1,113 @@
+#include "game/Gameplay/PanVessel.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "game/Gameplay/GameplayComponent.h"
+#include "game/Gameplay/InteractListener.h"
+#include "game/Utility/ClockHandler.h"
+#include "game/Utility/TimehandlerUI.h"
+
+PanVessel::PanVessel() {
+    cookTime = 5;
+    // The last raw frame holds until the dish is done: the done picture comes only with Done.
+    onRawFrame = [this](int frame) { ShowEntry(std::clamp(frame, 0, rawFrames - 1)); };
+    onState = [this](VesselState s) {
+        if (s == VesselState::Done) ShowEntry(rawFrames);
+        else if (s == VesselState::Burnt) ShowEntry(rawFrames + 1);
+    };
+}
+
+void PanVessel::Start() {
+    CookingVessel::Start();
+    InitPan();
+}
+
+void PanVessel::InitPan() {
+    if (!selfListener) return;
+    selfListener->selfText = "Pan";
+    selfListener->SetCollider(true);
+    eng::Ref<PanVessel> self(this);
+    selfListener->onStay = [](InteractListener* l) {
+        if (GameplayComponent* gc = GameplayComponent::main.get()) gc->PointingItem(l);
+    };
+    selfListener->onExit = [](InteractListener* l) {
+        if (GameplayComponent* gc = GameplayComponent::main.get()) gc->UnpointItem(l);
+    };
+    selfListener->onMouseDown = [self](InteractListener* l) {
+        if (PanVessel* p = self.get()) p->PickPan(l);
+    };
+    selfListener->onMouseUp = [self](InteractListener* l) {
+        if (PanVessel* p = self.get()) p->PanMouseUp(l);
+    };
+    selfListener->onPlace = [self](InteractListener* l) {
+        if (PanVessel* p = self.get()) p->ClearPan(l);
+    };
+}
+
+void PanVessel::PickPan(InteractListener* thisPan) {
+    GameplayComponent* gc = GameplayComponent::main.get();
+    if (!gc || !thisPan) return;
+    gc->PointingItem(thisPan);
+    if (!gc->CheckPickable()) return;
+    if (state == VesselState::Empty) {
+        eng::Log("Pan is empty");
+        return;
+    }
+    if (isAnim) {
+        eng::Log("Pan is animating");
+        return;
+    }
+    eng::Log("Pick pan");
+    thisPan->transform().localScale = {0.7f, 0.7f, 0.7f};
+    Pause();
+    gc->PickItem(thisPan);
+}
+
+void PanVessel::ReleasePan() {
+    if (state != VesselState::Empty) Resume();
+    if (!selfListener) return;
+    selfListener->transform().localScale = {1, 1, 1};
+    if (GameplayComponent* gc = GameplayComponent::main.get()) gc->ReleaseItem(selfListener);
+}
+
+void PanVessel::Refuse(InteractListener* carried) {
+    if (carried) carried->MouseUpAction();
+}
+
+void PanVessel::StartCook(int cookTime, const std::string& itemName, std::vector<eng::SpritePtr> cookSprite) {
+    spriteSet = std::move(cookSprite);
+    if (selfSprite) selfSprite->color = {1, 1, 1, 1};
+    ShowEntry(0);
+    CookingVessel::StartCook(cookTime, itemName);
+}
+
+void PanVessel::ClearPan(InteractListener* thisPan) {
+    Clear();
+    spriteSet.clear();
+    if (selfSprite) {
+        selfSprite->sprite = nullptr;
+        selfSprite->color = {0, 0, 0, 0};
+    }
+    if (thisPan) {
+        thisPan->transform().localScale = {1, 1, 1};
+        thisPan->ReturnSelf();
+    }
+}
+
+void PanVessel::ShowEntry(int i) {
+    if (i < 0 || static_cast<size_t>(i) >= spriteSet.size()) {
+        eng::Log("No cooking picture " + std::to_string(i) + " for " + cookingItem);
+        return;
+    }
+    Show(spriteSet[static_cast<size_t>(i)]);
+}
+
+void PanVessel::Show(const eng::SpritePtr& sprite) {
+    if (selfSprite) selfSprite->sprite = sprite;
+}
+
+const eng::MethodTable* PanVessel::Methods() const {
+    static const eng::MethodTable t = eng::MethodTable(CookingVessel::Methods()).Method("InitPan", &PanVessel::InitPan);
+    return &t;
+}

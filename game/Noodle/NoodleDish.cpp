@@ -1,0 +1,101 @@
+#include "game/Noodle/NoodleDish.h"
+
+#include <algorithm>
+
+#include "engine/core/input.h"
+#include "engine/core/log.h"
+#include "game/Gameplay/GameplayComponent.h"
+#include "game/Gameplay/InteractListener.h"
+#include "game/Gameplay/Stations.h"
+#include "game/Utility/SoundController.h"
+
+void NoodleDish::Start() {
+    allDish.clear();
+    if (dishGroup)
+        for (int i = 0; i < dishCount && i < dishGroup->childCount(); ++i)
+            allDish.push_back(dishGroup->GetChild(i)->gameObject()->GetComponent<eng::SpriteRenderer>());
+    SetDish(3);
+}
+
+InteractListener* NoodleDish::Plate(int i) const {
+    if (!dishGroup || i < 0 || i >= dishGroup->childCount()) return nullptr;
+    return dishGroup->GetChild(i)->gameObject()->GetComponent<InteractListener>();
+}
+
+station::PlateRow NoodleDish::Row() {
+    station::PlateRow row;
+    eng::Ref<NoodleDish> self(this);
+    row.accepts = [self](const std::string& code) {
+        NoodleDish* s = self.get();
+        return s && std::find(s->listenItem.begin(), s->listenItem.end(), code) != s->listenItem.end();
+    };
+    row.shown = [self](InteractListener* plate, const std::string& code) {
+        NoodleDish* s = self.get();
+        if (!s || !plate->selfSprite) return;
+        auto it = std::find(s->listenItem.begin(), s->listenItem.end(), code);
+        const auto k = static_cast<size_t>(it - s->listenItem.begin());
+        plate->selfSprite->sprite = it != s->listenItem.end() && k < s->foodSprite.size() ? s->foodSprite[k] : nullptr;
+        plate->selfSprite->SetEnabled(plate->selfSprite->sprite != nullptr);
+    };
+    return row;
+}
+
+void NoodleDish::SetDish(int num) {
+    if (!dishGroup) return;
+    const station::PlateRow row = Row();
+    eng::Ref<NoodleDish> self(this);
+    for (int k = 0; k < dishCount && k < dishGroup->childCount(); ++k) {
+        eng::GameObject* plate = dishGroup->GetChild(k)->gameObject();
+        eng::SpriteRenderer* pic = k < static_cast<int>(allDish.size()) ? allDish[static_cast<size_t>(k)] : nullptr;
+        const size_t look = k < num ? 1 : 0;
+        if (pic && look < dishSprite.size()) pic->sprite = dishSprite[look];
+        if (k >= num) {
+            if (auto* col = plate->GetComponent<eng::BoxCollider2D>()) col->SetEnabled(false);
+            continue;
+        }
+        InteractListener* l = plate->GetComponent<InteractListener>();
+        if (!l) continue;
+        row.Bind(l);
+        l->onMouseUp = [self](InteractListener* d) {
+            if (NoodleDish* s = self.get()) s->PlaceDish(d);
+        };
+        l->onMouseDown = [self](InteractListener* d) {
+            if (NoodleDish* s = self.get()) s->SelectDish(d);
+        };
+        l->onPlace = [self](InteractListener* d) {
+            if (NoodleDish* s = self.get()) s->ClearDish(d);
+        };
+    }
+}
+
+void NoodleDish::PlaceDish(InteractListener* dishSel) {
+    GameplayComponent* gc = GameplayComponent::main.get();
+    InteractListener* carried = gc ? gc->objPicking.get() : nullptr;
+    if (!carried || !dishSel) return;
+    if (carried != dishSel && Row().Take(dishSel, carried)) {
+        StartCoroutine(AddAnim(dishSel->gameObject()));
+        return;
+    }
+    // A plate dropped on a plate, or a bowl the plate does not take, goes back.
+    station::ReleaseOver(dishSel);
+}
+
+void NoodleDish::SelectDish(InteractListener* dishSel) {
+    GameplayComponent* gc = GameplayComponent::main.get();
+    if (!gc || !dishSel || !gc->CheckPickable()) return;
+    if (dishSel->selfText != Row().empty) gc->PickItem(dishSel);
+    else eng::Log("Nothing to pick on dish");
+}
+
+void NoodleDish::ClearDish(InteractListener* dishSel) {
+    if (!dishSel) return;
+    Row().Clear(dishSel);
+    dishSel->ReturnSelf();
+}
+
+eng::Routine NoodleDish::AddAnim(eng::GameObject* plate) {
+    if (SoundController::instance) SoundController::instance->PlaySfx("Choose");
+    if (!plate) co_return;
+    const std::string key = plate->name;
+    co_await station::Pulse(&animItems, plate, key, scaleSpeed);
+}

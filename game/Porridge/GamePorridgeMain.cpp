@@ -1,0 +1,30 @@
+#include "game/Porridge/GamePorridgeMain.h"
+
+#include <algorithm>
+
+#include "game/Porridge/PorridgePicker.h"
+#include "game/Porridge/Tutorial/PorridgeTutorial.h"
+
+GamePorridgeMain::GamePorridgeMain() : StallController(PorridgeDef()) {}
+
+void GamePorridgeMain::Awake() {
+    main = this;
+    StallController::Awake();
+}
+
+void GamePorridgeMain::OnDestroy() {
+    if (main == this) main.Reset();
+}
+
+MenuData GamePorridgeMain::CreateMenu(const std::vector<int>& menuIndex) {
+    if (std::find(menuIndex.begin(), menuIndex.end(), kRice) != menuIndex.end())
+        return StallController::CreateMenu({kRice, kBloodSoup});
+    return StallController::CreateMenu(menuIndex);
+}
+
+// The cups set themselves up at their first frame; only the trays open per stage.
+void GamePorridgeMain::OpenStage(const StallStage& line) {
+    if (picker) picker->InitIngredient(line.ingreList);
+}
+
+LessonFramework* GamePorridgeMain::LessonClass() const { return tutorial; }

@@ -1,0 +1,27 @@
+#include "game/Radna/GameRadnaMain.h"
+
+#include "game/Radna/RadnaBowl.h"
+#include "game/Radna/RadnaDish.h"
+#include "game/Radna/Tutorial/RadnaTutorial.h"
+
+GameRadnaMain::GameRadnaMain() : StallController(RadnaDef()) {}
+
+void GameRadnaMain::Awake() {
+    main = this;
+    StallController::Awake();
+}
+
+void GameRadnaMain::OnDestroy() {
+    if (main == this) main.Reset();
+}
+
+void GameRadnaMain::OpenStage(const StallStage& line) {
+    if (radnaDish) radnaDish->SetDish(3);
+    if (radnaBowl) radnaBowl->InitIngredient(line.ingreList);
+}
+
+void GameRadnaMain::SetCookTime(float multiplier) {
+    if (radnaBowl) radnaBowl->SetCookTime(multiplier);
+}
+
+LessonFramework* GameRadnaMain::LessonClass() const { return tutorial; }

@@ -1,0 +1,238 @@
+#include "game/Radna/RadnaBowl.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/input.h"
+#include "engine/core/log.h"
+#include "engine/core/resources.h"
+#include "engine/core/tween.h"
+#include "engine/core/world.h"
+#include "game/Gameplay/GameplayComponent.h"
+#include "game/Gameplay/InteractListener.h"
+#include "game/Gameplay/ItemCode.h"
+#include "game/Gameplay/StallDef.h"
+#include "game/Utility/SoundController.h"
+#include "game/Utility/UtilityScript.h"
+
+namespace {
+// Seconds in the pan by menu index; the rad na dishes are finished in the bowl.
+const std::vector<int> kCookTime = {0, 0, 0, 0, 3, 3, 3};
+
+const char* TrueFalse(bool b) { return b ? "True" : "False"; }
+}  // namespace
+
+RadnaBowl::RadnaBowl() {
+    const StallDef& def = RadnaDef();
+    std::vector<std::vector<int>> recipes;
+    for (const MenuDef& m : def.menus) {
+        // A menu's code is "Dish|<name>" and, for the pan's dishes, "|Done".
+        allMenu.push_back(ItemCode::Parse(m.code).Field(1));
+        recipes.push_back(m.ingredients);
+    }
+    for (const IngredientDef& i : def.ingredients) allIngr.push_back(i.code);
+    menuNum = static_cast<int>(allMenu.size());
+    ingrNum = static_cast<int>(allIngr.size());
+    allRecipe = RecipeMatcher(ingrNum, recipes);
+    baseCooktime = kCookTime;
+    bowlAdd.assign(static_cast<size_t>(ingrNum), false);
+}
+
+void RadnaBowl::InitIngredient(const std::vector<int>& openSlot) {
+    bowlAdd.assign(static_cast<size_t>(ingrNum), false);
+    ingrSprite.clear();
+    ingrInBowl.clear();
+    for (int i = 0; i < ingrNum; ++i) {
+        eng::GameObject* button = ingredientGroup && i < ingredientGroup->childCount()
+                                      ? ingredientGroup->GetChild(i)->gameObject()
+                                      : nullptr;
+        ingrSprite.push_back(button ? button->GetComponent<eng::SpriteRenderer>() : nullptr);
+        ingrInBowl.push_back(insideBowl && i < insideBowl->childCount() ? insideBowl->GetChild(i)->gameObject() : nullptr);
+    }
+    instantDoneCount = static_cast<int>(foodSprite.size());
+    eng::Ref<RadnaBowl> self(this);
+    shelf.Open(ingredientGroup, ingredientGroup, ingrLock, openSlot, [this, self](InteractListener* l) {
+        const int i = static_cast<int>(std::find(shelf.listeners.begin(), shelf.listeners.end(), l) - shelf.listeners.begin());
+        if (i < ingrNum) l->selfText = allIngr[static_cast<size_t>(i)];
+        l->onTap = [self](InteractListener* button) {
+            if (RadnaBowl* b = self.get()) b->AddIngredient(button);
+        };
+    });
+    if (!bowl) return;
+    station::BindDropTarget(bowl);
+    bowl->onMouseDown = [self](InteractListener* l) {
+        if (RadnaBowl* b = self.get()) b->PickBowl(l);
+    };
+    bowl->onMouseUp = [self](InteractListener* l) {
+        if (RadnaBowl* b = self.get()) b->RefuseItem(l);
+    };
+    bowl->onPlace = [self](InteractListener* l) {
+        if (RadnaBowl* b = self.get()) b->CleanBowl(l);
+    };
+}
+
+void RadnaBowl::SetCookTime(float multiplier) {
+    for (int& t : baseCooktime) t = ScaledCookTime(t, multiplier);
+}
+
+int RadnaBowl::FindMenu() const {
+    for (int m = 0; m < allRecipe.RecipeCount(); ++m) {
+        eng::Log("Check: " + allMenu[static_cast<size_t>(m)]);
+        const std::vector<bool>& recipe = allRecipe.Recipe(m);
+        for (int j = 0; j < ingrNum; ++j) {
+            const bool in = bowlAdd[static_cast<size_t>(j)], want = recipe[static_cast<size_t>(j)];
+            eng::Log(std::string("bowlAdd[j]: ") + TrueFalse(in) + " : checkRecipe[j]:" + TrueFalse(want));
+            if (in != want) break;
+        }
+    }
+    return allRecipe.Find(bowlAdd);
+}
+
+void RadnaBowl::AddIngredient(InteractListener* thisIngr) {
+    if (!thisIngr || !bowl) return;
+    const std::string x = thisIngr->selfText;
+    const auto at = std::find(allIngr.begin(), allIngr.end(), x);
+    if (at == allIngr.end()) return;
+    const auto i = static_cast<size_t>(at - allIngr.begin());
+    if (isDone) {
+        eng::Log("Bowl done, can't add");
+        return;
+    }
+    if (bowlAdd[i]) {
+        eng::Log("Already add " + x + " to bowl");
+        return;
+    }
+    bowlAdd[i] = true;
+    eng::Log("Add " + x + " into bowl");
+    int result = kNoResult;
+    if (x == "Broth" || x == "Sauce") {
+        const int m = FindMenu();
+        result = m;
+        if (m == -1) {
+            bowl->selfText = "Fail";
+        } else {
+            bowl->selfText = allMenu[static_cast<size_t>(m)];
+            if (m >= instantDoneCount) {
+                thisCookTime = baseCooktime[static_cast<size_t>(m)];
+                bowl->selfText += "_Raw";
+            }
+        }
+        isDone = true;
+    }
+    ++addCount;
+    if (SoundController::instance) SoundController::instance->PlaySfx("Choose");
+    StartCoroutine(AnimIngrediant(thisIngr->gameObject(), static_cast<int>(i), result));
+}
+
+eng::Routine RadnaBowl::AnimIngrediant(eng::GameObject* button, int ingredient, int doneMenu) {
+    if (!button || station::Running(animItems, button->name)) co_return;
+    const std::string key = button->name;
+    animItems.push_back(key);
+    isAnim = true;
+    eng::Ref<eng::GameObject> held(button);
+    eng::TweenScaleTo(button, {1.05f, 1.05f, 1}, scaleSpeed);
+    co_await eng::WaitSeconds(scaleSpeed);
+    if (held) eng::TweenScaleTo(button, {1, 1, 1}, scaleSpeed);
+    eng::GameObject* pic = ingredient >= 0 && static_cast<size_t>(ingredient) < ingrInBowl.size()
+                               ? ingrInBowl[static_cast<size_t>(ingredient)]
+                               : nullptr;
+    // A bowl emptied meanwhile shows nothing of what was in it.
+    if (pic && bowlAdd[static_cast<size_t>(ingredient)]) {
+        pic->SetActive(true);
+        UtilityScript::TweenMoveFrom(pic, {0, 0.5f, 0}, scaleSpeed);
+    }
+    co_await eng::WaitSeconds(scaleSpeed);
+    animItems.erase(std::find(animItems.begin(), animItems.end(), key));
+    // Another button's animation may still run.
+    isAnim = !animItems.empty();
+    if (doneMenu < -2) co_return;
+    eng::Log("doneMenu: " + std::to_string(doneMenu));
+    if (!isDone || !foodDone) co_return;
+    if (doneMenu == -1 || doneMenu < instantDoneCount) {
+        HideInside();
+        foodDone->sprite = doneMenu == -1 ? foodFail : foodSprite[static_cast<size_t>(doneMenu)];
+        foodDone->gameObject()->SetActive(true);
+    }
+}
+
+void RadnaBowl::HideInside() {
+    for (eng::GameObject* pic : ingrInBowl)
+        if (pic) pic->SetActive(false);
+}
+
+eng::Vec3 RadnaBowl::PointerPoint() {
+    eng::Camera* cam = eng::Camera::main();
+    if (!cam) return {};
+    return cam->ScreenPointToRay(eng::Input::mousePosition()).GetPoint(5);
+}
+
+void RadnaBowl::PickBowl(InteractListener* item) {
+    (void)item;
+    GameplayComponent* gc = GameplayComponent::main.get();
+    if (isAnim) {
+        eng::Log("Has animating item!");
+    } else if (!gc || !gc->CheckPickable() || addCount == 0) {
+        eng::Log("Has nothing to pick");
+    } else {
+        startPickPos = PointerPoint();
+        isTryPicking = true;
+    }
+}
+
+void RadnaBowl::Update() {
+    if (!isTryPicking || !bowl) return;
+    // A press lifted before the finger moved far enough was a plain tap: nothing to carry.
+    if (eng::Input::touchCount() == 0 || eng::Input::GetTouch(0).phase == eng::TouchPhase::Ended) {
+        isTryPicking = false;
+        return;
+    }
+    const eng::Vec3 p = PointerPoint();
+    if (eng::Vec3::Distance(p, startPickPos) <= 0.5f) return;
+    isTryPicking = false;
+    GameplayComponent* gc = GameplayComponent::main.get();
+    // Something else was lifted meanwhile: the bowl stays where it is.
+    if (!gc || !gc->CheckPickable()) return;
+    bowl->transform().SetPosition(p);
+    bowl->transform().localScale = {0.7f, 0.7f, 0.7f};
+    gc->PickItem(bowl);
+}
+
+void RadnaBowl::RefuseItem(InteractListener* item) {
+    (void)item;
+    GameplayComponent* gc = GameplayComponent::main.get();
+    InteractListener* carried = gc ? gc->objPicking.get() : nullptr;
+    if (!carried) return;
+    if (carried != bowl) {
+        carried->MouseUpAction();
+        return;
+    }
+    gc->ReleaseItem(bowl);
+    bowl->transform().localScale = {1, 1, 1};
+    isTryPicking = false;
+}
+
+void RadnaBowl::CleanBowl(InteractListener* thisMortar) {
+    (void)thisMortar;
+    addCount = 0;
+    HideInside();
+    std::fill(bowlAdd.begin(), bowlAdd.end(), false);
+    if (foodDone) {
+        foodDone->gameObject()->SetActive(false);
+        foodDone->sprite = nullptr;
+    }
+    if (bowl) {
+        bowl->ReturnSelf();
+        bowl->transform().localScale = {1, 1, 1};
+        bowl->selfText = "Bowl";
+    }
+    isDone = false;
+}
+
+std::vector<eng::SpritePtr> RadnaBowl::GetSpriteSet() const {
+    const std::string code = bowl ? bowl->selfText : "Bowl";
+    const std::string name = code.substr(0, code.find('_'));
+    if (name == "Bowl") return {};
+    return eng::Resources::LoadAllSprites("Radna/" + name + "/");
+}
+
+void RadnaBowl::SetPickerActive(int index, bool isActive) { shelf.SetActive(ingredientGroup, index, isActive); }

@@ -1,0 +1,70 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+#include "engine/core/render.h"
+#include "engine/core/routine.h"
+#include "game/Gameplay/CookingVessel.h"
+#include "game/Gameplay/Stations.h"
+
+class InteractListener;
+
+// The rad na mixing bowl and its row of eleven ingredient buttons. Ingredients are tapped in any
+// order; the broth or the sauce closes the bowl against the seven recipes as exact sets: a rad na
+// dish is finished in the bowl, a stir-fry becomes a raw mix for the pan ("<name>_Raw"), anything
+// else is "Fail". The bowl is dragged like the other vessels and empties when a plate, the pan or
+// the bin takes it.
+class RadnaBowl : public eng::Component {
+public:
+    eng::Transform* ingredientGroup = nullptr;   // scene: child i is the button of ingredient i
+    std::vector<eng::SpriteRenderer*> ingrSprite;
+    std::vector<eng::SpritePtr> ingrLock;        // scene: each button's locked picture
+    InteractListener* bowl = nullptr;            // scene: its code is the bowl's code
+    eng::SpriteRenderer* foodDone = nullptr;     // scene: the finished dish in the bowl
+    std::vector<eng::SpritePtr> foodSprite;      // scene: finished pictures by menu index
+    int instantDoneCount = 4;
+    eng::SpritePtr foodFail;                     // scene
+    eng::Transform* insideBowl = nullptr;        // scene: child i is ingredient i lying in the bowl
+    std::vector<eng::GameObject*> ingrInBowl;
+    std::vector<std::string> allMenu;
+    std::vector<std::string> allIngr;
+    std::vector<int> baseCooktime;
+    int thisCookTime = 10;
+    int menuNum = 7;
+    int ingrNum = 11;
+    RecipeMatcher allRecipe;
+    std::vector<bool> bowlAdd;
+    int addCount = 0;
+    bool isTryPicking = false;
+    bool isDone = false;
+    eng::Vec3 startPickPos;
+    bool isAnim = false;
+    std::vector<std::string> animItems;
+    float scaleSpeed = 0.1f;
+    station::IngredientShelf shelf;
+
+    RadnaBowl();
+
+    void InitIngredient(const std::vector<int>& openSlot);
+    void SetCookTime(float multiplier);
+    void AddIngredient(InteractListener* thisIngr);
+    void PickBowl(InteractListener* item);
+    void RefuseItem(InteractListener* item);
+    void CleanBowl(InteractListener* thisMortar);
+    std::vector<eng::SpritePtr> GetSpriteSet() const;
+    int GetCookTime() const { return thisCookTime; }
+    void SetPickerActive(int index, bool isActive);
+    int FindMenu() const;
+    eng::Routine AnimIngrediant(eng::GameObject* button, int ingredient, int doneMenu);
+
+    // No result for the ingredient animation: the bowl is still open.
+    static constexpr int kNoResult = -3;
+
+    void Update() override;
+
+private:
+    static eng::Vec3 PointerPoint();
+    void HideInside();
+};

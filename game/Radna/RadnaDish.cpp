@@ -1,0 +1,105 @@
+#include "game/Radna/RadnaDish.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "game/Gameplay/GameplayComponent.h"
+#include "game/Gameplay/InteractListener.h"
+#include "game/Utility/SoundController.h"
+
+void RadnaDish::Start() {
+    allDish.clear();
+    if (!dishGroup) return;
+    for (int i = 0; i < dishCount && i < dishGroup->childCount(); ++i)
+        allDish.push_back(dishGroup->GetChild(i)->gameObject()->GetComponent<eng::SpriteRenderer>());
+}
+
+station::PlateRow RadnaDish::Row() {
+    station::PlateRow row;
+    eng::Ref<RadnaDish> self(this);
+    row.accepts = [self](const std::string& code) {
+        RadnaDish* d = self.get();
+        if (!d) return false;
+        const auto at = std::find(d->listenItem.begin(), d->listenItem.end(), code);
+        const int k = at == d->listenItem.end() ? -1 : static_cast<int>(at - d->listenItem.begin());
+        eng::Log("Found at " + std::to_string(k));
+        return k >= 0;
+    };
+    row.shown = [self](InteractListener* plate, const std::string& code) {
+        RadnaDish* d = self.get();
+        if (!d || !plate->selfSprite) return;
+        const auto at = std::find(d->listenItem.begin(), d->listenItem.end(), code);
+        const size_t k = static_cast<size_t>(at - d->listenItem.begin());
+        const bool on = at != d->listenItem.end() && k < d->foodSprite.size();
+        plate->selfSprite->sprite = on ? d->foodSprite[k] : nullptr;
+        plate->selfSprite->SetEnabled(on);
+    };
+    return row;
+}
+
+void RadnaDish::SetDish(int num) {
+    if (!dishGroup) return;
+    eng::Ref<RadnaDish> self(this);
+    for (int k = 0; k < dishCount && k < dishGroup->childCount(); ++k) {
+        eng::GameObject* plate = dishGroup->GetChild(k)->gameObject();
+        eng::SpriteRenderer* pic = k < static_cast<int>(allDish.size()) ? allDish[static_cast<size_t>(k)]
+                                                                        : plate->GetComponent<eng::SpriteRenderer>();
+        const size_t look = k < num ? 1 : 0;
+        if (pic && look < dishSprite.size()) pic->sprite = dishSprite[look];
+        if (k >= num) {
+            if (auto* col = plate->GetComponent<eng::BoxCollider2D>()) col->SetEnabled(false);
+            continue;
+        }
+        InteractListener* l = plate->GetComponent<InteractListener>();
+        if (!l) continue;
+        l->selfText = Row().empty;
+        station::BindDropTarget(l);
+        l->onMouseUp = [self](InteractListener* d) {
+            if (RadnaDish* r = self.get()) r->PlaceDish(d);
+        };
+        l->onMouseDown = [self](InteractListener* d) {
+            if (RadnaDish* r = self.get()) r->SelectDish(d);
+        };
+        l->onPlace = [self](InteractListener* d) {
+            if (RadnaDish* r = self.get()) r->ClearDish(d);
+        };
+    }
+}
+
+void RadnaDish::PlaceDish(InteractListener* dishSel) {
+    GameplayComponent* gc = GameplayComponent::main.get();
+    InteractListener* carried = gc ? gc->objPicking.get() : nullptr;
+    if (!carried || !dishSel) return;
+    const std::string c = carried->selfText;
+    eng::Log("PlaceItem = " + c);
+    const station::PlateRow row = Row();
+    if (dishSel->selfText == row.empty) {
+        if (carried != dishSel && row.Take(dishSel, carried)) {
+            StartCoroutine(AddAnim(dishSel->gameObject()));
+            return;
+        }
+        eng::Log("Can't place " + c + " to the dish!");
+    } else {
+        eng::Log("This dish isn't empty!");
+    }
+    if (c.find("Dish") != std::string::npos) gc->ReleaseItem(carried);
+    else carried->MouseUpAction();
+}
+
+void RadnaDish::SelectDish(InteractListener* dishSel) {
+    GameplayComponent* gc = GameplayComponent::main.get();
+    if (!gc || !dishSel || !gc->CheckPickable()) return;
+    if (dishSel->selfText != Row().empty) gc->PickItem(dishSel);
+    else eng::Log("Nothing to pick on dish");
+}
+
+void RadnaDish::ClearDish(InteractListener* dishSel) {
+    if (!dishSel) return;
+    Row().Clear(dishSel);
+    dishSel->ReturnSelf();
+}
+
+eng::Routine RadnaDish::AddAnim(eng::GameObject* plate) {
+    if (SoundController::instance) SoundController::instance->PlaySfx("Choose");
+    if (plate) co_await station::Pulse(&animItems, plate, plate->name, scaleSpeed);
+}

@@ -1,0 +1,78 @@
+// Where the lesson's conversation box stands at each guide of each lesson: on screen, and clear
+// of the guide, of the counter the steps speak of (pot, bowl, plates, shelves) and of the lesson
+// customer with the order; and each step's guide is the one that points at what the step names.
+#include "NoodleLessonPlayer.h"
+
+#include "game/Noodle/Tutorial/NoodleGuides.h"
+#include "game/Tutorial/ConversationBox.h"
+#include "tests/game/StallKit/ScreenBoxes.h"
+
+namespace {
+
+using namespace nd;
+
+using stallkit::OfCollider;
+using stallkit::OfUi;
+using stallkit::OnScreen;
+using Box = stallkit::ScreenBox;
+
+struct NoodleLessonLayoutTest : NoodleTest {};
+
+TEST_F(NoodleLessonLayoutTest, TheBoxCoversNoGuideCounterOrLessonCustomer) {
+    const int guides[] = {14, 9, 9, 11, 11, 12};
+    for (int stage = 0; stage < 6; ++stage) {
+        SCOPED_TRACE("lesson " + std::to_string(stage));
+        Open(stage, true, "EN");
+        d.Frames(2);
+        NoodleTutorial* lesson = LessonPlayer::Lesson();
+        ASSERT_NE(lesson, nullptr);
+        ASSERT_EQ(lesson->guideCount, guides[stage]);
+        ConversationBox* box = lesson->converBox;
+        eng::GameObject* speaker = box->transform().Find("Speaker")->gameObject();
+        std::vector<Box> counter = {OfCollider(st->pot->gameObject()), OfCollider(st->bowl->gameObject()),
+                                    OnScreen(PlacePos(2) + Vec2{0, 2.0f}, {2.0f, 1.3f}),  // the order
+                                    OnScreen(PlacePos(2), {1.4f, 2.2f})};                  // the customer
+        for (int p = 0; p < 3; ++p) counter.push_back(OfCollider(Plate(p)->gameObject()));
+        for (int i = 0; i < NoodleIngre::kIngredients; ++i) counter.push_back(OfCollider(st->Ingredient(i)->gameObject()));
+        // Before any guide (the opening lines) and at every guide.
+        for (int g = -1; g < lesson->guideCount; ++g) {
+            SCOPED_TRACE("guide " + std::to_string(g));
+            if (g >= 0) lesson->SetGuideActive(g);
+            d.Frame();
+            for (const Box& b : {OfUi(box->gameObject()), OfUi(speaker)}) {
+                EXPECT_TRUE(b.Inside(1280, 720)) << b.x0 << "," << b.y0 << " " << b.x1 << "," << b.y1;
+                if (g >= 0) {
+                    EXPECT_FALSE(b.Overlaps(OfCollider(lesson->Guide(g))));
+                }
+                for (size_t k = 0; k < counter.size(); ++k) EXPECT_FALSE(b.Overlaps(counter[k])) << "counter " << k;
+            }
+        }
+    }
+}
+
+// Guide g of a lesson is drawn over what NoodleLessonGuides says it points at.
+TEST_F(NoodleLessonLayoutTest, EachGuideStandsOverItsTarget) {
+    for (int stage = 0; stage < 6; ++stage) {
+        SCOPED_TRACE("lesson " + std::to_string(stage));
+        Open(stage, true, "TH");
+        d.Frames(2);
+        NoodleTutorial* lesson = LessonPlayer::Lesson();
+        const std::vector<NoodleGuide>& table = NoodleLessonGuides(stage);
+        ASSERT_EQ(static_cast<int>(table.size()), lesson->guideCount);
+        for (int g = 0; g < lesson->guideCount; ++g) {
+            const eng::Vec3 at = lesson->Guide(g)->transform().position();
+            Vec2 want;
+            switch (table[static_cast<size_t>(g)].kind) {
+                case NoodleGuide::Kind::Order: want = PlacePos(2) + Vec2{0, 2.0f}; break;
+                case NoodleGuide::Kind::Ingredient: want = IngredientPos(table[static_cast<size_t>(g)].ingredient); break;
+                case NoodleGuide::Kind::Pot: want = kPotPos; break;
+                case NoodleGuide::Kind::Plating: want = (kBowlPos + PlatePos(0)) * 0.5f; break;
+                case NoodleGuide::Kind::Serving: want = PlatePos(0); break;
+            }
+            EXPECT_NEAR(at.x, want.x, 1e-4f) << "guide " << g;
+            EXPECT_NEAR(at.y, want.y, 1e-4f) << "guide " << g;
+        }
+    }
+}
+
+}  // namespace
