@@ -3,31 +3,10 @@
 // step is timed in thread CPU time; the counters are the mean and the 99th percentile.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <vector>
-
-#include "bench/kanomjeen_stage.h"
+#include "bench/stall_stage.h"
+#include "tests/game/Kanomjeen/KanomjeenFixture.h"
 
 static void BM_KanomjeenStageFrame(benchmark::State& state) {
-    std::vector<double> costs;
-    for (auto _ : state) {
-        eng::TestDriver d;
-        costs.clear();
-        costs.reserve(16384);
-        d.backend().frameCost = [&](double s) { costs.push_back(s); };
-        if (!benchstall::PlayKanomjeenStage(d, 0)) {
-            state.SkipWithError("the stage did not end");
-            return;
-        }
-        d.backend().frameCost = {};
-    }
-    if (costs.empty()) return;
-    double sum = 0;
-    for (double c : costs) sum += c;
-    std::sort(costs.begin(), costs.end());
-    state.counters["frames"] = static_cast<double>(costs.size());
-    state.counters["mean_us"] = sum / static_cast<double>(costs.size()) * 1e6;
-    state.counters["p99_us"] = costs[costs.size() * 99 / 100] * 1e6;
-    state.counters["max_us"] = costs.back() * 1e6;
+    benchstall::RecordStageFrames(state, [](eng::TestDriver& d) { return benchstall::PlayStage<kj::KanomjeenHands>(d, KanomjeenDef(), 0); });
 }
 BENCHMARK(BM_KanomjeenStageFrame)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -9,6 +9,11 @@ void RegisterScene_GameKanomjeen();
 void RegisterScene_GamePorridge();
 void RegisterScene_GameNoodle();
 void RegisterScene_GameRadna();
+void RegisterScene_GameTomYum();
+void RegisterScene_GamePadThai();
+void RegisterScene_GameFriedRice();
+void RegisterScene_GameBasil();
+void RegisterScene_GameSomtum();
 
 void RegisterAllScenes() {
     RegisterScene_SplashScreen();
@@ -26,6 +31,11 @@ void RegisterAllScenes() {
     RegisterScene_GamePorridge();
     RegisterScene_GameNoodle();
     RegisterScene_GameRadna();
+    RegisterScene_GameTomYum();
+    RegisterScene_GamePadThai();
+    RegisterScene_GameFriedRice();
+    RegisterScene_GameBasil();
+    RegisterScene_GameSomtum();
 }
 
 const char* FirstSceneName() { return "SplashScreen"; }

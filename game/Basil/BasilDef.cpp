@@ -1,15 +1,52 @@
+#include "game/Basil/BasilDish.h"
+#include "game/Basil/BasilPan.h"
 #include "game/Gameplay/StallDef.h"
 
-// The pad krapao stall is not built yet: its recipe book and its lessons' stages.
 const StallDef& BasilDef() {
-    static const StallDef def = StallDef::Planned(7, "Basil", {0}, {
-        {"", 0, 0, "กะเพราหมูสับ", "Pad krapao Moo (with minced pork)", 0, {12, 0, 2, 3, 9, 1, 6}},
-        {"", 0, 0, "กะเพราไก่", "Pad krapao Kai (with chicken)", 0, {12, 0, 2, 3, 10, 1, 6}},
-        {"", 0, 0, "กะเพราเนื้อ", "Pad krapao Neua (with beef)", 0, {12, 0, 2, 3, 4, 1, 6}},
-        {"", 0, 0, "กะเพราหมููกรอบ", "Pad krapao Moo Grob (with crispy pork)", 1, {12, 0, 2, 3, 7, 1, 6}},
-        {"", 0, 0, "กะเพราไข่เยี่ยวม้า", "Pad krapao Kai Yeaw Ma (with century egg)", 1, {12, 0, 2, 3, 11, 1, 6}},
-        {"", 0, 0, "กะเพรากุ้ง", "Pad krapao Goong (with prawns)", 2, {12, 0, 2, 3, 8, 1, 6}},
-        {"", 0, 0, "กะเพราปลาหมึก", "Pad krapao Pla Muek (with squid)", 2, {12, 0, 2, 3, 5, 1, 6}},
-    });
+    static const StallDef def = [] {
+        StallDef d;
+        d.index = 7;
+        d.folder = "Basil";
+        d.comboTime = 10;
+        // A plated failed or lucky krapao; no code of the wok itself holds "Dish".
+        d.wildCode = BasilDish::MenuCode("Muor");
+        d.specialCode = BasilDish::MenuCode("Special");
+        d.lessonStages = {0};
+        const char* names[][2] = {
+            {"น้ำมัน", "oil"},   {"น้ำตาล", "sugar"},       {"กระเทียม", "garlic"}, {"พริก", "chilli"},
+            {"เนื้อ", "beef"},   {"ปลาหมึก", "squid"},      {"ใบกะเพรา", "holy basil"}, {"หมูกรอบ", "crispy pork"},
+            {"กุ้ง", "prawns"},  {"หมูสับ", "minced pork"}, {"ไก่", "chicken"},     {"ไข่เยี่ยวม้า", "century egg"},
+        };
+        const WokRules& pan = BasilPan::Table();
+        for (size_t i = 0; i < pan.ingredients.size(); ++i) d.ingredients.push_back({pan.ingredients[i], names[i][0], names[i][1]});
+        const int score[] = {50, 40, 40, 50, 40, 50, 50};
+        const int coin[] = {20, 10, 20, 20, 10, 20, 10};
+        // By menu index; the book lists them in its own order (bookOrder). Its picture 12 is the rice.
+        const MenuDef book[] = {
+            {"", 0, 0, "กะเพราปลาหมึก", "Pad krapao Pla Muek (with squid)", 2, {12, 0, 2, 3, 5, 1, 6}},
+            {"", 0, 0, "กะเพราเนื้อ", "Pad krapao Neua (with beef)", 0, {12, 0, 2, 3, 4, 1, 6}},
+            {"", 0, 0, "กะเพราหมููกรอบ", "Pad krapao Moo Grob (with crispy pork)", 1, {12, 0, 2, 3, 7, 1, 6}},
+            {"", 0, 0, "กะเพราไข่เยี่ยวม้า", "Pad krapao Kai Yeaw Ma (with century egg)", 1, {12, 0, 2, 3, 11, 1, 6}},
+            {"", 0, 0, "กะเพราไก่", "Pad krapao Kai (with chicken)", 0, {12, 0, 2, 3, 10, 1, 6}},
+            {"", 0, 0, "กะเพรากุ้ง", "Pad krapao Goong (with prawns)", 2, {12, 0, 2, 3, 8, 1, 6}},
+            {"", 0, 0, "กะเพราหมูสับ", "Pad krapao Moo (with minced pork)", 0, {12, 0, 2, 3, 9, 1, 6}},
+        };
+        for (size_t m = 0; m < pan.menus.size(); ++m) {
+            MenuDef menu = book[m];
+            menu.code = BasilDish::MenuCode(pan.menus[m]);
+            menu.score = score[m];
+            menu.coin = coin[m];
+            d.menus.push_back(menu);
+        }
+        d.bookOrder = {6, 4, 1, 2, 3, 5, 0};
+        // Every stage opens the rice source (side item 0).
+        d.stages = {
+            {{1, 4, 6}, {0, 1, 2, 3, 4, 6, 9, 10}, {}, {0}},
+            {{1, 2, 3, 4, 6}, {0, 1, 2, 3, 4, 6, 7, 9, 10, 11}, {2, 3}, {0}},
+            {{0, 1, 2, 3, 4, 5, 6}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, {0, 5}, {0}},
+            {{0, 1, 2, 3, 4, 5, 6}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, {}, {0}},
+        };
+        return d;
+    }();
     return def;
 }

@@ -90,7 +90,7 @@ std::string CookingVessel::Code() const {
         case VesselState::Fail:
             return failCode;
         default:
-            return ItemCode::Vessel(cookingItem, state);
+            return joinState ? cookingItem + std::string(StateName(state)) : ItemCode::Vessel(cookingItem, state);
     }
 }
 
@@ -152,7 +152,7 @@ void CookingVessel::Resume() {
             return;
         case VesselState::Raw:
             Clock(0);
-            if (selfTimer) selfTimer->stop = false;
+            if (selfTimer) selfTimer->stop = freezeHoldsAll && isFreeze;
             break;
         case VesselState::Done:
             Clock(1);

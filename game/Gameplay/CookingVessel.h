@@ -68,6 +68,10 @@ public:
     int burnedTime = 10;
     int frameStep = 34;  // raw frame = floor(progress in per cent / frameStep)
     bool isFreeze = false;
+    // A frozen vessel put back waits in every state, not only when done (the grill's slots).
+    bool freezeHoldsAll = false;
+    // The state written straight after the item, without a separator ("WingDone").
+    bool joinState = false;
 
     VesselState state = VesselState::Empty;
     std::string cookingItem;

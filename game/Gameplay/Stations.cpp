@@ -100,6 +100,16 @@ void BindEndlessSource(InteractListener* source) {
     source->onPlace = [](InteractListener* l) { l->ReturnSelf(); };
 }
 
+InteractListener* OpenPlate(eng::GameObject* plate, eng::SpriteRenderer* picture, const std::vector<eng::SpritePtr>& looks,
+                            bool open) {
+    if (!plate) return nullptr;
+    const size_t look = open ? 1 : 0;
+    if (picture && look < looks.size()) picture->sprite = looks[look];
+    if (open) return plate->GetComponent<InteractListener>();
+    if (auto* col = plate->GetComponent<eng::BoxCollider2D>()) col->SetEnabled(false);
+    return nullptr;
+}
+
 void PlateRow::Bind(InteractListener* plate) const {
     if (!plate) return;
     const PlateRow row = *this;

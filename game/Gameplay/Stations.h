@@ -50,6 +50,11 @@ struct IngredientShelf {
 // the source still holds it. Placed or refused, the item goes home.
 void BindEndlessSource(InteractListener* source);
 
+// A plate of a stage's row: its picture is looks[1] when the stage opens it, looks[0] when not, and
+// a closed plate takes no press. The open plate's listener, or nullptr.
+InteractListener* OpenPlate(eng::GameObject* plate, eng::SpriteRenderer* picture, const std::vector<eng::SpritePtr>& looks,
+                            bool open);
+
 // Plates that take a vessel's code: a plate whose code is `empty` takes a carried item whose
 // code `accepts` allows, with `prefix` before it ("Dish|"), and the carried item is placed
 // (emptied by its own handler). Taken plates lift; placed ones (served, binned) are empty again.

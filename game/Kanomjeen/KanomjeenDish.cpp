@@ -72,15 +72,9 @@ void KanomjeenDish::SetDish(int num) {
     dishListener.assign(static_cast<size_t>(std::max(num, 0)), nullptr);
     if (!dishGroup) return;
     for (int i = 0; i < dishCount && i < dishGroup->childCount(); ++i) {
-        eng::GameObject* plate = dishGroup->GetChild(i)->gameObject();
         eng::SpriteRenderer* pic = i < static_cast<int>(allDish.size()) ? allDish[static_cast<size_t>(i)] : nullptr;
-        const size_t look = i < num ? 1 : 0;
-        if (pic && look < dishSprite.size()) pic->sprite = dishSprite[look];
-        if (i >= num) {
-            if (auto* col = plate->GetComponent<eng::BoxCollider2D>()) col->SetEnabled(false);
-            continue;
-        }
-        InteractListener* l = plate->GetComponent<InteractListener>();
+        InteractListener* l = station::OpenPlate(dishGroup->GetChild(i)->gameObject(), pic, dishSprite, i < num);
+        if (i >= num) continue;
         dishListener[static_cast<size_t>(i)] = l;
         if (!l) continue;
         l->selfText = EmptyCode();

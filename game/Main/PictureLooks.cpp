@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "engine/core/resources.h"
 #include "game/Gameplay/StallDef.h"
@@ -532,6 +533,299 @@ void RadnaRows() {
     Put(base + "Background", Plain(Shape::Box, {0.9f, 0.86f, 0.74f, 1}));
     Put(base + "Pointer", Plain(Shape::None, kWhite));
 }
+
+// ---- wok stalls: tom yum, pad thai, fried rice, pad krapao (stalls 4 to 7) ----
+
+struct WokMenuLook {
+    Shape shape;
+    Color fill, accent;
+    std::vector<const char*> signs;
+};
+
+struct WokStallLooks {
+    int index;
+    const char* folder;
+    bool pot;
+    std::vector<const char*> ingredients;  // by ingredient index; the name stays written under it
+    std::vector<WokMenuLook> menus;        // by menu index
+    std::vector<int> book;                 // the book's entries as menu indices
+};
+
+const Color kSoup{0.95f, 0.45f, 0.18f, 1};
+const Color kCreamySoup{0.98f, 0.65f, 0.4f, 1};
+const Color kPadThai{0.93f, 0.62f, 0.35f, 1};
+const Color kPancake{0.96f, 0.8f, 0.45f, 1};
+const Color kFriedRice{0.96f, 0.85f, 0.55f, 1};
+const Color kKrapao{0.45f, 0.35f, 0.2f, 1};
+const Color kRice{0.99f, 0.99f, 0.97f, 1};
+
+const std::vector<WokStallLooks>& WokStalls() {
+    static const std::vector<WokStallLooks> all = {
+        {4, "TomYum", true,
+         {"\U0001F95B", "\U0001F34B", "\U0001F33F", "\U0001F96B", "\U0001F331", "\U0001F969", kChili, "\U0001F414",
+          "\U0001F344", kChili, "\U0001F41F", "\U0001F420", "\U0001F990", "\U0001F345", "\U0001F357", "\U0001F9AA",
+          "\U0001F991"},
+         {{Shape::Bowl, kCeramic, kSoup, {"\U0001F969"}}, {Shape::Bowl, kCeramic, kSoup, {"\U0001F414"}},
+          {Shape::Bowl, kCeramic, kSoup, {"\U0001F344"}}, {Shape::Bowl, kCeramic, kSoup, {"\U0001F41F"}},
+          {Shape::Bowl, kCeramic, kSoup, {"\U0001F420"}}, {Shape::Bowl, kCeramic, kCreamySoup, {"\U0001F990"}},
+          {Shape::Bowl, kCeramic, kSoup, {"\U0001F357"}}, {Shape::Bowl, kCeramic, kCreamySoup, {"\U0001F991", "\U0001F9AA"}}},
+         {0, 1, 2, 3, 4, 5, 6, 7}},
+        {5, "PadThai", false,
+         {"\U0001FAD7", "\U0001F96B", "\U0001F33E", kEgg, "\U0001F35C", "\U0001F35D", "\U0001F95F", "\U0001F9AA",
+          "\U0001F9AA", "\U0001F331", "\U0001F33F", "\U0001F990", "\U0001F95C", "\U0001F9C5", kEgg},
+         {{Shape::Coil, kPadThai, kPadThai, {"\U0001F990"}}, {Shape::Ellipse, {0.98f, 0.85f, 0.35f, 1}, {}, {kEgg}},
+          {Shape::Coil, {0.97f, 0.93f, 0.85f, 1}, kPadThai, {"\U0001F35D"}}, {Shape::Coil, kPadThai, kPadThai, {"\U0001F95F"}},
+          {Shape::Ellipse, kPancake, {}, {"\U0001F9AA"}}, {Shape::Ellipse, {0.9f, 0.7f, 0.35f, 1}, {}, {"\U0001F9AA", "\U0001F34B"}}},
+         {2, 0, 3, 1, 4, 5}},
+        {6, "FriedRice", false,
+         {"\U0001FAD7", "\U0001F376", "\U0001F35A", "\U0001F96B", kEgg, "\U0001F36C", "\U0001F9C4", "\U0001F9C5",
+          "\U0001F990", "\U0001F980", "\U0001F32D", "\U0001F953", "\U0001F357", "\U0001F345", "\U0001F356", kChili,
+          "\U0001F95C", "\U0001F955", "\U0001F32D", "\U0001F357", "\U0001F34D", "\U0001F347"},
+         {{Shape::Ellipse, kFriedRice, {}, {"\U0001F34D"}}, {Shape::Ellipse, {0.95f, 0.6f, 0.45f, 1}, {}, {"\U0001F357", "\U0001F32D"}},
+          {Shape::Ellipse, kFriedRice, {}, {"\U0001F356"}}, {Shape::Ellipse, kFriedRice, {}, {"\U0001F357"}},
+          {Shape::Ellipse, kFriedRice, {}, {"\U0001F953"}}, {Shape::Ellipse, kFriedRice, {}, {"\U0001F32D"}},
+          {Shape::Ellipse, kFriedRice, {}, {"\U0001F990"}}, {Shape::Ellipse, kFriedRice, {}, {"\U0001F980"}}},
+         {3, 4, 5, 6, 7, 2, 1, 0}},
+        {7, "Basil", false,
+         {"\U0001FAD7", "\U0001F36C", "\U0001F9C4", kChili, "\U0001F969", "\U0001F991", "\U0001F33F", "\U0001F953",
+          "\U0001F990", "\U0001F356", "\U0001F357", kEgg},
+         {{Shape::Plate, kRice, kKrapao, {"\U0001F991"}}, {Shape::Plate, kRice, kKrapao, {"\U0001F969"}},
+          {Shape::Plate, kRice, kKrapao, {"\U0001F953"}}, {Shape::Plate, kRice, kKrapao, {kEgg}},
+          {Shape::Plate, kRice, kKrapao, {"\U0001F357"}}, {Shape::Plate, kRice, kKrapao, {"\U0001F990"}},
+          {Shape::Plate, kRice, kKrapao, {"\U0001F356"}}},
+         {6, 4, 1, 2, 3, 5, 0}},
+    };
+    return all;
+}
+
+Look WokDishLook(const WokMenuLook& m) {
+    Look l = Plain(m.shape, m.fill, m.accent);
+    const float step = 0.3f;
+    float x = 0.5f - step * 0.5f * static_cast<float>(m.signs.size() - 1);
+    for (const char* sign : m.signs) {
+        l.glyphs.push_back({sign, x, m.shape == Shape::Bowl ? 0.3f : 0.5f, m.signs.size() > 1 ? 0.42f : 0.55f});
+        x += step;
+    }
+    return l;
+}
+
+void WokRows() {
+    for (const WokStallLooks& s : WokStalls()) {
+        const std::string f = std::string(s.folder) + "/";
+        const std::string recipe = "Recipe/" + std::to_string(s.index) + "/";
+        for (size_t i = 0; i < s.ingredients.size(); ++i) {
+            Look item = One(s.ingredients[i], 0.6f);
+            item.showLabel = true;
+            eng::Resources::SetLook(f + "Button/" + std::to_string(i), item, std::nullopt);
+            eng::Resources::SetLook(recipe + "ingredient/" + std::to_string(i), item, std::nullopt);
+            Put(f + "Inside/" + std::to_string(i), One(s.ingredients[i], 0.9f));
+        }
+        Put(f + "Button/locked", Glyphs({{kLock, 0.5f, 0.5f, 0.55f}}, Shape::Box, Color{0.45f, 0.45f, 0.48f, 1}));
+        const int menus = static_cast<int>(s.menus.size());
+        const Color burnt{0.2f, 0.15f, 0.12f, 1};
+        for (int m = 0; m < menus; ++m) {
+            const Look dish = WokDishLook(s.menus[static_cast<size_t>(m)]);
+            Put(f + "requestMenu/" + std::to_string(m), dish);
+            Put(f + "Menu/menu_" + std::to_string(m) + "_0", dish);
+            Put(f + "Menu/menu_" + std::to_string(m) + "_1", Glyphs({{"\U0001F525", 0.5f, 0.45f, 0.6f}}, s.menus[static_cast<size_t>(m)].shape, burnt));
+            Put(recipe + "food/" + std::to_string(m), WokDishLook(s.menus[static_cast<size_t>(s.book[static_cast<size_t>(m)])]));
+        }
+        const Shape served = s.menus[0].shape;
+        Put(f + "Menu/menu_" + std::to_string(menus) + "_0", Glyphs({{kCross, 0.5f, 0.45f, 0.5f}}, served, {0.6f, 0.55f, 0.45f, 1}));
+        Put(f + "Menu/menu_" + std::to_string(menus) + "_1", Glyphs({{"\U0001F525", 0.5f, 0.45f, 0.6f}}, served, burnt));
+        Put(f + "Menu/menu_" + std::to_string(menus + 1) + "_0", Glyphs({{kStar, 0.5f, 0.45f, 0.6f}}, served, {0.98f, 0.85f, 0.3f, 1}));
+        Put(f + "Menu/menu_" + std::to_string(menus + 1) + "_1", Glyphs({{"\U0001F525", 0.5f, 0.45f, 0.6f}}, served, burnt));
+        const std::string steam = "\u2668\uFE0F";
+        for (const char* family : {"", "sauce", "flour"})
+            for (int k = 0; k < 4; ++k) {
+                Look raw = Glyphs({}, s.pot ? Shape::Bowl : Shape::Ellipse, s.pot ? kCeramic : Color{0.35f, 0.35f, 0.38f, 1});
+                raw.accent = s.pot ? kSoup : Color::Clear();
+                for (int g = 0; g <= k; ++g) raw.glyphs.push_back({steam, 0.2f + 0.2f * static_cast<float>(g), 0.3f, 0.35f});
+                Put(f + "Raw/" + family + std::to_string(k), raw);
+            }
+        if (s.pot) Put(f + "Vessel", Plain(Shape::Bowl, {0.55f, 0.57f, 0.6f, 1}, {0.8f, 0.82f, 0.85f, 1}));
+        else Put(f + "Vessel", Plain(Shape::Ellipse, {0.25f, 0.25f, 0.28f, 1}));
+        Put(f + "Tool/rest", One(s.pot ? "\U0001F944" : "\U0001F373", 0.8f));
+        Put(f + "Tool/stir", Glyphs({{s.pot ? "\U0001F944" : "\U0001F373", 0.5f, 0.5f, 0.8f}, {"\U0001F4AB", 0.5f, 0.15f, 0.3f}}));
+        Put(f + "Plate/on", Plain(Shape::Plate, {0.98f, 0.98f, 0.97f, 1}));
+        Put(f + "Plate/off", Plain(Shape::Plate, {0.5f, 0.5f, 0.53f, 1}));
+        Put(f + "Clock/cook", One("\u23F2\uFE0F", 0.8f));
+        Put(f + "Clock/done", One("\U0001F525", 0.8f));
+        Put(f + "Clock/fillCook", Plain(Shape::Ellipse, {0.3f, 0.8f, 0.35f, 0.6f}));
+        Put(f + "Clock/fillDone", Plain(Shape::Ellipse, {0.95f, 0.35f, 0.2f, 0.6f}));
+        Put(f + "Bin/closed", One(kBin, 0.85f));
+        Put(f + "Bin/open", Glyphs({{kBin, 0.5f, 0.62f, 0.72f}, {kDown, 0.5f, 0.14f, 0.3f}}));
+        Put(f + "Cookie", One(kCookie));
+        Put(f + "Counter", Plain(Shape::Box, {0.55f, 0.38f, 0.24f, 1}));
+        Put(f + "Background", Plain(Shape::Box, {0.9f, 0.86f, 0.74f, 1}));
+        Put(f + "Pointer", Plain(Shape::None, kWhite));
+        if (s.index == 7) {
+            // A finished plate looks like the order it answers; the rice under it, and in the book.
+            for (int m = 0; m < menus; ++m) Put(f + "basilDish/" + std::to_string(m), WokDishLook(s.menus[static_cast<size_t>(m)]));
+            Put(f + "basilDish/" + std::to_string(menus), Glyphs({{kCross, 0.5f, 0.45f, 0.5f}}, Shape::Plate, kRice));
+            Put(f + "basilDish/" + std::to_string(menus + 1), Glyphs({{kStar, 0.5f, 0.45f, 0.6f}}, Shape::Plate, kRice));
+            const Look rice = One("\U0001F35A", 0.8f);
+            Put(f + "Dish/rice", Plain(Shape::Plate, kRice));
+            Look source = rice;
+            source.showLabel = true;
+            eng::Resources::SetLook(f + "Rice", source, std::nullopt);
+            eng::Resources::SetLook(recipe + "ingredient/" + std::to_string(s.ingredients.size()), source, std::nullopt);
+        }
+    }
+}
+
+// ---- som tum (stall 8) ----
+
+const Color kPapaya{0.62f, 0.8f, 0.35f, 1};
+const Color kFermented{0.55f, 0.42f, 0.25f, 1};
+const Color kClay{0.58f, 0.36f, 0.22f, 1};
+const Color kBamboo{0.86f, 0.74f, 0.45f, 1};
+const Color kRawMeat{0.98f, 0.78f, 0.76f, 1};
+const Color kCharcoal{0.22f, 0.2f, 0.2f, 1};
+
+// What sets each salad apart, by salad (menu) index; salads 4 to 9 are on the fermented-fish base.
+const char* const kSaladSign[] = {"\U0001F95C", "\U0001F95A", "\U0001F969", "\U0001F34E", "\U0001F990",
+                                  "\U0001F35C", "\U0001F952", "\U0001F331", "\U0001F980", "\U0001F991"};
+// The grilled items by tray position, then the sticky rice.
+const char* const kGrilled[] = {"\U0001F357", "\U0001F356", "\U0001F41F"};
+constexpr const char* kRiceBall = "\U0001F359";
+
+Look SomtumSalad(int s) {
+    Look l = Plain(Shape::Plate, kWhite, s < 4 ? kPapaya : kFermented);
+    l.glyphs.push_back({"\U0001F957", 0.38f, 0.5f, 0.62f});
+    l.glyphs.push_back({kSaladSign[s], 0.72f, 0.5f, 0.5f});
+    return l;
+}
+
+// By the mortar's ingredient index.
+Look SomtumIngredient(int i) {
+    switch (i) {
+        case 0: return Glyphs({{"\U0001F969", 0.5f, 0.5f, 0.8f}});
+        case 1: return Glyphs({{"\U0001F991", 0.36f, 0.5f, 0.65f}, {"\U0001F41A", 0.7f, 0.58f, 0.5f}});
+        case 2: return Glyphs({{"\U0001F990", 0.5f, 0.5f, 0.8f}});
+        case 3: return Glyphs({{"\U0001F95A", 0.5f, 0.5f, 0.75f}}, Shape::Ellipse, {0.95f, 0.7f, 0.3f, 1});
+        case 4: return Glyphs({{"\U0001F980", 0.5f, 0.5f, 0.8f}});
+        case 5: return Glyphs({{"\U0001F41F", 0.5f, 0.5f, 0.6f}}, Shape::Bowl, kCeramic);
+        case 6: return Glyphs({{kChili, 0.36f, 0.5f, 0.65f}, {"\U0001F9C4", 0.7f, 0.55f, 0.6f}});
+        case 7: return Glyphs({{"\U0001F34B", 0.34f, 0.55f, 0.6f}, {"\U0001F376", 0.7f, 0.45f, 0.65f}});
+        case 8: return Glyphs({{"\U0001F95C", 0.3f, 0.5f, 0.5f}, {"\U0001F990", 0.62f, 0.38f, 0.45f}, {"\U0001F9C2", 0.78f, 0.7f, 0.4f}});
+        case 9: return One(kCucumber, 0.8f);
+        case 10: return Glyphs({{kLeafyGreen, 0.34f, 0.5f, 0.7f}, {"\U0001F345", 0.72f, 0.55f, 0.55f}});
+        case 11: return Glyphs({{"\U0001F34E", 0.34f, 0.5f, 0.6f}, {"\U0001F34D", 0.7f, 0.5f, 0.65f}});
+        default: return Plain(Shape::Coil, kNoodleCream);
+    }
+}
+
+Look SomtumGrilled(int k, Color under, bool burnt) {
+    Look l = Glyphs({{kGrilled[k], 0.5f, 0.5f, 0.75f}}, Shape::Ellipse, under);
+    if (burnt) l.glyphs.push_back({"\U0001F4A8", 0.8f, 0.25f, 0.45f});
+    return l;
+}
+
+Look SomtumMenuLook(int m) {
+    if (m < 10) return SomtumSalad(m);
+    if (m < 13) {
+        Look l = Plain(Shape::Plate, kWhite);
+        l.glyphs.push_back({kGrilled[m - 10], 0.5f, 0.5f, 0.7f});
+        return l;
+    }
+    return Glyphs({{kRiceBall, 0.5f, 0.55f, 0.7f}}, Shape::Bowl, kBamboo);
+}
+
+void SomtumRows() {
+    constexpr int kIngredients = 13;
+    for (int i = 0; i < kIngredients; ++i) {
+        const Look button = SomtumIngredient(i);
+        // On the counter each button is a key, so that the pictures read as things to press.
+        Look onKey = button;
+        if (onKey.shape == Shape::None) {
+            onKey.shape = Shape::Box;
+            onKey.fill = {0.98f, 0.95f, 0.86f, 1};
+        }
+        Put("Somtum/Ingredient/" + std::to_string(i), onKey);
+        Put("Somtum/InMortar/" + std::to_string(i), button);
+        Put("Somtum/Ingredient/locked" + std::to_string(i),
+            Glyphs({{kLock, 0.5f, 0.5f, 0.55f}}, Shape::Box, Color{0.45f, 0.45f, 0.48f, 1}));
+    }
+    // The book's ingredient pictures: its own numbers, drawn as the mortar's buttons and the tray.
+    const int book[] = {6, 7, 10, 8, 5, 3, 0, 11, 2, 12, 9, 4, 1};
+    for (int n = 0; n < 13; ++n) Put("Recipe/8/ingredient/" + std::to_string(n), SomtumIngredient(book[n]));
+    for (int k = 0; k < 3; ++k) {
+        const std::string raw = "Somtum/Grill/" + std::to_string(k);
+        Put("Somtum/Tray/" + std::to_string(k), SomtumGrilled(k, kRawMeat, false));
+        Put(raw + "raw", SomtumGrilled(k, kRawMeat, false));
+        Put(raw + "done", SomtumGrilled(k, {0.93f, 0.66f, 0.3f, 1}, false));
+        Put(raw + "burnt", SomtumGrilled(k, kCharcoal, true));
+        Put("Recipe/8/ingredient/" + std::to_string(13 + k), SomtumGrilled(k, kRawMeat, false));
+    }
+    for (int m = 0; m < 14; ++m) {
+        Put("Somtum/requestMenu/" + std::to_string(m), SomtumMenuLook(m));
+        Put("Recipe/8/food/" + std::to_string(m), SomtumMenuLook(m));
+    }
+    Put("Somtum/Mortar/back", Plain(Shape::Bowl, kClay, {0.75f, 0.55f, 0.38f, 1}));
+    Put("Somtum/Mortar/front", Plain(Shape::None, kWhite));
+    Put("Somtum/Mortar/fail", Glyphs({{"\U0001F957", 0.45f, 0.55f, 0.7f}, {kCross, 0.78f, 0.3f, 0.4f}}, Shape::Plate, kWhite));
+    Put("Somtum/Mortar/special", Glyphs({{"\U0001F957", 0.45f, 0.55f, 0.7f}, {"\u2728", 0.78f, 0.3f, 0.45f}}, Shape::Plate, kWhite));
+    Put("Somtum/Pestle/rest", Plain(Shape::Box, {0.72f, 0.52f, 0.32f, 1}));
+    Put("Somtum/Pestle/pound", Plain(Shape::Box, {0.72f, 0.52f, 0.32f, 1}));
+    Put("Somtum/Stove/closed", Plain(Shape::Box, kCharcoal));
+    Put("Somtum/Stove/open", Glyphs({{"\U0001F525", 0.06f, 0.8f, 0.35f}, {"\U0001F525", 0.94f, 0.8f, 0.35f}}, Shape::Box, kCharcoal));
+    Put("Somtum/Steamer/pot", Glyphs({{"\u2668\uFE0F", 0.5f, 0.3f, 0.45f}, {kRiceBall, 0.5f, 0.7f, 0.4f}}, Shape::Bowl, kBamboo));
+    Put("Somtum/Steamer/place", Plain(Shape::Ellipse, {0.8f, 0.72f, 0.55f, 0.6f}));
+    Put("Somtum/Plate/on", Plain(Shape::Plate, {0.98f, 0.98f, 0.97f, 1}));
+    Put("Somtum/Plate/off", Plain(Shape::Plate, {0.5f, 0.5f, 0.53f, 1}));
+    Put("Somtum/Clock/cook", Plain(Shape::Ellipse, {1, 0.86f, 0.35f, 1}));
+    Put("Somtum/Clock/done", Plain(Shape::Ellipse, {0.97f, 0.5f, 0.25f, 1}));
+    Put("Somtum/Bin/closed", One(kBin, 0.85f));
+    Put("Somtum/Bin/open", Glyphs({{kBin, 0.5f, 0.62f, 0.72f}, {kDown, 0.5f, 0.14f, 0.3f}}));
+    Put("Somtum/Cookie", One(kCookie));
+    Put("Somtum/Counter", Plain(Shape::Box, {0.62f, 0.42f, 0.25f, 1}));
+    Put("Somtum/Background", Plain(Shape::Box, {0.93f, 0.84f, 0.68f, 1}));
+    Put("Somtum/Pointer", Plain(Shape::None, kWhite));
+}
+
+// ---- the player's cook: part pictures and the customisation icons ----
+
+const Color kSkinTones[] = {{0.98f, 0.84f, 0.7f, 1}, {0.93f, 0.74f, 0.56f, 1}, {0.8f, 0.6f, 0.42f, 1},
+                            {0.62f, 0.44f, 0.3f, 1}, {0.45f, 0.3f, 0.2f, 1}};
+const Color kHairTones[] = {{0.12f, 0.1f, 0.09f, 1}, {0.45f, 0.27f, 0.14f, 1}, {0.85f, 0.66f, 0.3f, 1},
+                            {0.7f, 0.2f, 0.16f, 1}};
+const Color kClothTones[] = {{0.95f, 0.95f, 0.95f, 1}, {0.25f, 0.45f, 0.8f, 1}, {0.85f, 0.3f, 0.3f, 1},
+                             {0.3f, 0.65f, 0.4f, 1}, {0.95f, 0.75f, 0.25f, 1}};
+const Color kApronTones[] = {{0.3f, 0.3f, 0.35f, 1}, {0.95f, 0.55f, 0.6f, 1}, {0.45f, 0.7f, 0.9f, 1},
+                             {0.6f, 0.45f, 0.3f, 1}, {0.55f, 0.8f, 0.45f, 1}};
+// Hair styles told apart by outline, all drawn in the chosen colour.
+const Shape kHairShapes[] = {Shape::Ellipse, Shape::Box, Shape::Coil, Shape::Bowl, Shape::Plate};
+
+// The part pictures carry no words: the colour is the choice. Counts are those of the models.
+void CharacterRows() {
+    for (const char* who : {"MC/Male", "MC/Female"}) {
+        const std::string parts = std::string(who) + "_UI/";
+        const std::string icon = std::string(who) + "/icon/";
+        for (int s = 0; s < 5; ++s)
+            for (int k = 0; k < 15; ++k)
+                Put(parts + "Skin/" + std::to_string(s) + "/" + std::to_string(k), Plain(Shape::Box, kSkinTones[s]));
+        for (int s = 0; s < 5; ++s)
+            for (int c = 0; c < 4; ++c)
+                for (int k = 0; k < 2; ++k)
+                    Put(parts + "Hair/" + std::to_string(s) + "/c" + std::to_string(c) + std::to_string(k),
+                        Plain(kHairShapes[s], kHairTones[c], kHairTones[c]));
+        for (int s = 0; s < 5; ++s)
+            for (int k = 0; k < 8; ++k)
+                Put(parts + "Cloth/" + std::to_string(s) + "/" + std::to_string(k), Plain(Shape::Box, kClothTones[s]));
+        for (int s = 0; s < 5; ++s) Put(parts + "Apron/" + std::to_string(s), Plain(Shape::Box, kApronTones[s]));
+        // Icons: hair style s in colour c at s + 5c, then skins, clothes and aprons.
+        int at = 0;
+        for (int c = 0; c < 4; ++c)
+            for (int s = 0; s < 5; ++s) Put(icon + std::to_string(at++), Plain(kHairShapes[s], kHairTones[c], kHairTones[c]));
+        for (int s = 0; s < 5; ++s) Put(icon + std::to_string(at++), Plain(Shape::Ellipse, kSkinTones[s]));
+        for (int s = 0; s < 5; ++s)
+            Put(icon + std::to_string(at++), Glyphs({{"\U0001F455", 0.5f, 0.5f, 0.7f}}, Shape::Box, kClothTones[s]));
+        for (int s = 0; s < 5; ++s) Put(icon + std::to_string(at++), Plain(Shape::Box, kApronTones[s]));
+    }
+    for (int c = 0; c < 4; ++c) Put("Customize/Color" + std::to_string(c), Plain(Shape::Ellipse, kHairTones[c]));
+}
+
 }  // namespace
 
 eng::PlaceholderLook KanomjeenMenuLook(int curry) {
@@ -546,6 +840,9 @@ void RegisterPictureLooks() {
     PorridgeRows();
     NoodleRows();
     RadnaRows();
+    WokRows();
+    SomtumRows();
+    CharacterRows();
 }
 
 eng::PlaceholderLook RadnaMenuLook(int menu) {

@@ -7,6 +7,7 @@
 #include "engine/core/resources.h"
 #include "engine/core/ui_graphic.h"
 #include "engine/core/ui_rect.h"
+#include "engine/core/world.h"
 #include "game/Gameplay/StallDef.h"
 #include "game/Main/GameData.h"
 #include "game/Main/GameSystem.h"
@@ -177,7 +178,9 @@ void StageDetail::EnterStage() {
     UtilityScript::SetCanvasActive(mainCanvas, false);
 
     const StallDef* def = StallDef::Get(stall);
-    const bool lesson = seen < lessons && seen <= curSel && curSel < lessons && (!def || def->HasLesson(curSel));
+    // A stall whose lesson scene is not built yet still lets its stages be played.
+    const bool lesson = seen < lessons && seen <= curSel && curSel < lessons && (!def || def->HasLesson(curSel)) &&
+                        eng::World::HasScene(targetStage + "_Tutorial");
     if (GameSystem::instance) GameSystem::instance->GotoScene(lesson ? targetStage + "_Tutorial" : targetStage);
 }
 

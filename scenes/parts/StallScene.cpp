@@ -206,7 +206,9 @@ void RegisterStallScenes(const StallDef& def, const StallLayout& layout, const S
     lessonparts::RegisterLessonResources();
     const StallDef* d = &def;
     eng::World::RegisterScene(def.PlayScene(), [d, layout, parts](eng::Scene&) { BuildStallScene(*d, layout, parts, false); });
-    eng::World::RegisterScene(def.LessonScene(), [d, layout, parts](eng::Scene&) { BuildStallScene(*d, layout, parts, true); });
+    // A stall whose lessons are not written yet has no lesson scene: its stages open the play scene.
+    if (parts.lesson)
+        eng::World::RegisterScene(def.LessonScene(), [d, layout, parts](eng::Scene&) { BuildStallScene(*d, layout, parts, true); });
 }
 
 }  // namespace stallscene

@@ -65,7 +65,7 @@ void RegisterStallResources(const StallDef& def);
 // Builds the stall scene into the scene being built.
 StallScene BuildStallScene(const StallDef& def, const StallLayout& layout, const StallParts& parts, bool lesson);
 
-// Registers the stall's play scene and lesson scene.
+// Registers the stall's play scene, and its lesson scene when it has a lesson.
 void RegisterStallScenes(const StallDef& def, const StallLayout& layout, const StallParts& parts);
 
 // Scene-building helpers the stall parts share.

@@ -63,6 +63,7 @@ const SceneCase kScenes[] = {
     {"GameKanomjeen_Tutorial", 2, {{}}},
     {"GameRadna", 2, {{}, {"StallHud/Display/PauseBtn"}}},
     {"GameRadna_Tutorial", 2, {{}}},
+    {"GameSomtum", 2, {{}, {"StallHud/Display/PauseBtn"}}},
 };
 
 // A tap as a person would do it; "@placeN" is the map's place N.

@@ -2,6 +2,7 @@
 // entering the stage or its lesson, and the replay from a stall's result panel.
 #include "tests/game/Main/HudFixture.h"
 
+#include "engine/core/world.h"
 #include "game/Main/GameData.h"
 #include "game/Utility/NumberFormat.h"
 
@@ -19,6 +20,10 @@ struct StageDetailTest : HudTest {
         ASSERT_NE(sd, nullptr);
     }
     // Binds the panel to a stall and shows a stage, as the selection scene does.
+    // The lesson rule only picks a lesson scene that exists.
+    static void EnsureScene(const std::string& name) {
+        if (!eng::World::HasScene(name)) eng::World::RegisterScene(name, [](eng::Scene&) {});
+    }
     void Open(const std::string& scene, int stall, int stage) {
         GlobalSettings::stageSel = stall;
         sd->Initial(scene, stall);
@@ -229,6 +234,7 @@ TEST_F(StageDetailTest, LessonOrPlaySceneByLessonsSeen) {
         {2, "GameRadna", 2, 4, false},     {2, "GameRadna", 4, 3, false},     {5, "GamePadThai", 0, 1, false},
         {5, "GamePadThai", 1, 1, false},   {5, "GamePadThai", 0, 0, true},    {5, "GamePadThai", 1, 2, true},
     };
+    for (const auto& c : cases) EnsureScene(std::string(c.scene) + "_Tutorial");
     for (const auto& c : cases) {
         // A fresh stall scene each time: a scene change that lands would take the panel away.
         Reopen();
@@ -283,7 +289,18 @@ TEST_F(StageDetailTest, ReplayFromTheResultPanelEntersTheSameStageWithNewBooster
     EXPECT_TRUE(Logged("Change scene: GameKanomjeen"));
 }
 
+TEST_F(StageDetailTest, AStallWithoutItsLessonSceneOpensThePlayScene) {
+    TakePanel();
+    pd->GetStageInfo(0).tutorialCount = 0;
+    Open("GameNoLessonYet", 0, 0);
+    mark = d.LogMark();
+    sd->EnterStage();
+    EXPECT_TRUE(Logged("Change scene: GameNoLessonYet"));
+    EXPECT_FALSE(Logged("Change scene: GameNoLessonYet_Tutorial"));
+}
+
 TEST_F(StageDetailTest, ReplayIntoAnUnseenLessonOpensTheLessonScene) {
+    EnsureScene("GameRadna_Tutorial");
     GlobalSettings::stageSel = 2;
     GlobalSettings::stageID = 1;
     GlobalSettings::curStage = "GameRadna";

@@ -1,0 +1,33 @@
+#include "game/Basil/BasilPan.h"
+
+#include <algorithm>
+
+const WokRules& BasilPan::Table() {
+    static const WokRules r = [] {
+        WokRules t;
+        t.ingredients = {"Oil", "Sugar", "Garlic", "Chilli", "Meat", "Squid",
+                         "Basil", "CrispyPork", "Shrimp", "MincePork", "Chicken", "CenturyEgg"};
+        t.menus = {"SquidBasil", "MeatBasil", "CrispyPorkBasil", "CenturyEggBasil",
+                   "ChilkenBasil", "ShrimpBasil", "MincePorkBasil"};
+        t.recipes = {{0, 1, 2, 3, 6, 5}, {0, 1, 2, 3, 6, 4}, {0, 1, 2, 3, 6, 7}, {0, 1, 2, 3, 6, 11},
+                     {0, 1, 2, 3, 6, 10}, {0, 1, 2, 3, 6, 8}, {0, 1, 2, 3, 6, 9}};
+        t.menuPath = "Basil/Menu/menu_";
+        t.frameStep = 34;
+        t.logMenuIndex = true;
+        t.minStir = 2;
+        t.stirNeeds = {"Oil", "Sugar", "Chilli", "Basil"};
+        return t;
+    }();
+    return r;
+}
+
+BasilPan::BasilPan() : WokVessel(Table()) {}
+
+int BasilPan::GetMenuID(const std::string& menuName) const {
+    const std::vector<std::string>& menus = Table().menus;
+    const int n = static_cast<int>(menus.size());
+    if (menuName == "Muor") return n;
+    if (menuName == "Special") return n + 1;
+    auto it = std::find(menus.begin(), menus.end(), menuName);
+    return it == menus.end() ? -1 : static_cast<int>(it - menus.begin());
+}

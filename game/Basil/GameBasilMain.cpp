@@ -1,0 +1,20 @@
+#include "game/Basil/GameBasilMain.h"
+
+#include "game/Basil/BasilDish.h"
+#include "game/Basil/BasilPan.h"
+#include "game/Omlet/OmletPickable.h"
+
+GameBasilMain::GameBasilMain() : WokStallMain(BasilDef()) {}
+
+void GameBasilMain::Awake() {
+    main = this;
+    StallController::Awake();
+}
+
+void GameBasilMain::OnDestroy() {
+    if (main == this) main.Reset();
+}
+
+WokDish* GameBasilMain::Plates() const { return basilDish; }
+WokVessel* GameBasilMain::Vessel() const { return basilPan; }
+OmletPickable* GameBasilMain::SideItems() const { return pickable; }

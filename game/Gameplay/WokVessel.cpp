@@ -1,0 +1,320 @@
+#include "game/Gameplay/WokVessel.h"
+
+#include <algorithm>
+
+#include "engine/core/input.h"
+#include "engine/core/log.h"
+#include "engine/core/resources.h"
+#include "engine/core/tween.h"
+#include "engine/core/world.h"
+#include "game/Gameplay/GameplayComponent.h"
+#include "game/Gameplay/InteractListener.h"
+#include "game/Gameplay/Stations.h"
+#include "game/Utility/SoundController.h"
+#include "game/Utility/TimehandlerUI.h"
+#include "game/Utility/UtilityScript.h"
+
+namespace {
+void PlaySfx(const std::string& key) {
+    if (SoundController::instance) SoundController::instance->PlaySfx(key);
+}
+}  // namespace
+
+WokVessel::WokVessel(WokRules rules) : rules_(std::move(rules)) {
+    emptyCode = rules_.emptyCode;
+    frameStep = rules_.frameStep;
+    cookSound = rules_.cookSound ? "Fry1" : "";
+    allMenu = rules_.menus;
+    allIngr = rules_.ingredients;
+    panMenuPath = rules_.menuPath;
+    baseCooktime.assign(allMenu.size(), 1);
+}
+
+void WokVessel::Start() {
+    CookingVessel::Start();
+    menuSprite.assign(3, nullptr);
+    eng::Ref<WokVessel> self(this);
+    onRawFrame = [self](int frame) {
+        WokVessel* v = self.get();
+        if (!v || !v->panDone) return;
+        const std::vector<eng::SpritePtr>& frames = v->RawFrames();
+        if (!frames.empty()) v->panDone->sprite = frames[static_cast<size_t>(std::clamp(frame, 0, static_cast<int>(frames.size()) - 1))];
+    };
+    onState = [self](VesselState s) {
+        WokVessel* v = self.get();
+        if (v && v->panDone) v->panDone->sprite = v->menuSprite[s == VesselState::Done ? 0 : 1];
+    };
+    doneName = [self](const std::string& item) {
+        WokVessel* v = self.get();
+        return v ? v->DoneName(item) : item;
+    };
+}
+
+void WokVessel::InitialData() {
+    menuNum = static_cast<int>(allMenu.size());
+    ingrNum = static_cast<int>(allIngr.size());
+    panAdd.assign(static_cast<size_t>(ingrNum), false);
+    allRecipe = RecipeMatcher(ingrNum, rules_.recipes);
+    ingrSprite.assign(static_cast<size_t>(ingrNum), nullptr);
+    ingrInPan.assign(static_cast<size_t>(ingrNum), nullptr);
+    for (int i = 0; i < ingrNum; ++i) {
+        if (ingredientGroup && i < ingredientGroup->childCount())
+            ingrSprite[static_cast<size_t>(i)] = ingredientGroup->GetChild(i)->gameObject()->GetComponent<eng::SpriteRenderer>();
+        if (insidePan && i < insidePan->childCount()) ingrInPan[static_cast<size_t>(i)] = insidePan->GetChild(i)->gameObject();
+    }
+}
+
+void WokVessel::InitIngredient(const std::vector<int>& unlockRef) {
+    InitialData();
+    selfListener = frypan;
+    eng::Ref<WokVessel> self(this);
+    station::IngredientShelf shelf;
+    shelf.Open(ingredientGroup, ingredientGroup, ingrLock, unlockRef, [this, self](InteractListener* button) {
+        const int i = button->transform().GetSiblingIndex();
+        if (i < 0 || i >= ingrNum) return;
+        const auto k = static_cast<size_t>(i);
+        if (ingrSprite[k] && k < ingrUnlock.size()) ingrSprite[k]->sprite = ingrUnlock[k];
+        button->selfText = allIngr[k];
+        button->onTap = [self](InteractListener* b) {
+            if (WokVessel* v = self.get()) v->AddIngredient(b);
+        };
+    });
+    if (!frypan) return;
+    station::BindDropTarget(frypan);
+    frypan->onTap = [self](InteractListener* l) {
+        if (WokVessel* v = self.get()) v->TapPan(l);
+    };
+    frypan->onMouseDown = [self](InteractListener* l) {
+        if (WokVessel* v = self.get()) v->PickPan(l);
+    };
+    frypan->onMouseUp = [self](InteractListener* l) {
+        if (WokVessel* v = self.get()) v->RefuseItem(l);
+    };
+    frypan->onPlace = [self](InteractListener* l) {
+        if (WokVessel* v = self.get()) v->CleanPan(l);
+    };
+}
+
+int WokVessel::IngredientIndex(const std::string& word) const {
+    auto it = std::find(allIngr.begin(), allIngr.end(), word);
+    return it == allIngr.end() ? -1 : static_cast<int>(it - allIngr.begin());
+}
+
+bool WokVessel::Has(const std::string& word) const {
+    const int i = IngredientIndex(word);
+    return i >= 0 && static_cast<size_t>(i) < panAdd.size() && panAdd[static_cast<size_t>(i)];
+}
+
+void WokVessel::AddIngredient(InteractListener* thisIngr) {
+    if (!thisIngr) return;
+    if (stir.Finished()) {
+        eng::Log("Tap finished, can't add");
+        return;
+    }
+    const std::string& text = thisIngr->selfText;
+    int i = IngredientIndex(text);
+    if (i < 0 || static_cast<size_t>(i) >= panAdd.size()) return;
+    i = AddIndex(i);
+    if (i < 0) return;
+    if (panAdd[static_cast<size_t>(i)]) {
+        eng::Log("Already add " + text + " to " + rules_.vesselName);
+        return;
+    }
+    panAdd[static_cast<size_t>(i)] = true;
+    StartCoroutine(AnimIngrediant(thisIngr->gameObject(), i));
+    if (rules_.logAdd) eng::Log("Add " + text + " into " + rules_.vesselName);
+    stir.Restart();
+    ++addCount;
+    PlaySfx("Choose");
+}
+
+bool WokVessel::CheckStirable() const {
+    if (rules_.logAddCount) eng::Log("addCount: " + std::to_string(addCount));
+    if (addCount < rules_.minStir) return false;
+    for (const std::string& w : rules_.stirNeeds)
+        if (!Has(w)) return false;
+    if (rules_.stirAnyOf.empty()) return true;
+    return std::any_of(rules_.stirAnyOf.begin(), rules_.stirAnyOf.end(), [this](const std::string& w) { return Has(w); });
+}
+
+void WokVessel::TapPan(InteractListener*) {
+    isTryPicking = false;
+    if (isBlockTap) {
+        eng::Log("Tap blocked");
+        return;
+    }
+    if (stir.Finished()) {
+        eng::Log("Already done");
+        return;
+    }
+    if (!CheckStirable()) {
+        eng::Log("Has nothing to tap!");
+        return;
+    }
+    eng::Log(rules_.tapLog);
+    mixCount = mixTime;
+    StartCoroutine(AnimPan());
+    PlaySfx("Mix");
+    if (stir.Tap() == TapCounter::Result::Completed) FifthTap();
+}
+
+int WokVessel::FindMenu() const {
+    if (addCount < 2) return -1;
+    return allRecipe.Find(panAdd);
+}
+
+void WokVessel::FifthTap() {
+    const int m = FindMenu();
+    thisCookTime = defaultTime;
+    std::string word;
+    int picture = 0;
+    if (m >= 0) {
+        word = allMenu[static_cast<size_t>(m)];
+        thisCookTime = static_cast<size_t>(m) < baseCooktime.size() ? baseCooktime[static_cast<size_t>(m)] : defaultTime;
+        picture = m;
+    } else {
+        const bool lucky = RecipeMatcher::LuckRoll(luckRate);
+        word = UnmatchedWord(lucky);
+        picture = lucky ? menuNum + 1 : menuNum;
+    }
+    for (int i = 0; i < ingrNum; ++i) ShowPicture(i, false);
+    cookingItem = word;  // the raw frames' family reads it
+    if (panDone) panDone->SetEnabled(true);
+    StartCook(thisCookTime, word);
+    StartCoroutine(SetMenuSprite(picture));
+}
+
+void WokVessel::ShowPicture(int index, bool on) {
+    if (index < 0 || index >= static_cast<int>(ingrInPan.size())) return;
+    if (eng::GameObject* pic = ingrInPan[static_cast<size_t>(index)]) pic->SetActive(on);
+}
+
+eng::Vec3 WokVessel::PointerPoint() const {
+    eng::Camera* cam = eng::Camera::main();
+    if (!cam) return {};
+    const eng::Ray ray = cam->ScreenPointToRay(eng::Input::mousePosition());
+    return ray.origin + ray.direction * 5.0f;
+}
+
+void WokVessel::PickPan(InteractListener*) {
+    GameplayComponent* gc = GameplayComponent::main.get();
+    if (isAnim) {
+        eng::Log("Has animating item!");
+        return;
+    }
+    if (!gc || !gc->CheckPickable() || addCount == 0) {
+        eng::Log("Has nothing to pick");
+        return;
+    }
+    startPickPos = PointerPoint();
+    isTryPicking = true;
+}
+
+void WokVessel::Update() {
+    if (isTryPicking) {
+        // A press that ended anywhere but on the vessel must not lift it later with no finger down.
+        if (eng::Input::touchCount() == 0) {
+            isTryPicking = false;
+        } else {
+            const eng::Vec3 p = PointerPoint();
+            GameplayComponent* gc = GameplayComponent::main.get();
+            if (frypan && gc && eng::Vec3::Distance(startPickPos, p) > kDragThreshold) {
+                isTryPicking = false;
+                isBlockTap = true;
+                frypan->transform().SetPosition(p);
+                frypan->transform().localScale = {0.7f, 0.7f, 0.7f};
+                gc->PickItem(frypan);
+                Pause();
+            }
+        }
+    }
+    if (mixCount > 0) {
+        mixCount -= eng::Time::deltaTime();
+        const bool stirring = mixCount > 0;
+        if (!stirring) mixCount = 0;
+        if (flipper.size() > 1) {
+            if (flipper[0]) flipper[0]->SetActive(!stirring);
+            if (flipper[1]) flipper[1]->SetActive(stirring);
+        }
+    }
+}
+
+void WokVessel::RefuseItem(InteractListener*) {
+    GameplayComponent* gc = GameplayComponent::main.get();
+    InteractListener* carried = gc ? gc->objPicking.get() : nullptr;
+    if (!carried) return;
+    if (carried != frypan) {
+        carried->MouseUpAction();
+        return;
+    }
+    gc->ReleaseItem(frypan);
+    frypan->transform().localScale = {1, 1, 1};
+    isTryPicking = false;
+    isBlockTap = false;
+    Resume();
+}
+
+void WokVessel::CleanPan(InteractListener*) {
+    addCount = 0;
+    for (int i = 0; i < ingrNum; ++i) ShowPicture(i, false);
+    std::fill(panAdd.begin(), panAdd.end(), false);
+    if (frypan) {
+        frypan->ReturnSelf();
+        frypan->transform().localScale = {1, 1, 1};
+    }
+    if (panDone) panDone->SetEnabled(false);
+    stir.Restart();
+    Clear();
+    isBlockTap = false;
+}
+
+void WokVessel::SetPickerActive(int index, bool isActive) {
+    station::IngredientShelf().SetActive(ingredientGroup, index, isActive);
+}
+
+void WokVessel::SetCookTime(float multiplier) {
+    for (int& t : baseCooktime) t = ScaledCookTime(t, multiplier);
+}
+
+eng::Routine WokVessel::AnimIngrediant(eng::GameObject* button, int index) {
+    const std::string key = button ? button->name : std::string();
+    if (rules_.animTestsKey && station::Running(animItems, key)) {
+        // Already pulsing: the picture still shows what is in the vessel.
+        ShowPicture(index, static_cast<size_t>(index) < panAdd.size() && panAdd[static_cast<size_t>(index)]);
+        co_await eng::WaitSeconds(0.5f);
+        co_return;
+    }
+    if (!rules_.animTestsKey) eng::Log("itemname: " + key);
+    animItems.push_back(key);
+    isAnim = true;
+    if (button) eng::TweenScaleTo(button, {1.05f, 1.05f, 1}, scaleSpeed);
+    co_await eng::WaitSeconds(scaleSpeed);
+    if (button) eng::TweenScaleTo(button, {1, 1, 1}, scaleSpeed);
+    // Emptied meanwhile: nothing to show.
+    if (static_cast<size_t>(index) < panAdd.size() && panAdd[static_cast<size_t>(index)] && state == VesselState::Empty) {
+        ShowPicture(index, true);
+        if (eng::GameObject* pic = ingrInPan[static_cast<size_t>(index)]) UtilityScript::TweenMoveFrom(pic, {0, 0.5f, 0}, scaleSpeed);
+    }
+    co_await eng::WaitSeconds(scaleSpeed);
+    auto it = std::find(animItems.begin(), animItems.end(), key);
+    if (it != animItems.end()) animItems.erase(it);
+    isAnim = false;
+    co_await eng::WaitSeconds(0.5f);
+}
+
+eng::Routine WokVessel::AnimPan() {
+    if (station::Running(animItems, rules_.shakeKey)) co_return;
+    isAnim = true;
+    co_await station::Shake(&animItems, frypan ? frypan->gameObject() : nullptr, rules_.shakeKey, scaleSpeed);
+    isAnim = false;
+}
+
+eng::Routine WokVessel::SetMenuSprite(int menuIndex) {
+    if (rules_.logMenuIndex) eng::Log("Call menuindex: " + std::to_string(menuIndex));
+    const std::string base = panMenuPath + std::to_string(menuIndex);
+    if (menuSprite.size() < 3) menuSprite.assign(3, nullptr);
+    menuSprite[0] = eng::Resources::LoadSprite(base + "_0");
+    co_await eng::EndOfFrame{};
+    menuSprite[1] = eng::Resources::LoadSprite(base + "_1");
+    co_await eng::EndOfFrame{};
+}

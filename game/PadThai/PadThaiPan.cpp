@@ -1,0 +1,52 @@
+#include "game/PadThai/PadThaiPan.h"
+
+#include "engine/core/log.h"
+
+const WokRules& PadThaiPan::Table() {
+    static const WokRules r = [] {
+        WokRules t;
+        t.ingredients = {"Oil",    "Sauce",      "Flour",   "Egg",        "Noodle",
+                         "Vermicelli", "Crispy", "Mussel",  "Oyster",     "BeanSprout",
+                         "Parsley", "FreshShrimp", "PadthaiIngre", "Scallion", "Egg2"};
+        t.menus = {"PadThaiFreshShrimp", "PadThaiEggWrap", "PadThaiVermicelli",
+                   "PadThaiCrispy",      "FriedMussel",    "FriedOyster"};
+        t.recipes = {{0, 1, 3, 4, 9, 11, 12}, {0, 1, 3, 4, 9, 12, 14}, {0, 1, 3, 5, 9, 12},
+                     {0, 1, 3, 6, 9, 12},     {0, 2, 3, 7, 9, 10, 13}, {0, 2, 3, 8, 9, 10, 13}};
+        t.menuPath = "PadThai/Menu/menu_";
+        t.frameStep = 34;
+        t.logAdd = true;
+        t.animTestsKey = false;
+        t.minStir = 2;
+        t.stirNeeds = {"Oil"};
+        t.stirAnyOf = {"Sauce", "Flour"};
+        return t;
+    }();
+    return r;
+}
+
+PadThaiPan::PadThaiPan() : WokVessel(Table()) {}
+
+int PadThaiPan::AddIndex(int index) {
+    const std::string& word = allIngr[static_cast<size_t>(index)];
+    if ((word == "Sauce" && Has("Flour")) || (word == "Flour" && Has("Sauce"))) {
+        eng::Log("Can't add sauce and flour together!");
+        return -1;
+    }
+    if (word == "Egg" && Has("Egg")) return IngredientIndex("Egg2");
+    return index;
+}
+
+std::string PadThaiPan::UnmatchedWord(bool lucky) const {
+    const std::string family = Has("Flour") ? "Fried" : "PadThai";
+    return family + (lucky ? "Special" : "Muor");
+}
+
+std::string PadThaiPan::DoneName(const std::string& item) const {
+    if (item.find("Muor") != std::string::npos) return "Muor";
+    if (item.find("Special") != std::string::npos) return "Special";
+    return item;
+}
+
+const std::vector<eng::SpritePtr>& PadThaiPan::RawFrames() const {
+    return cookingItem.starts_with("Fried") ? friedSetter : padThaiSetter;
+}

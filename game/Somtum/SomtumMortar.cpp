@@ -1,0 +1,297 @@
+#include "game/Somtum/SomtumMortar.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/input.h"
+#include "engine/core/log.h"
+#include "engine/core/tween.h"
+#include "engine/core/world.h"
+#include "game/Gameplay/GameplayComponent.h"
+#include "game/Gameplay/InteractListener.h"
+#include "game/Main/PlayerData.h"
+#include "game/Utility/SoundController.h"
+#include "game/Utility/UtilityScript.h"
+
+namespace {
+
+void PlaySfx(const std::string& key) {
+    if (SoundController::instance) SoundController::instance->PlaySfx(key);
+}
+
+// Bases of the salads, by ingredient index: A = chilli & garlic, fish sauce & lime, dried
+// shrimp mix, vegetables; B = fermented fish, chilli & garlic, fish sauce & lime, vegetables.
+std::vector<std::vector<int>> Recipes() {
+    const std::vector<int> a = {6, 7, 8, 10}, b = {5, 6, 7, 10};
+    const auto plus = [](std::vector<int> base, int i) {
+        base.push_back(i);
+        return base;
+    };
+    return {a, plus(a, 3), plus(a, 0), plus(a, 11), plus(b, 2), plus(b, 12), plus(b, 9), b, plus(b, 4), plus(b, 1)};
+}
+
+constexpr int kChilliGarlic = 6, kFishSauceLemon = 7, kVegetable = 10;
+constexpr float kPickThreshold = 0.5f;
+constexpr float kCarriedScale = 0.7f;
+
+}  // namespace
+
+const std::vector<std::string>& SomtumMortar::SaladCodes() {
+    static const std::vector<std::string> codes = {"TumThai",     "TumThaiEgg",     "TumPorkNeck", "TumFruit",
+                                                   "TumFreshShrimp", "TumSua",      "TumCucumber", "TumYardBean",
+                                                   "TumCrabPickled", "TumSeafood"};
+    return codes;
+}
+
+const std::vector<std::string>& SomtumMortar::IngredientCodes() {
+    static const std::vector<std::string> codes = {"PorkNeck",  "Seafood",     "FreshShrimp", "PickedEgg", "SaltyCrab",
+                                                   "PickledFish", "ChilliGarlic", "FishSauceLemon",
+                                                   "DryShrimpPeanutSugar", "Cucumber", "Vegetable", "Fruits",
+                                                   "RiceNoodle"};
+    return codes;
+}
+
+void SomtumMortar::Start() {
+    if (PlayerData::instance && PlayerData::instance->tempBooster.size() > 3 && PlayerData::instance->tempBooster[3])
+        luckRate = 15;
+}
+
+void SomtumMortar::InitialData() {
+    allMenu = SaladCodes();
+    menuNum = static_cast<int>(allMenu.size());
+    allIngr = IngredientCodes();
+    ingrNum = static_cast<int>(allIngr.size());
+    mortarAdd.assign(static_cast<size_t>(ingrNum), false);
+    allRecipe = RecipeMatcher(ingrNum, Recipes());
+    pounds.doneCount = doneCount;
+    ingrSprite.clear();
+    ingrInMortar.clear();
+    for (int i = 0; i < ingrNum; ++i) {
+        if (ingredientGroup && i < ingredientGroup->childCount())
+            ingrSprite.push_back(ingredientGroup->GetChild(i)->gameObject()->GetComponent<eng::SpriteRenderer>());
+        if (insideMorTar && i < insideMorTar->childCount())
+            ingrInMortar.push_back(insideMorTar->GetChild(i)->gameObject());
+    }
+}
+
+void SomtumMortar::InitIngredient(const std::vector<int>& openSlot) {
+    InitialData();
+    shelf.Open(ingredientGroup, ingredientGroup, ingrLock, openSlot, [this](InteractListener* l) {
+        const int i = static_cast<int>(std::find(shelf.listeners.begin(), shelf.listeners.end(), l) - shelf.listeners.begin());
+        if (i < ingrNum) l->selfText = allIngr[static_cast<size_t>(i)];
+        const auto k = static_cast<size_t>(i);
+        if (k < ingrSprite.size() && ingrSprite[k] && k < ingrUnlock.size()) ingrSprite[k]->sprite = ingrUnlock[k];
+        l->onTap = [this](InteractListener* b) { AddIngredient(b); };
+    });
+    if (!mortar) return;
+    mortar->onTap = [this](InteractListener* m) { TapMortar(m); };
+    station::BindDropTarget(mortar);
+    mortar->onMouseDown = [this](InteractListener* m) { PickMortar(m); };
+    mortar->onMouseUp = [this](InteractListener* m) { RefuseItem(m); };
+    mortar->onPlace = [this](InteractListener* m) { CleanMortar(m); };
+}
+
+void SomtumMortar::AddIngredient(InteractListener* thisIngr) {
+    if (!thisIngr) return;
+    if (tapCount >= doneCount) {
+        eng::Log("Tap finished, can't add");
+        return;
+    }
+    const auto it = std::find(allIngr.begin(), allIngr.end(), thisIngr->selfText);
+    if (it == allIngr.end()) return;
+    const auto i = static_cast<size_t>(it - allIngr.begin());
+    if (mortarAdd[i]) {
+        eng::Log("Already add " + thisIngr->selfText + " to mortar");
+        return;
+    }
+    mortarAdd[i] = true;
+    StartCoroutine(AnimIngrediant(thisIngr->gameObject(), i < ingrInMortar.size() ? ingrInMortar[i] : nullptr));
+    pounds.Restart();
+    tapCount = pounds.tapCount;
+    addCount += 1;
+    PlaySfx("Choose");
+}
+
+void SomtumMortar::EndAnim(const std::string& key) {
+    auto it = std::find(animItems.begin(), animItems.end(), key);
+    if (it != animItems.end()) animItems.erase(it);
+    // One flag for every animation: it stays up while any of them still runs.
+    isAnim = !animItems.empty();
+}
+
+eng::Routine SomtumMortar::AnimIngrediant(eng::GameObject* addIngr, eng::GameObject* mortarIngr) {
+    if (!addIngr) co_return;
+    const std::string key = addIngr->name;
+    if (station::Running(animItems, key)) {
+        // The button still bounces from an earlier add (the mortar was emptied meanwhile): the
+        // ingredient shows at once, or it would stay hidden in the mortar.
+        if (mortarIngr) mortarIngr->SetActive(true);
+        co_await eng::WaitSeconds(0.5f);
+        co_return;
+    }
+    isAnim = true;
+    animItems.push_back(key);
+    eng::TweenScaleTo(addIngr, {1.05f, 1.05f, 1}, scaleSpeed);
+    co_await eng::WaitSeconds(0.1f);
+    eng::TweenScaleTo(addIngr, {1, 1, 1}, scaleSpeed);
+    // Shown only while the ingredient is still in: a clean-up in the first 0.1 s emptied it.
+    if (mortarIngr && !mortarIngr->activeSelf()) {
+        const auto it = std::find(ingrInMortar.begin(), ingrInMortar.end(), mortarIngr);
+        const auto i = static_cast<size_t>(it - ingrInMortar.begin());
+        if (i < mortarAdd.size() && mortarAdd[i]) {
+            mortarIngr->SetActive(true);
+            UtilityScript::TweenMoveFrom(mortarIngr, {0, 0.5f, 0}, 0.1f);
+        }
+    }
+    co_await eng::WaitSeconds(0.1f);
+    EndAnim(key);
+    co_await eng::WaitSeconds(0.5f);
+}
+
+bool SomtumMortar::CheckPoundable() const {
+    const auto in = [this](int i) { return static_cast<size_t>(i) < mortarAdd.size() && mortarAdd[static_cast<size_t>(i)]; };
+    return addCount >= 3 && in(kChilliGarlic) && in(kFishSauceLemon) && in(kVegetable);
+}
+
+void SomtumMortar::TapMortar(InteractListener*) {
+    isTryPicking = false;
+    if (isBlockTap) {
+        eng::Log("Tap blocked");
+        return;
+    }
+    if (tapCount >= doneCount) {
+        eng::Log("Already done");
+        return;
+    }
+    if (!CheckPoundable()) {
+        eng::Log("Has nothing to tap!");
+        return;
+    }
+    poundCount = poundTime;
+    StartCoroutine(AnimMortar());
+    PlaySfx("Mix");
+    const TapCounter::Result r = pounds.Tap();
+    tapCount = pounds.tapCount;
+    if (r != TapCounter::Result::Completed) return;
+
+    const int s = FindMenu();
+    std::string code;
+    eng::SpritePtr look;
+    if (s >= 0) {
+        code = allMenu[static_cast<size_t>(s)];
+        look = static_cast<size_t>(s) < mortarMenu.size() ? mortarMenu[static_cast<size_t>(s)] : nullptr;
+    } else if (RecipeMatcher::LuckRoll(luckRate)) {
+        code = kSpecialCode;
+        look = mortarSpecial;
+    } else {
+        code = kFailCode;
+        look = mortarFail;
+    }
+    if (mortar) mortar->selfText = code;
+    for (eng::GameObject* pic : ingrInMortar)
+        if (pic) pic->SetActive(false);
+    if (mortarDone) {
+        mortarDone->sprite = look;
+        mortarDone->gameObject()->SetActive(true);
+    }
+}
+
+eng::Routine SomtumMortar::AnimMortar() {
+    if (station::Running(animItems, kEmptyCode)) co_return;
+    isAnim = true;
+    animItems.push_back(kEmptyCode);
+    if (mortar) eng::TweenShakeScale(mortar->gameObject(), {0.1f, 0.1f, 0.1f}, scaleSpeed);
+    co_await eng::WaitSeconds(0.1f);
+    EndAnim(kEmptyCode);
+}
+
+int SomtumMortar::FindMenu() const { return allRecipe.Find(mortarAdd, 4); }
+
+eng::Vec3 SomtumMortar::PointerPoint() {
+    eng::Camera* cam = eng::Camera::main();
+    if (!cam) return eng::Input::mousePosition();
+    return cam->ScreenPointToRay(eng::Input::mousePosition()).GetPoint(5);
+}
+
+void SomtumMortar::PickMortar(InteractListener*) {
+    if (isAnim) {
+        eng::Log("Has animating item!");
+        return;
+    }
+    GameplayComponent* gc = GameplayComponent::main.get();
+    if ((gc && !gc->CheckPickable()) || addCount == 0) {
+        eng::Log("Has nothing to pick");
+        return;
+    }
+    startPickPos = PointerPoint();
+    isTryPicking = true;
+}
+
+void SomtumMortar::Update() {
+    if (poundCount > 0) {
+        poundCount -= eng::Time::deltaTime();
+        if (pestle.size() > 1) {
+            if (pestle[0]) pestle[0]->SetActive(false);
+            if (pestle[1]) pestle[1]->SetActive(true);
+        }
+    }
+    if (poundCount <= 0) {
+        poundCount = 0;
+        if (pestle.size() > 1) {
+            if (pestle[0]) pestle[0]->SetActive(true);
+            if (pestle[1]) pestle[1]->SetActive(false);
+        }
+    }
+    if (!isTryPicking) return;
+    // A press let go off the mortar (no tap came) is over: nothing may lift it later.
+    if (!eng::Input::GetMouseButton(0)) {
+        isTryPicking = false;
+        return;
+    }
+    const eng::Vec3 p = PointerPoint();
+    const eng::Vec3 d = p - startPickPos;
+    if (std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z) <= kPickThreshold) return;
+    isTryPicking = false;
+    isBlockTap = true;
+    if (!mortar) return;
+    mortar->transform().SetPosition(p);
+    mortar->transform().localScale = {kCarriedScale, kCarriedScale, kCarriedScale};
+    if (mortarFront) mortarFront->SetActive(false);
+    if (GameplayComponent* gc = GameplayComponent::main.get()) gc->PickItem(mortar);
+}
+
+void SomtumMortar::RefuseItem(InteractListener*) {
+    GameplayComponent* gc = GameplayComponent::main.get();
+    InteractListener* carried = gc ? gc->objPicking.get() : nullptr;
+    if (!carried) return;
+    if (carried != mortar) {
+        carried->MouseUpAction();
+        return;
+    }
+    gc->ReleaseItem(mortar);
+    if (mortarFront) mortarFront->SetActive(true);
+    mortar->transform().localScale = {1, 1, 1};
+    isTryPicking = false;
+    isBlockTap = false;
+}
+
+void SomtumMortar::CleanMortar(InteractListener*) {
+    addCount = 0;
+    for (eng::GameObject* pic : ingrInMortar)
+        if (pic) pic->SetActive(false);
+    std::fill(mortarAdd.begin(), mortarAdd.end(), false);
+    if (mortarDone) mortarDone->gameObject()->SetActive(false);
+    pounds.Restart();
+    tapCount = pounds.tapCount;
+    if (mortar) {
+        mortar->ReturnSelf();
+        mortar->transform().localScale = {1, 1, 1};
+        mortar->selfText = kEmptyCode;
+    }
+    if (mortarFront) mortarFront->SetActive(true);
+    isBlockTap = false;
+}
+
+void SomtumMortar::SetIngreActive(const std::vector<int>& idList, bool isActive) {
+    for (int id : idList) shelf.SetActive(ingredientGroup, id, isActive);
+}

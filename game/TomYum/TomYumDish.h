@@ -1,0 +1,5 @@
+#pragma once
+#include "game/Gameplay/WokDish.h"
+
+// The stall's three single-item plates.
+class TomYumDish : public WokSingleDish {};

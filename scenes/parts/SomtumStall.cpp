@@ -1,0 +1,302 @@
+#include "scenes/parts/SomtumStall.h"
+
+#include <iterator>
+#include <string>
+
+#include "engine/core/input.h"
+#include "engine/core/particles.h"
+#include "engine/core/render.h"
+#include "engine/core/resources.h"
+#include "engine/core/ui.h"
+#include "engine/core/ui_graphic.h"
+#include "engine/core/ui_rect.h"
+#include "engine/core/world.h"
+#include "game/Gameplay/InteractListener.h"
+#include "game/Gameplay/StallDef.h"
+#include "game/Somtum/GameSomtumMain.h"
+#include "game/Somtum/GameSomtumObjSetter.h"
+#include "game/Somtum/SomtumDish.h"
+#include "game/Somtum/SomtumMortar.h"
+#include "game/Somtum/SomtumRice.h"
+#include "game/Somtum/SomtumStove.h"
+#include "game/Somtum/StoveSlot.h"
+#include "game/Utility/ClockHandler.h"
+#include "game/Utility/TimehandlerUI.h"
+#include "scenes/SceneKit.h"
+
+using eng::Vec2;
+using namespace stallscene;
+
+namespace somtumscene {
+
+Vec2 IngredientPos(int ingredient) {
+    const int row = ingredient / 7, col = ingredient % 7;
+    return {-9.0f + 1.02f * static_cast<float>(col), -3.55f - 1.05f * static_cast<float>(row)};
+}
+Vec2 PlatePos(int plate) { return {-3.0f + 1.75f * static_cast<float>(plate), -1.2f}; }
+Vec2 SlotPos(int slot) { return {-1.3f + 1.5f * static_cast<float>(slot), -3.0f}; }
+Vec2 TrayPos(int item) { return {-1.3f + 1.5f * static_cast<float>(item), -4.55f}; }
+Vec2 BasketPos(int place) { return {3.1f + 1.2f * static_cast<float>(place), -4.45f}; }
+
+}  // namespace somtumscene
+
+namespace {
+
+using namespace somtumscene;
+
+// The display is 720 units high over the camera's 10.8 world units.
+constexpr float kUiPerWorld = 720.0f / 10.8f;
+const Vec2 kIngredientSize{0.95f, 0.9f};
+const Vec2 kPlateSize{1.55f, 1.1f};
+const Vec2 kSlotSize{1.35f, 1.0f};
+// Food is drawn at one size wherever it lies, whatever picture it shows.
+const Vec2 kFoodSize{1.0f, 0.9f};
+
+const StallDef& Def() { return SomtumDef(); }
+int IngredientCount() { return static_cast<int>(Def().ingredients.size()); }
+std::string IngredientName(int i) {
+    const IngredientDef& d = Def().ingredients[static_cast<size_t>(i)];
+    return Shown(d.th, d.en);
+}
+std::string IngredientPicture(int i) { return "Somtum/Ingredient/" + std::to_string(i); }
+std::string LockedPicture(int i) { return "Somtum/Ingredient/locked" + std::to_string(i); }
+std::string InMortarPicture(int i) { return "Somtum/InMortar/" + std::to_string(i); }
+std::string TrayPicture(int k) { return "Somtum/Tray/" + std::to_string(k); }
+std::string RawPicture(int k) { return "Somtum/Grill/" + std::to_string(k) + "raw"; }
+std::string DonePicture(int k) { return "Somtum/Grill/" + std::to_string(k) + "done"; }
+std::string BurntPicture(int k) { return "Somtum/Grill/" + std::to_string(k) + "burnt"; }
+constexpr int kFirstGrillMenu = 10;
+constexpr int kStickyRiceMenu = 13;
+
+eng::SpritePtr Sprite(const std::string& path) { return eng::Resources::LoadSprite(path); }
+
+// A countdown badge on the clocks' canvas at a world point: the seconds left on a yellow badge
+// while cooking, on an orange one once done and counting down to burnt.
+ClockHandler* BuildClock(eng::Transform* canvas, const std::string& name, Vec2 at, TimehandlerUI* timer) {
+    auto* go = scenekit::Ui(name, canvas, at * kUiPerWorld, {52, 52});
+    auto* clock = go->AddComponent<ClockHandler>();
+    clock->selfImg = scenekit::AddImage(go, "Somtum/Clock/cook");
+    clock->iconStyle = {Sprite("Somtum/Clock/cook"), Sprite("Somtum/Clock/done")};
+    eng::Text* secs = scenekit::Label("Seconds", &go->transform(), "", {0, 0}, {52, 52}, 28);
+    secs->color = {0.1f, 0.05f, 0, 1};
+    timer->timetxt = secs;
+    timer->timeFormat = TimehandlerUI::TimeFormat::S;
+    timer->selfClock = clock;
+    go->SetActive(false);
+    return clock;
+}
+
+eng::ParticleSystem* BuildSmoke(eng::GameObject* on) {
+    auto* ps = on->AddComponent<eng::ParticleSystem>();
+    ps->playOnAwake = false;
+    ps->loop = true;
+    ps->startLifetimeMultiplier = 0.8f;
+    ps->startSpeed = {0.4f, 0.8f};
+    ps->startSize = {0.15f, 0.3f};
+    ps->startColor = {0.9f, 0.9f, 0.9f, 0.6f};
+    ps->Stop();
+    return ps;
+}
+
+SomtumMortar* BuildMortar(eng::Transform* play) {
+    auto* station = eng::GameObject::Create("MortarStation", play);
+    auto* mortar = station->AddComponent<SomtumMortar>();
+    auto* buttons = eng::GameObject::Create("Ingredients", &station->transform());
+    mortar->ingredientGroup = &buttons->transform();
+    for (int i = 0; i < IngredientCount(); ++i) {
+        const IngredientDef& d = Def().ingredients[static_cast<size_t>(i)];
+        auto* b = At(std::to_string(i) + "_" + d.code, mortar->ingredientGroup, IngredientPos(i));
+        Touchable(b, "", kIngredientSize);
+        Picture(b, LockedPicture(i));
+        mortar->ingrLock.push_back(Sprite(LockedPicture(i)));
+        mortar->ingrUnlock.push_back(Sprite(IngredientPicture(i)));
+    }
+
+    auto* body = At("Mortar", &station->transform(), kMortarPos);
+    mortar->mortar = Touchable(body, SomtumMortar::kEmptyCode, {1.9f, 1.5f});
+    mortar->mortar->selfSprite = Picture(body, "Somtum/Mortar/back", 0);
+    auto* inside = At("Inside", &body->transform(), kMortarPos, -0.01f);
+    mortar->insideMorTar = &inside->transform();
+    for (int i = 0; i < IngredientCount(); ++i) {
+        // Scattered over the bowl in three rows, so that what is in shows at a glance.
+        const float x = -0.6f + 0.3f * static_cast<float>(i % 5), y = 0.25f - 0.22f * static_cast<float>(i / 5);
+        auto* pic = At("In" + std::to_string(i), mortar->insideMorTar, kMortarPos + Vec2{x, y}, -0.01f);
+        Picture(pic, InMortarPicture(i), 1);
+        pic->SetActive(false);
+    }
+    auto* done = At("Done", &body->transform(), kMortarPos + Vec2{0, 0.1f}, -0.02f);
+    mortar->mortarDone = Picture(done, "", 2);
+    mortar->mortarDone->size = {1.3f, 1.1f};
+    done->SetActive(false);
+    mortar->mortarFront = At("Front", &body->transform(), kMortarPos + Vec2{0, -0.45f}, -0.03f);
+    Picture(mortar->mortarFront, "Somtum/Mortar/front", 3);
+    for (int s = 0; s < 10; ++s) mortar->mortarMenu.push_back(Sprite(Def().OrderPicture(s)));
+    mortar->mortarFail = Sprite("Somtum/Mortar/fail");
+    mortar->mortarSpecial = Sprite("Somtum/Mortar/special");
+
+    const Vec2 pestleAt = kMortarPos + Vec2{1.35f, 0.2f};
+    auto* rest = At("PestleRest", &station->transform(), pestleAt);
+    Picture(rest, "Somtum/Pestle/rest", 1);
+    auto* pound = At("PestlePound", &station->transform(), kMortarPos + Vec2{0.2f, 0.5f}, -0.05f);
+    Picture(pound, "Somtum/Pestle/pound", 4);
+    pound->SetActive(false);
+    mortar->pestle = {rest, pound};
+    return mortar;
+}
+
+SomtumStove* BuildGrill(eng::Transform* play, eng::Transform* clocks) {
+    auto* go = At("Grill", play, {SlotPos(1).x, SlotPos(1).y}, 0.02f);
+    auto* stove = go->AddComponent<SomtumStove>();
+    stove->selfSprite = Picture(go, "Somtum/Stove/closed", -1);
+    stove->openSprite = Sprite("Somtum/Stove/open");
+    auto* slots = eng::GameObject::Create("Slots", &go->transform());
+    stove->stoveGroup = &slots->transform();
+    for (int i = 0; i < kSlots; ++i) {
+        auto* s = At("Slot" + std::to_string(i), stove->stoveGroup, SlotPos(i));
+        auto* slot = s->AddComponent<StoveSlot>();
+        slot->selfListener = Touchable(s, "", kSlotSize);
+        slot->selfTimer = s->AddComponent<TimehandlerUI>();
+        slot->smoke = BuildSmoke(s);
+        auto* food = At("Food", &s->transform(), SlotPos(i), -0.01f);
+        slot->selfSprite = Picture(food, "", 1);
+        slot->selfSprite->size = kFoodSize;
+        slot->selfSprite->color = eng::Color::Clear();
+        slot->selfListener->selfSprite = slot->selfSprite;
+        BuildClock(clocks, "SlotClock" + std::to_string(i), SlotPos(i) + Vec2{0.5f, 0.42f}, slot->selfTimer);
+    }
+    auto* tray = eng::GameObject::Create("Tray", &go->transform());
+    stove->itemGroup = &tray->transform();
+    for (int k = 0; k < 3; ++k) {
+        auto* item = At(std::string("Tray_") + kTrayNames[k], stove->itemGroup, TrayPos(k));
+        Touchable(item, std::to_string(k), kSlotSize);
+        Picture(item, TrayPicture(k), 1);
+        stove->itemName.push_back(kTrayNames[k]);
+        stove->itemSprite.push_back(Sprite(RawPicture(k)));
+        stove->itemDoneSprite.push_back(Sprite(DonePicture(k)));
+        stove->itemBurntSprite.push_back(Sprite(BurntPicture(k)));
+    }
+    return stove;
+}
+
+SomtumRice* BuildSteamer(eng::Transform* play, eng::Transform* clocks) {
+    auto* go = eng::GameObject::Create("Steamer", play);
+    auto* rice = go->AddComponent<SomtumRice>();
+    auto* pot = At("Pot", &go->transform(), kPotPos);
+    rice->potListener = Touchable(pot, "Steamer", {1.7f, 1.4f});
+    Picture(pot, "Somtum/Steamer/pot", 0);
+    rice->cookTimer = pot->AddComponent<TimehandlerUI>();
+    rice->smoke = BuildSmoke(pot);
+    BuildClock(clocks, "SteamerClock", kPotPos + Vec2{1.0f, 0.5f}, rice->cookTimer);
+    for (int i = 0; i < rice->contCount; ++i) {
+        // The mat shows where a basket lands; the basket itself is clear until one is there.
+        Picture(At("Mat" + std::to_string(i), &go->transform(), BasketPos(i), 0.01f), "Somtum/Steamer/place", -1);
+        auto* place = At("Basket" + std::to_string(i), &go->transform(), BasketPos(i));
+        eng::SpriteRenderer* pic = Picture(place, Def().OrderPicture(kStickyRiceMenu), 1);
+        pic->size = kFoodSize;
+        pic->color = eng::Color::Clear();
+        rice->contPic.push_back(pic);
+        rice->contEnable.push_back(Sprite(Def().OrderPicture(kStickyRiceMenu)));
+    }
+    auto* carrier = At("Carrier", &go->transform(), kBasketsPos, -0.02f);
+    rice->contListener = Touchable(carrier, "StickyRice", {2.4f, 1.0f});
+    rice->contListener->selfSprite = Picture(carrier, Def().OrderPicture(kStickyRiceMenu), 2);
+    rice->contListener->selfSprite->size = kFoodSize;
+    rice->contListener->selfSprite->SetEnabled(false);
+    return rice;
+}
+
+SomtumDish* BuildPlates(eng::Transform* play) {
+    auto* go = eng::GameObject::Create("Plates", play);
+    auto* dishes = go->AddComponent<SomtumDish>();
+    auto* group = eng::GameObject::Create("DishGroup", &go->transform());
+    dishes->dishGroup = &group->transform();
+    dishes->dishSprite = {Sprite("Somtum/Plate/off"), Sprite("Somtum/Plate/on")};
+    for (int i = 0; i < kPlates; ++i) {
+        auto* plate = At("Plate" + std::to_string(i), dishes->dishGroup, PlatePos(i));
+        Picture(plate, "Somtum/Plate/on");
+        InteractListener* l = Touchable(plate, "Dish", kPlateSize);
+        auto* food = At("Food", &plate->transform(), PlatePos(i), -0.05f);
+        l->selfSprite = Picture(food, "", 1);
+        l->selfSprite->size = kFoodSize;
+        l->selfSprite->SetEnabled(false);
+    }
+    // A plate takes what is served from it: the ten salads, a failed or lucky one, the grilled
+    // items once done. A plated dish looks like the order it answers.
+    for (int s = 0; s < 10; ++s) {
+        dishes->listenItem.push_back(SomtumMortar::SaladCodes()[static_cast<size_t>(s)]);
+        dishes->foodSprite.push_back(Sprite(Def().OrderPicture(s)));
+    }
+    dishes->listenItem.push_back(SomtumMortar::kFailCode);
+    dishes->foodSprite.push_back(Sprite("Somtum/Mortar/fail"));
+    dishes->listenItem.push_back(SomtumMortar::kSpecialCode);
+    dishes->foodSprite.push_back(Sprite("Somtum/Mortar/special"));
+    for (int k = 0; k < 3; ++k) {
+        dishes->listenItem.push_back(std::string(kTrayNames[k]) + "Done");
+        dishes->foodSprite.push_back(Sprite(Def().OrderPicture(kFirstGrillMenu + k)));
+    }
+    return dishes;
+}
+
+void BuildStations(StallScene& s) {
+    auto* ctrl = static_cast<GameSomtumMain*>(s.ctrl);
+    auto* clocks = scenekit::NewCanvas("StationClocks", 1);
+    ctrl->somtumMortar = BuildMortar(s.play);
+    ctrl->somtumStove = BuildGrill(s.play, &clocks->transform());
+    ctrl->somtumRice = BuildSteamer(s.play, &clocks->transform());
+    ctrl->somtumDish = BuildPlates(s.play);
+    s.play->gameObject()->AddComponent<GameSomtumObjSetter>();
+}
+
+StallParts Parts() {
+    StallParts p;
+    p.controller = [](eng::GameObject* play) -> StallController* { return play->AddComponent<GameSomtumMain>(); };
+    p.stations = BuildStations;
+    p.resources = RegisterSomtumResources;
+    return p;
+}
+
+// The recipe book's ingredient pictures are its own numbers: the three shared ones, the two
+// bases' own, then each salad's extra and the grilled items. Each looks like the mortar's button.
+constexpr int kBookIngredients[] = {6, 7, 10, 8, 5, 3, 0, 11, 2, 12, 9, 4, 1};
+
+}  // namespace
+
+void RegisterSomtumResources() {
+    using Res = eng::Resources;
+    for (int i = 0; i < IngredientCount(); ++i) {
+        Res::AddSprite(IngredientPicture(i), 95, 90, IngredientName(i));
+        Res::AddSprite(LockedPicture(i), 95, 90, Shown("ล็อก", "locked"));
+        Res::AddSprite(InMortarPicture(i), 34, 24, IngredientName(i));
+    }
+    Res::AddSprite("Somtum/Mortar/back", 190, 150, Shown("ครก", "mortar"));
+    Res::AddSprite("Somtum/Mortar/front", 190, 50, " ");
+    Res::AddSprite("Somtum/Mortar/fail", 150, 100, Shown("ตำพัง", "failed salad"));
+    Res::AddSprite("Somtum/Mortar/special", 150, 100, Shown("ตำพิเศษ", "special salad"));
+    Res::AddSprite("Somtum/Pestle/rest", 40, 120, Shown("สาก", "pestle"));
+    Res::AddSprite("Somtum/Pestle/pound", 40, 120, Shown("สาก", "pestle"));
+    Res::AddSprite("Somtum/Stove/closed", 470, 130, Shown("เตาปิด", "grill (off)"));
+    Res::AddSprite("Somtum/Stove/open", 470, 130, " ");
+    const char* rawTh[] = {"ปีกไก่ดิบ", "ปีกบนดิบ", "ปลาดุกดิบ"};
+    const char* rawEn[] = {"raw wings", "raw drumettes", "raw catfish"};
+    const char* doneTh[] = {"ปีกไก่ย่างสุก", "ปีกบนย่างสุก", "ปลาดุกย่างสุก"};
+    const char* doneEn[] = {"grilled wings", "grilled drumettes", "grilled catfish"};
+    const char* burntTh[] = {"ปีกไก่ไหม้", "ปีกบนไหม้", "ปลาดุกไหม้"};
+    const char* burntEn[] = {"burnt wings", "burnt drumettes", "burnt catfish"};
+    for (int k = 0; k < 3; ++k) {
+        Res::AddSprite(TrayPicture(k), 135, 100, Shown(rawTh[k], rawEn[k]));
+        Res::AddSprite(RawPicture(k), 120, 85, Shown(rawTh[k], rawEn[k]));
+        Res::AddSprite(DonePicture(k), 120, 85, Shown(doneTh[k], doneEn[k]));
+        Res::AddSprite(BurntPicture(k), 120, 85, Shown(burntTh[k], burntEn[k]));
+        Res::AddSprite(Def().BookIngredientPicture(13 + k), 64, 64, Shown(rawTh[k], rawEn[k]));
+    }
+    Res::AddSprite("Somtum/Steamer/pot", 170, 140, Shown("หวดนึ่งข้าว", "rice steamer"));
+    Res::AddSprite("Somtum/Steamer/place", 110, 90, " ");
+    Res::AddSprite("Somtum/Plate/on", 155, 110, Shown("จาน", "plate"));
+    Res::AddSprite("Somtum/Plate/off", 155, 110, Shown("ยังใช้ไม่ได้", "closed"));
+    Res::AddSprite("Somtum/Clock/cook", 52, 52, " ");
+    Res::AddSprite("Somtum/Clock/done", 52, 52, " ");
+    for (int n = 0; n < static_cast<int>(std::size(kBookIngredients)); ++n)
+        Res::AddSprite(Def().BookIngredientPicture(n), 64, 64, IngredientName(kBookIngredients[n]));
+}
+
+void RegisterSomtumScenes() { RegisterStallScenes(Def(), kLayout, Parts()); }
