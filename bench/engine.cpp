@@ -32,7 +32,7 @@ static void BM_EngineFrame(benchmark::State& state) {
     World::RegisterScene("Bench", [](Scene&) {
         GameObject::Create("cam")->AddComponent<Camera>();
         for (int i = 0; i < 200; ++i) {
-            auto* g = GameObject::Create("o" + std::to_string(i));
+            auto* g = GameObject::Create(std::string("o").append(std::to_string(i)));
             g->transform().localPosition = {static_cast<float>(i % 20), static_cast<float>(i / 20), 0};
             g->AddComponent<SpriteRenderer>();
             g->AddComponent<BoxCollider2D>();
@@ -41,7 +41,7 @@ static void BM_EngineFrame(benchmark::State& state) {
     });
     d.LoadScene("Bench");
     for (int i = 0; i < 20; ++i) {
-        auto* t = d.Find("o" + std::to_string(i))->AddComponent<Ticker>();
+        auto* t = d.Find(std::string("o").append(std::to_string(i)))->AddComponent<Ticker>();
         t->StartCoroutine(t->Tick());
     }
     d.Frame();

@@ -22,7 +22,7 @@ public:
 void BuildObjects(int n, bool body) {
     GameObject::Create("cam")->AddComponent<Camera>();
     for (int i = 0; i < n; ++i) {
-        auto* g = GameObject::Create("o" + std::to_string(i));
+        auto* g = GameObject::Create(std::string("o").append(std::to_string(i)));
         g->transform().localPosition = {static_cast<float>(i % 200) * 2.0f, static_cast<float>(i / 200) * 2.0f, 0};
         g->AddComponent<SpriteRenderer>();
         g->AddComponent<BoxCollider2D>()->isTrigger = true;

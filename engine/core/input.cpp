@@ -135,6 +135,7 @@ namespace {
 // Live colliders in the order made; a gone one leaves a hole until the list is next read, so
 // that taking one out costs nothing and the order stays.
 bool gCollidersHoled = false;
+unsigned long long gColliderChanges = 0;  // goes up when one is made or goes
 std::vector<Collider2D*>& Colliders() {
     static std::vector<Collider2D*> c;
     return c;
@@ -142,17 +143,20 @@ std::vector<Collider2D*>& Colliders() {
 }  // namespace
 
 Collider2D::Collider2D() {
+    ++gColliderChanges;
     slot_ = Colliders().size();
     Colliders().push_back(this);
     Physics2D::Install();
 }
 // Copies made by Instantiate must take part in presses and contacts too.
 Collider2D::Collider2D(const Collider2D& o) : Component(o), isTrigger(o.isTrigger), offset(o.offset) {
+    ++gColliderChanges;
     slot_ = Colliders().size();
     Colliders().push_back(this);
     Physics2D::Install();
 }
 Collider2D::~Collider2D() {
+    ++gColliderChanges;
     auto& all = Colliders();
     if (slot_ < all.size() && all[slot_] == this) {
         all[slot_] = nullptr;
@@ -204,14 +208,36 @@ static Vec2 AbsScale(const Transform& t) {
     return {std::abs(s.x), std::abs(s.y)};
 }
 
-Rect BoxCollider2D::Bounds() const {
-    Vec3 p = transform().position();
-    Vec3 ls = transform().lossyScale();
+namespace {
+// World position and lossy scale in one climb, with the arithmetic of position() and lossyScale().
+void PositionAndScale(const Transform& t, Vec3& p, Vec3& s);
+inline void PositionAndScaleInline(const Transform& t, Vec3& p, Vec3& s) {
+    const Transform* parent = t.parent();
+    if (!parent) {
+        p = t.localPosition;
+        s = t.localScale;
+        return;
+    }
+    Vec3 pp, ps;
+    PositionAndScale(*parent, pp, ps);
+    const Vec3& lp = t.localPosition;
+    const Vec3& ls = t.localScale;
+    p = {pp.x + ps.x * lp.x, pp.y + ps.y * lp.y, pp.z + ps.z * lp.z};
+    s = {ps.x * ls.x, ps.y * ls.y, ps.z * ls.z};
+}
+void PositionAndScale(const Transform& t, Vec3& p, Vec3& s) { PositionAndScaleInline(t, p, s); }
+
+inline Rect BoxBounds(const BoxCollider2D& b) {
+    Vec3 p, ls;
+    PositionAndScaleInline(b.transform(), p, ls);
     Vec2 s{std::abs(ls.x), std::abs(ls.y)};
-    const float w = size.x * s.x, h = size.y * s.y;
-    const float cx = p.x + offset.x * ls.x, cy = p.y + offset.y * ls.y;
+    const float w = b.size.x * s.x, h = b.size.y * s.y;
+    const float cx = p.x + b.offset.x * ls.x, cy = p.y + b.offset.y * ls.y;
     return {cx - w * 0.5f, cy - h * 0.5f, w, h};
 }
+}  // namespace
+
+Rect BoxCollider2D::Bounds() const { return BoxBounds(*this); }
 bool BoxCollider2D::OverlapPoint(Vec2 w) const { return Bounds().Contains(w); }
 
 Vec2 CircleCollider2D::Center() const {
@@ -323,51 +349,111 @@ void PointerPhase() {
     }
 }
 
-bool HasBody(const Collider2D* c) { return c->hasBody(); }
+// Live colliders that can touch, with what the pairing reads of each, as of one shape of the
+// tree: being usable and having a body change only with it.
+struct ContactSet {
+    unsigned long long version = ~0ull;
+    unsigned long long colliders = ~0ull;
+    std::vector<Collider2D*> c;
+    std::vector<const GameObject*> go;
+    std::vector<unsigned char> kind;  // kPlainBox, kCircle or kOther
+    std::vector<unsigned char> body;
+    std::vector<size_t> bodies;  // indices of those with a body
+    // This frame's boxes and trigger flags, by the same index.
+    std::vector<Rect> bounds;
+    std::vector<unsigned char> trigger;
+};
+enum : unsigned char { kPlainBox, kCircle, kOther };
+constexpr size_t kAhead = 24;
 
 void ContactPhase() {
     auto& p = P();
     if (Rigidbody2D::Count() == 0 && p.contactRefs.empty()) return;
     // Kept between frames so a frame allocates nothing once they have grown.
-    struct Entry {
-        Collider2D* c;
-        const GameObject* go;
-        Rect bounds;  // boxes only
-        bool trigger, body, circle;
-    };
-    static std::vector<Entry> usable;
+    static ContactSet set;
     static std::vector<std::pair<Collider2D*, Collider2D*>> found;
-    usable.clear();
     found.clear();
-    bool anyBody = false;
-    for (auto* c : Collider2D::All())
-        if (c->usable()) {
-            const bool body = HasBody(c);
-            anyBody = anyBody || body;
-            usable.push_back({c, c->gameObject(), {}, c->isTrigger, body, GameObject::Is<CircleCollider2D>(c)});
-        }
-    if (anyBody)
-        for (auto& e : usable)
-            if (!e.circle) e.bounds = e.c->Bounds();
-    for (size_t i = 0; anyBody && i < usable.size(); ++i) {
-        const Entry& ea = usable[i];
-        if (!ea.body) continue;
-        for (size_t j = 0; j < usable.size(); ++j) {
-            if (i == j) continue;
-            const Entry& eb = usable[j];
-            if (ea.go == eb.go) continue;
-            if (!ea.trigger && !eb.trigger) continue;
-            if (eb.body && j < i) continue;  // pair already seen from the other side
-            if (!ea.circle && !eb.circle) {
-                const Rect& ra = ea.bounds;
-                const Rect& rb = eb.bounds;
-                if (!(ra.x <= rb.x + rb.w && rb.x <= ra.x + ra.w && ra.y <= rb.y + rb.h && rb.y <= ra.y + ra.h)) continue;
-            } else if (!ea.c->Overlaps(*eb.c)) {
+    const auto& all = Collider2D::All();
+    if (set.version != detail::structureVersion || set.colliders != gColliderChanges) {
+        set.c.clear();
+        set.go.clear();
+        set.kind.clear();
+        set.body.clear();
+        set.bodies.clear();
+        static const int plainBox = detail::TypeIndexOf(typeid(BoxCollider2D));
+        for (auto* c : all)
+            if (c->usable()) {
+                if (c->hasBody()) set.bodies.push_back(set.c.size());
+                set.body.push_back(c->hasBody());
+                set.c.push_back(c);
+                set.go.push_back(c->gameObject());
+                set.kind.push_back(c->typeIndex() == plainBox             ? kPlainBox
+                                   : GameObject::Is<CircleCollider2D>(c) ? kCircle
+                                                                         : kOther);
+            }
+        set.version = detail::structureVersion;
+        set.colliders = gColliderChanges;
+    }
+    const size_t n = set.c.size();
+    auto boundsOf = [&](size_t i) {
+        return set.kind[i] == kPlainBox ? BoxBounds(*static_cast<const BoxCollider2D*>(set.c[i])) : set.c[i]->Bounds();
+    };
+    auto overlap = [](const Rect& ra, const Rect& rb) {
+        return ra.x <= rb.x + rb.w && rb.x <= ra.x + ra.w && ra.y <= rb.y + rb.h && rb.y <= ra.y + ra.h;
+    };
+    // The colliders lie all over the heap: the loops ask for those a few places on early.
+    auto prefetch = [&](size_t i) {
+        if (i + kAhead >= n) return;
+        __builtin_prefetch(set.c[i + kAhead]);
+        __builtin_prefetch(&set.go[i + kAhead]->transform().localPosition);
+    };
+    if (set.bodies.size() == 1) {
+        // The usual case: every other collider's box is needed once, so none is kept.
+        const size_t i = set.bodies.front();
+        Collider2D* a = set.c[i];
+        const bool circleA = set.kind[i] == kCircle;
+        const bool triggerA = a->isTrigger;
+        const GameObject* goA = set.go[i];
+        const Rect ra = circleA ? Rect{} : boundsOf(i);
+        for (size_t j = 0; j < n; ++j) {
+            prefetch(j);
+            if (i == j || set.go[j] == goA) continue;
+            Collider2D* b = set.c[j];
+            if (!triggerA && !b->isTrigger) continue;
+            if (!circleA && set.kind[j] != kCircle) {
+                if (!overlap(ra, boundsOf(j))) continue;
+            } else if (!a->Overlaps(*b)) {
                 continue;
             }
-            Collider2D* a = ea.c;
-            Collider2D* b = eb.c;
             found.push_back(a < b ? std::pair{a, b} : std::pair{b, a});
+        }
+    } else if (!set.bodies.empty()) {
+        set.bounds.resize(n);
+        set.trigger.resize(n);
+        for (size_t i = 0; i < n; ++i) {
+            prefetch(i);
+            set.trigger[i] = set.c[i]->isTrigger;
+            if (set.kind[i] != kCircle) set.bounds[i] = boundsOf(i);
+        }
+        for (size_t i : set.bodies) {
+            const bool circleA = set.kind[i] == kCircle;
+            const bool triggerA = set.trigger[i];
+            const GameObject* goA = set.go[i];
+            const Rect ra = set.bounds[i];
+            for (size_t j = 0; j < n; ++j) {
+                if (i == j) continue;
+                if (set.go[j] == goA) continue;
+                if (!triggerA && !set.trigger[j]) continue;
+                if (set.body[j] && j < i) continue;  // pair already seen from the other side
+                if (!circleA && set.kind[j] != kCircle) {
+                    if (!overlap(ra, set.bounds[j])) continue;
+                } else if (!set.c[i]->Overlaps(*set.c[j])) {
+                    continue;
+                }
+                Collider2D* a = set.c[i];
+                Collider2D* b = set.c[j];
+                found.push_back(a < b ? std::pair{a, b} : std::pair{b, a});
+            }
         }
     }
     std::sort(found.begin(), found.end());

@@ -238,6 +238,7 @@ void Component::Update() {
     const auto i = static_cast<size_t>(typeIndex_);
     if (typeIndex_ < 0) return;
     if (i >= detail::noUpdate.size()) detail::noUpdate.resize(i + 1, 0);
+    if (!detail::noUpdate[i]) ++detail::noUpdateLearnt;
     detail::noUpdate[i] = 1;
 }
 

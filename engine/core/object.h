@@ -149,6 +149,7 @@ namespace detail {
 inline unsigned long long structureVersion = 0;
 // Per component class number: 1 once its Update turned out to be the empty one of Component.
 inline std::vector<signed char> noUpdate;
+inline unsigned long long noUpdateLearnt = 0;  // goes up with each class found to have none
 }  // namespace detail
 
 class GameObject : public std::enable_shared_from_this<GameObject> {

@@ -46,7 +46,13 @@ float SafeDiv(float a, float b) { return b == 0 ? 0 : a / b; }
 
 void Canvas::Awake() { RectOf(gameObject()); }
 
-bool Canvas::isRootCanvas() const { return gameObject() && RootCanvasOf(gameObject()) == this; }
+bool Canvas::isRootCanvas() const {
+    if (rootVersion_ != detail::structureVersion) {
+        root_ = gameObject() && RootCanvasOf(gameObject()) == this;
+        rootVersion_ = detail::structureVersion;
+    }
+    return root_;
+}
 
 float Canvas::scaleFactor() const {
     if (Screen::width() == scaleW_ && Screen::height() == scaleH_ && referenceResolution == scaleRef_ &&
@@ -125,19 +131,36 @@ Canvas* RectTransform::canvas() const {
     return gameObject() ? const_cast<Canvas*>(RootCanvasOf(gameObject())) : nullptr;
 }
 
+// Worked out again only after the tree changed shape; adding the rect a parent canvas lacks
+// changes it once more, so the version is taken after.
+void RectTransform::Link() const {
+    if (linkVersion_ == detail::structureVersion) return;
+    rootHere_ = CanvasRootOn(gameObject());
+    parentRect_ = nullptr;
+    if (GameObject* p = ParentObject(gameObject())) {
+        if (auto* rt = p->GetComponent<RectTransform>()) parentRect_ = rt;
+        // A canvas built in this frame may not have woken yet to add its own.
+        else if (CanvasRootOn(p)) parentRect_ = RectOf(p);
+    }
+    if (linkVersion_ == detail::structureVersion) return;  // worked out inside RectOf already
+    linkVersion_ = detail::structureVersion;
+}
+
+const Canvas* RectTransform::rootHere() const {
+    Link();
+    return rootHere_;
+}
+
 RectTransform* RectTransform::parentRect() const {
-    GameObject* p = gameObject() ? ParentObject(gameObject()) : nullptr;
-    if (!p) return nullptr;
-    if (auto* rt = p->GetComponent<RectTransform>()) return rt;
-    // A canvas built in this frame may not have woken yet to add its own.
-    if (CanvasRootOn(p)) return RectOf(p);
-    return nullptr;
+    if (!gameObject()) return nullptr;
+    Link();
+    return parentRect_;
 }
 
 Vec2 RectTransform::size() const {
     if (!gameObject()) return sizeDelta;
-    if (const Canvas* c = CanvasRootOn(gameObject())) return c->size();
-    const RectTransform* p = parentRect();
+    if (const Canvas* c = rootHere()) return c->size();
+    const RectTransform* p = parentRect_;
     const Vec2 ps = p ? p->size() : Vec2{0, 0};
     return {ps.x * (anchorMax.x - anchorMin.x) + sizeDelta.x, ps.y * (anchorMax.y - anchorMin.y) + sizeDelta.y};
 }
@@ -148,7 +171,7 @@ Rect RectTransform::rect() const {
 }
 
 void RectTransform::SyncSelf(Vec2 ps, Vec2 pp) const {
-    if (const Canvas* c = CanvasRootOn(gameObject())) {
+    if (const Canvas* c = rootHere()) {
         c->PlaceTransform();
         return;
     }
@@ -169,17 +192,20 @@ void RectTransform::SyncAgainst(Vec2 ps, Vec2 pp) const {
 }
 
 void RectTransform::Sync() const {
-    if (!gameObject()) return;
-    std::vector<const RectTransform*> chain;
-    for (const RectTransform* r = this; r; r = r->parentRect()) {
-        chain.push_back(r);
-        if (CanvasRootOn(r->gameObject())) break;
+    if (gameObject()) SyncChain();
+}
+
+// From the top down: the root canvas or the topmost rect first. Gives the rect's size, so each
+// one above is sized once.
+Vec2 RectTransform::SyncChain() const {
+    if (const Canvas* c = rootHere()) {
+        SyncSelf({0, 0}, {0, 0});
+        return c->size();
     }
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-        const RectTransform* p = (*it)->parentRect();
-        if (CanvasRootOn((*it)->gameObject())) p = nullptr;
-        (*it)->SyncSelf(p ? p->size() : Vec2{0, 0}, p ? p->pivot : Vec2{0, 0});
-    }
+    const RectTransform* p = parentRect_;
+    const Vec2 ps = p ? p->SyncChain() : Vec2{0, 0};
+    SyncAgainst(ps, p ? p->pivot : Vec2{0, 0});
+    return SizeIn(ps);
 }
 
 Rect RectTransform::screenRect() const {

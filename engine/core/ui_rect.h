@@ -80,8 +80,15 @@ private:
         return {parentSize.x * (anchorMax.x - anchorMin.x) + sizeDelta.x, parentSize.y * (anchorMax.y - anchorMin.y) + sizeDelta.y};
     }
     Rect ScreenRectNow() const;  // with the transforms as they stand
+    Vec2 SyncChain() const;
+    // Its root canvas (when this object is one) and parent rect, as of one shape of the tree.
+    const Canvas* rootHere() const;
+    void Link() const;
     mutable Vec2 lastAnchored_;
     mutable Vec2 lastLocal_;
+    mutable unsigned long long linkVersion_ = ~0ull;
+    mutable const Canvas* rootHere_ = nullptr;
+    mutable RectTransform* parentRect_ = nullptr;
 };
 
 class Canvas : public Cloneable<Canvas, UiBehaviour> {
@@ -99,6 +106,8 @@ public:
     void PlaceTransform() const;
 
 private:
+    mutable unsigned long long rootVersion_ = ~0ull;  // isRootCanvas as of this shape of the tree
+    mutable bool root_ = false;
     // The last scale factor and what it was worked out from.
     mutable int scaleW_ = -1, scaleH_ = -1;
     mutable Vec2 scaleRef_;

@@ -43,6 +43,13 @@ struct World::Impl {
     std::vector<Component*> live_;
     std::vector<int> liveType_;         // the class number of each of live_, read without touching it
     std::vector<Component*> unstarted_;  // of live_, those not started yet, in the same order
+    // Of live_, those whose Update runs, with their places in live_, as of one shape of the tree
+    // and one set of started components.
+    std::vector<Component*> updating_;
+    std::vector<size_t> updatingSlot_;
+    unsigned long long updatingVersion_ = ~0ull;
+    unsigned long long updatingLearnt_ = ~0ull;
+    size_t updatingLive_ = 0;
     bool liveDirty_ = false;
     bool inFrame_ = false;
     std::string pendingScene_;
@@ -66,9 +73,12 @@ struct World::Impl {
 
     void ActivateScene(const std::string& name);
     void DestroyNow(GameObject* go, bool detach = true);
+    void CollectDying(GameObject& g);
+    std::vector<Component*> dying_;
     void DestroyComponentNow(Component* c);
     void RunHooks(Phase p);
     void RunStartAndUpdate();
+    static bool Updates(const Component* c);
     void RunInvokes();
     void RunDeferred();
     void RunDestroys();
@@ -287,16 +297,21 @@ void World::Impl::DestroyComponentNow(Component* c) {
     }
 }
 
+void World::Impl::CollectDying(GameObject& g) {
+    g.destroyed_ = true;
+    for (auto& c : g.components_) dying_.push_back(c.get());
+    const auto& kids = g.transform_.children_;
+    for (size_t i = 0; i < kids.size(); ++i) CollectDying(*kids[i]);
+}
+
 void World::Impl::DestroyNow(GameObject* go, bool detach) {
     auto keep = go->shared_from_this();
-    go->destroyed_ = true;
-    std::vector<Component*> comps;
-    go->Walk(true, [&](const GameObject& g) {
-        const_cast<GameObject&>(g).destroyed_ = true;
-        for (auto& c : g.components_) comps.push_back(c.get());
-        return true;
-    });
-    for (Component* c : comps) DestroyComponentNow(c);
+    // One list for every call: a handler that destroys more adds to its end and takes its own
+    // part off again.
+    const size_t from = dying_.size();
+    CollectDying(*go);
+    for (size_t i = from; i < dying_.size(); ++i) DestroyComponentNow(dying_[i]);
+    dying_.resize(from);
     if (!detach) return;
     // Detach from the parent or the scene; the last owner lets go here.
     auto& list = go->transform_.parent_ ? go->transform_.parent_->children_ : go->scene_->roots_;
@@ -317,24 +332,55 @@ void World::Impl::RunHooks(Phase p) {
     for (size_t i = 0; i < list.size(); ++i) list[i].fn();
 }
 
+bool World::Impl::Updates(const Component* c) {
+    return c && c->started_ && !c->destroyed_ && !c->go_->destroyed_ && c->isActiveAndEnabled();
+}
+
 void World::Impl::RunStartAndUpdate() {
     const size_t n = live_.size();
     const size_t waiting = unstarted_.size();
+    bool startedAny = false;
     for (size_t i = 0; i < waiting; ++i) {
         Component* c = unstarted_[i];
         if (c && !c->started_ && c->awoken_ && !c->destroyed_ && !c->go_->destroyed_ && c->isActiveAndEnabled()) {
             c->started_ = true;
+            startedAny = true;
             c->Start();
         }
     }
     std::erase_if(unstarted_, [](Component* c) { return !c || c->started_; });
     const auto& noUpdate = detail::noUpdate;
-    for (size_t i = 0; i < n && i < live_.size(); ++i) {
+    auto skips = [&](size_t i) {
         const auto type = static_cast<size_t>(liveType_[i]);
-        if (type < noUpdate.size() && noUpdate[type]) continue;
-        Component* c = live_[i];
-        if (c && c->started_ && !c->destroyed_ && !c->go_->destroyed_ && c->isActiveAndEnabled()) c->Update();
+        return type < noUpdate.size() && noUpdate[type];
+    };
+    if (startedAny || updatingVersion_ != detail::structureVersion || updatingLearnt_ != detail::noUpdateLearnt ||
+        updatingLive_ != n) {
+        updating_.clear();
+        updatingSlot_.clear();
+        for (size_t i = 0; i < n && i < live_.size(); ++i)
+            if (!skips(i) && Updates(live_[i])) {
+                updating_.push_back(live_[i]);
+                updatingSlot_.push_back(i);
+            }
+        updatingVersion_ = detail::structureVersion;
+        updatingLearnt_ = detail::noUpdateLearnt;
+        updatingLive_ = n;
     }
+    // While nothing changes shape the list is exact; once an Update changes it, the rest are
+    // looked at one by one as they stand.
+    const auto version = detail::structureVersion;
+    size_t k = 0;
+    const size_t m = updating_.size();
+    for (; k < m && detail::structureVersion == version; ++k) {
+        // Components lie all over the heap: ask for one a few places on early.
+        if (k + 24 < m) __builtin_prefetch(updating_[k + 24]);
+        updating_[k]->Update();
+    }
+    if (detail::structureVersion == version) return;
+    updatingVersion_ = ~0ull;
+    for (size_t i = k == 0 ? 0 : updatingSlot_[k - 1] + 1; i < n && i < live_.size(); ++i)
+        if (!skips(i) && Updates(live_[i])) live_[i]->Update();
 }
 
 void World::InvokeLater(Component* c, std::string_view method, float delay) {
@@ -403,6 +449,7 @@ void World::Impl::CompactLive() {
     if (!liveDirty_) return;
     size_t n = 0;
     unstarted_.clear();
+    updatingVersion_ = ~0ull;
     for (Component* c : live_)
         if (c) {
             c->liveSlot_ = n;
@@ -481,6 +528,9 @@ void World::Reset() {
     impl_->live_.clear();
     impl_->liveType_.clear();
     impl_->unstarted_.clear();
+    impl_->updating_.clear();
+    impl_->updatingSlot_.clear();
+    impl_->updatingVersion_ = ~0ull;
     impl_->liveDirty_ = false;
     impl_->pendingScene_.clear();
     impl_->async_.reset();

@@ -160,3 +160,74 @@ TEST_F(LifecycleTest, BackgroundLoadNewestRequestWins) {
     EXPECT_EQ(builtB, 1);
     EXPECT_EQ(w.activeScene()->name, "AsyncB");
 }
+
+namespace {
+// Changes what comes after it in the same frame's updates.
+class Switcher : public Component {
+public:
+    std::function<void()> onUpdate;
+    void Update() override {
+        gCalls.push_back("s.Update");
+        if (onUpdate) {
+            onUpdate();
+            onUpdate = nullptr;
+        }
+    }
+};
+}  // namespace
+
+TEST_F(LifecycleTest, AnUpdateChangesWhichLaterComponentsUpdateThatFrame) {
+    struct Case {
+        const char* name;
+        std::function<void(GameObject* b, Probe* pb, Probe* pc)> act;
+        std::vector<std::string> frame;
+    };
+    const std::vector<Case> cases = {
+        {"nothing", [](GameObject*, Probe*, Probe*) {}, {"s.Update", "b.Update", "c.Update"}},
+        {"later disabled", [](GameObject*, Probe* pb, Probe*) { pb->SetEnabled(false); },
+         {"s.Update", "b.OnDisable", "c.Update"}},
+        {"later hidden", [](GameObject* b, Probe*, Probe*) { b->SetActive(false); },
+         {"s.Update", "b.OnDisable", "c.Update"}},
+        {"later destroyed", [](GameObject*, Probe* pb, Probe*) { Destroy(pb); },
+         {"s.Update", "c.Update", "b.OnDisable", "b.OnDestroy"}},
+        // Awake runs inside AddComponent, before the tag is set.
+        {"component added", [](GameObject* b, Probe*, Probe*) { b->AddComponent<Probe>(); },
+         {"s.Update", "p.Awake", "p.OnEnable", "b.Update", "c.Update"}},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        World::RegisterScene("LifeSwitch", [](Scene&) {
+            GameObject::Create("s")->AddComponent<Switcher>();
+            GameObject::Create("b")->AddComponent<Probe>()->tag = "b";
+            GameObject::Create("c")->AddComponent<Probe>()->tag = "c";
+        });
+        ASSERT_TRUE(d.LoadScene("LifeSwitch"));
+        d.Frames(2);
+        GameObject* b = d.Find("b");
+        Probe* pb = b->GetComponent<Probe>();
+        Probe* pc = d.Find("c")->GetComponent<Probe>();
+        d.Find("s")->GetComponent<Switcher>()->onUpdate = [&] { k.act(b, pb, pc); };
+        gCalls.clear();
+        d.Frame();
+        EXPECT_EQ(gCalls, k.frame);
+    }
+}
+
+TEST_F(LifecycleTest, AnUpdateSwitchesOnALaterComponentThatUpdatesTheSameFrame) {
+    World::RegisterScene("LifeSwitchOn", [](Scene&) {
+        GameObject::Create("s")->AddComponent<Switcher>();
+        GameObject::Create("b")->AddComponent<Probe>()->tag = "b";
+    });
+    ASSERT_TRUE(d.LoadScene("LifeSwitchOn"));
+    d.Frames(2);
+    Probe* pb = d.Find("b")->GetComponent<Probe>();
+    pb->SetEnabled(false);
+    d.Frames(2);
+    gCalls.clear();
+    d.Find("s")->GetComponent<Switcher>()->onUpdate = [pb] { pb->SetEnabled(true); };
+    d.Frame();
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"s.Update", "b.OnEnable", "b.Update"}));
+    gCalls.clear();
+    d.Frame();
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"s.Update", "b.Update"}));
+}
