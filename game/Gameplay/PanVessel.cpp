@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "game/Gameplay/GameplayComponent.h"
 #include "game/Gameplay/InteractListener.h"
+#include "game/Gameplay/Stations.h"
 #include "game/Utility/ClockHandler.h"
 #include "game/Utility/TimehandlerUI.h"
 
@@ -27,22 +28,15 @@ void PanVessel::InitPan() {
     if (!selfListener) return;
     selfListener->selfText = "Pan";
     selfListener->SetCollider(true);
-    eng::Ref<PanVessel> self(this);
     selfListener->onStay = [](InteractListener* l) {
         if (GameplayComponent* gc = GameplayComponent::main.get()) gc->PointingItem(l);
     };
     selfListener->onExit = [](InteractListener* l) {
         if (GameplayComponent* gc = GameplayComponent::main.get()) gc->UnpointItem(l);
     };
-    selfListener->onMouseDown = [self](InteractListener* l) {
-        if (PanVessel* p = self.get()) p->PickPan(l);
-    };
-    selfListener->onMouseUp = [self](InteractListener* l) {
-        if (PanVessel* p = self.get()) p->PanMouseUp(l);
-    };
-    selfListener->onPlace = [self](InteractListener* l) {
-        if (PanVessel* p = self.get()) p->ClearPan(l);
-    };
+    selfListener->onMouseDown = station::Call(this, &PanVessel::PickPan);
+    selfListener->onMouseUp = station::Call(this, &PanVessel::PanMouseUp);
+    selfListener->onPlace = station::Call(this, &PanVessel::ClearPan);
 }
 
 void PanVessel::PickPan(InteractListener* thisPan) {

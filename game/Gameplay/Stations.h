@@ -15,6 +15,16 @@ class InteractListener;
 
 namespace station {
 
+// A listener callback that runs a method of its stall component while that component lives
+// (listeners can outlast the component within a frame of a scene change).
+template <class T>
+std::function<void(InteractListener*)> Call(T* owner, void (T::*method)(InteractListener*)) {
+    eng::Ref<T> self(owner);
+    return [self, method](InteractListener* l) {
+        if (T* o = self.get()) (o->*method)(l);
+    };
+}
+
 // The pointer marker's contact points the object for the stage controller's drop; leaving
 // unpoints it.
 void BindDropTarget(InteractListener* target);

@@ -25,7 +25,6 @@ InteractListener* WokDish::Plate(int i) const {
 
 void WokDish::SetDish(int num) {
     Gather();
-    eng::Ref<WokDish> self(this);
     for (int i = 0; i < static_cast<int>(allDish.size()); ++i) {
         eng::SpriteRenderer* r = allDish[static_cast<size_t>(i)];
         InteractListener* l = Plate(i);
@@ -39,15 +38,9 @@ void WokDish::SetDish(int num) {
         if (!l) continue;
         l->selfText = EmptyCode();
         station::BindDropTarget(l);
-        l->onMouseUp = [self](InteractListener* d) {
-            if (WokDish* s = self.get()) s->PlaceDish(d);
-        };
-        l->onMouseDown = [self](InteractListener* d) {
-            if (WokDish* s = self.get()) s->SelectDish(d);
-        };
-        l->onPlace = [self](InteractListener* d) {
-            if (WokDish* s = self.get()) s->ClearDish(d);
-        };
+        l->onMouseUp = station::Call(this, &WokDish::PlaceDish);
+        l->onMouseDown = station::Call(this, &WokDish::SelectDish);
+        l->onPlace = station::Call(this, &WokDish::ClearDish);
     }
 }
 

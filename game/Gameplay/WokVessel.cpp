@@ -67,32 +67,21 @@ void WokVessel::InitialData() {
 void WokVessel::InitIngredient(const std::vector<int>& unlockRef) {
     InitialData();
     selfListener = frypan;
-    eng::Ref<WokVessel> self(this);
     station::IngredientShelf shelf;
-    shelf.Open(ingredientGroup, ingredientGroup, ingrLock, unlockRef, [this, self](InteractListener* button) {
+    shelf.Open(ingredientGroup, ingredientGroup, ingrLock, unlockRef, [this](InteractListener* button) {
         const int i = button->transform().GetSiblingIndex();
         if (i < 0 || i >= ingrNum) return;
         const auto k = static_cast<size_t>(i);
         if (ingrSprite[k] && k < ingrUnlock.size()) ingrSprite[k]->sprite = ingrUnlock[k];
         button->selfText = allIngr[k];
-        button->onTap = [self](InteractListener* b) {
-            if (WokVessel* v = self.get()) v->AddIngredient(b);
-        };
+        button->onTap = station::Call(this, &WokVessel::AddIngredient);
     });
     if (!frypan) return;
     station::BindDropTarget(frypan);
-    frypan->onTap = [self](InteractListener* l) {
-        if (WokVessel* v = self.get()) v->TapPan(l);
-    };
-    frypan->onMouseDown = [self](InteractListener* l) {
-        if (WokVessel* v = self.get()) v->PickPan(l);
-    };
-    frypan->onMouseUp = [self](InteractListener* l) {
-        if (WokVessel* v = self.get()) v->RefuseItem(l);
-    };
-    frypan->onPlace = [self](InteractListener* l) {
-        if (WokVessel* v = self.get()) v->CleanPan(l);
-    };
+    frypan->onTap = station::Call(this, &WokVessel::TapPan);
+    frypan->onMouseDown = station::Call(this, &WokVessel::PickPan);
+    frypan->onMouseUp = station::Call(this, &WokVessel::RefuseItem);
+    frypan->onPlace = station::Call(this, &WokVessel::CleanPan);
 }
 
 int WokVessel::IngredientIndex(const std::string& word) const {

@@ -43,7 +43,6 @@ station::PlateRow NoodleDish::Row() {
 void NoodleDish::SetDish(int num) {
     if (!dishGroup) return;
     const station::PlateRow row = Row();
-    eng::Ref<NoodleDish> self(this);
     for (int k = 0; k < dishCount && k < dishGroup->childCount(); ++k) {
         eng::GameObject* plate = dishGroup->GetChild(k)->gameObject();
         eng::SpriteRenderer* pic = k < static_cast<int>(allDish.size()) ? allDish[static_cast<size_t>(k)] : nullptr;
@@ -56,15 +55,9 @@ void NoodleDish::SetDish(int num) {
         InteractListener* l = plate->GetComponent<InteractListener>();
         if (!l) continue;
         row.Bind(l);
-        l->onMouseUp = [self](InteractListener* d) {
-            if (NoodleDish* s = self.get()) s->PlaceDish(d);
-        };
-        l->onMouseDown = [self](InteractListener* d) {
-            if (NoodleDish* s = self.get()) s->SelectDish(d);
-        };
-        l->onPlace = [self](InteractListener* d) {
-            if (NoodleDish* s = self.get()) s->ClearDish(d);
-        };
+        l->onMouseUp = station::Call(this, &NoodleDish::PlaceDish);
+        l->onMouseDown = station::Call(this, &NoodleDish::SelectDish);
+        l->onPlace = station::Call(this, &NoodleDish::ClearDish);
     }
 }
 

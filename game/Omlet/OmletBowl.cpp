@@ -9,6 +9,7 @@
 #include "engine/core/world.h"
 #include "game/Gameplay/GameplayComponent.h"
 #include "game/Gameplay/InteractListener.h"
+#include "game/Gameplay/Stations.h"
 #include "game/Utility/SoundController.h"
 #include "game/Utility/UtilityScript.h"
 
@@ -67,29 +68,18 @@ void OmletBowl::InitIngredient(const std::vector<int>& openSlot) {
         ingrSprite.push_back(button ? button->GetComponent<eng::SpriteRenderer>() : nullptr);
         ingrInBowl.push_back(insideBowl && i < insideBowl->childCount() ? insideBowl->GetChild(i)->gameObject() : nullptr);
     }
-    eng::Ref<OmletBowl> self(this);
     const std::vector<eng::SpritePtr> locks(static_cast<size_t>(ingrNum), ingrLock);
-    shelf.Open(ingredientGroup, ingredientGroup, locks, openSlot, [this, self](InteractListener* l) {
+    shelf.Open(ingredientGroup, ingredientGroup, locks, openSlot, [this](InteractListener* l) {
         const int i = static_cast<int>(std::find(shelf.listeners.begin(), shelf.listeners.end(), l) - shelf.listeners.begin());
         if (i < ingrNum) l->selfText = allIngr[static_cast<size_t>(i)];
-        l->onTap = [self](InteractListener* button) {
-            if (OmletBowl* b = self.get()) b->AddIngredient(button);
-        };
+        l->onTap = station::Call(this, &OmletBowl::AddIngredient);
     });
     if (!bowl) return;
     station::BindDropTarget(bowl);
-    bowl->onTap = [self](InteractListener* l) {
-        if (OmletBowl* b = self.get()) b->TapBowl(l);
-    };
-    bowl->onMouseDown = [self](InteractListener* l) {
-        if (OmletBowl* b = self.get()) b->PickBowl(l);
-    };
-    bowl->onMouseUp = [self](InteractListener* l) {
-        if (OmletBowl* b = self.get()) b->RefuseItem(l);
-    };
-    bowl->onPlace = [self](InteractListener* l) {
-        if (OmletBowl* b = self.get()) b->CleanBowl(l);
-    };
+    bowl->onTap = station::Call(this, &OmletBowl::TapBowl);
+    bowl->onMouseDown = station::Call(this, &OmletBowl::PickBowl);
+    bowl->onMouseUp = station::Call(this, &OmletBowl::RefuseItem);
+    bowl->onPlace = station::Call(this, &OmletBowl::CleanBowl);
 }
 
 void OmletBowl::SetCookTime(float multiplier) {

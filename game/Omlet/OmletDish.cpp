@@ -18,7 +18,6 @@ void OmletDish::Start() {
 
 void OmletDish::SetDish(int num) {
     if (!dishGroup) return;
-    eng::Ref<OmletDish> self(this);
     for (int k = 0; k < dishCount && k < dishGroup->childCount(); ++k) {
         eng::GameObject* plate = dishGroup->GetChild(k)->gameObject();
         eng::SpriteRenderer* pic = k < static_cast<int>(allDish.size()) ? allDish[static_cast<size_t>(k)]
@@ -33,15 +32,9 @@ void OmletDish::SetDish(int num) {
         if (!l) continue;
         l->selfText = kEmpty;
         station::BindDropTarget(l);
-        l->onMouseUp = [self](InteractListener* d) {
-            if (OmletDish* r = self.get()) r->PlaceDish(d);
-        };
-        l->onMouseDown = [self](InteractListener* d) {
-            if (OmletDish* r = self.get()) r->SelectDish(d);
-        };
-        l->onPlace = [self](InteractListener* d) {
-            if (OmletDish* r = self.get()) r->ClearDish(d);
-        };
+        l->onMouseUp = station::Call(this, &OmletDish::PlaceDish);
+        l->onMouseDown = station::Call(this, &OmletDish::SelectDish);
+        l->onPlace = station::Call(this, &OmletDish::ClearDish);
     }
 }
 

@@ -25,17 +25,12 @@ void OmletPickable::SetItemEnable(const std::vector<int>& openList) {
 void OmletPickable::AssignSelf(InteractListener* target) {
     if (!target) return;
     eng::Log(target->gameObject()->name);
-    eng::Ref<OmletPickable> self(this);
     station::BindDropTarget(target);
     target->onMouseDown = [](InteractListener* l) {
         if (GameplayComponent* gc = GameplayComponent::main.get()) gc->PickItem(l);
     };
-    target->onMouseUp = [self](InteractListener* l) {
-        if (OmletPickable* p = self.get()) p->RefuseItem(l);
-    };
-    target->onPlace = [self](InteractListener* l) {
-        if (OmletPickable* p = self.get()) p->ReturnItem(l);
-    };
+    target->onMouseUp = station::Call(this, &OmletPickable::RefuseItem);
+    target->onPlace = station::Call(this, &OmletPickable::ReturnItem);
 }
 
 void OmletPickable::RefuseItem(InteractListener* item) { station::ReleaseOver(item); }

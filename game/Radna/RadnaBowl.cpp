@@ -12,6 +12,7 @@
 #include "game/Gameplay/InteractListener.h"
 #include "game/Gameplay/ItemCode.h"
 #include "game/Gameplay/StallDef.h"
+#include "game/Gameplay/Stations.h"
 #include "game/Utility/SoundController.h"
 #include "game/Utility/UtilityScript.h"
 
@@ -50,25 +51,16 @@ void RadnaBowl::InitIngredient(const std::vector<int>& openSlot) {
         ingrInBowl.push_back(insideBowl && i < insideBowl->childCount() ? insideBowl->GetChild(i)->gameObject() : nullptr);
     }
     instantDoneCount = static_cast<int>(foodSprite.size());
-    eng::Ref<RadnaBowl> self(this);
-    shelf.Open(ingredientGroup, ingredientGroup, ingrLock, openSlot, [this, self](InteractListener* l) {
+    shelf.Open(ingredientGroup, ingredientGroup, ingrLock, openSlot, [this](InteractListener* l) {
         const int i = static_cast<int>(std::find(shelf.listeners.begin(), shelf.listeners.end(), l) - shelf.listeners.begin());
         if (i < ingrNum) l->selfText = allIngr[static_cast<size_t>(i)];
-        l->onTap = [self](InteractListener* button) {
-            if (RadnaBowl* b = self.get()) b->AddIngredient(button);
-        };
+        l->onTap = station::Call(this, &RadnaBowl::AddIngredient);
     });
     if (!bowl) return;
     station::BindDropTarget(bowl);
-    bowl->onMouseDown = [self](InteractListener* l) {
-        if (RadnaBowl* b = self.get()) b->PickBowl(l);
-    };
-    bowl->onMouseUp = [self](InteractListener* l) {
-        if (RadnaBowl* b = self.get()) b->RefuseItem(l);
-    };
-    bowl->onPlace = [self](InteractListener* l) {
-        if (RadnaBowl* b = self.get()) b->CleanBowl(l);
-    };
+    bowl->onMouseDown = station::Call(this, &RadnaBowl::PickBowl);
+    bowl->onMouseUp = station::Call(this, &RadnaBowl::RefuseItem);
+    bowl->onPlace = station::Call(this, &RadnaBowl::CleanBowl);
 }
 
 void RadnaBowl::SetCookTime(float multiplier) {

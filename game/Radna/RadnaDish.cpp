@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "game/Gameplay/GameplayComponent.h"
 #include "game/Gameplay/InteractListener.h"
+#include "game/Gameplay/Stations.h"
 #include "game/Utility/SoundController.h"
 
 void RadnaDish::Start() {
@@ -39,7 +40,6 @@ station::PlateRow RadnaDish::Row() {
 
 void RadnaDish::SetDish(int num) {
     if (!dishGroup) return;
-    eng::Ref<RadnaDish> self(this);
     for (int k = 0; k < dishCount && k < dishGroup->childCount(); ++k) {
         eng::GameObject* plate = dishGroup->GetChild(k)->gameObject();
         eng::SpriteRenderer* pic = k < static_cast<int>(allDish.size()) ? allDish[static_cast<size_t>(k)]
@@ -54,15 +54,9 @@ void RadnaDish::SetDish(int num) {
         if (!l) continue;
         l->selfText = Row().empty;
         station::BindDropTarget(l);
-        l->onMouseUp = [self](InteractListener* d) {
-            if (RadnaDish* r = self.get()) r->PlaceDish(d);
-        };
-        l->onMouseDown = [self](InteractListener* d) {
-            if (RadnaDish* r = self.get()) r->SelectDish(d);
-        };
-        l->onPlace = [self](InteractListener* d) {
-            if (RadnaDish* r = self.get()) r->ClearDish(d);
-        };
+        l->onMouseUp = station::Call(this, &RadnaDish::PlaceDish);
+        l->onMouseDown = station::Call(this, &RadnaDish::SelectDish);
+        l->onPlace = station::Call(this, &RadnaDish::ClearDish);
     }
 }
 
