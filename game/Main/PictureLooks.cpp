@@ -188,6 +188,7 @@ void IconRows() {
         Put("Map/building_lock/" + std::to_string(i), Glyphs({{"\U0001F3D7\uFE0F", 0.5f, 0.5f, 0.7f}}));
     }
     Put("SelectTutorial/Arrow", One(kPointUp));
+    Put("StageSelect/Cloud", One("\u2601\uFE0F", 1.0f));
     Put("UI/Result/Win0", Glyphs({{"\U0001F9D1\u200D\U0001F373", 0.45f, 0.55f, 0.8f}, {"\U0001F389", 0.8f, 0.2f, 0.4f}}));
     Put("UI/Result/Fail0", Glyphs({{"\U0001F9D1\u200D\U0001F373", 0.45f, 0.55f, 0.8f}, {"\U0001F4A7", 0.78f, 0.3f, 0.3f}}));
     Put("Tutorial/pointer", One(kPointUp));
