@@ -19,6 +19,11 @@ void BindDropTarget(InteractListener* target) {
     };
 }
 
+eng::Vec3 PointerPoint() {
+    eng::Camera* cam = eng::Camera::main();
+    return cam ? cam->ScreenPointToRay(eng::Input::mousePosition()).GetPoint(5) : eng::Vec3{};
+}
+
 void PickIfFree(InteractListener* item) {
     GameplayComponent* gc = GameplayComponent::main.get();
     if (gc && item && gc->CheckPickable()) gc->PickItem(item);

@@ -25,6 +25,10 @@ std::function<void(InteractListener*)> Call(T* owner, void (T::*method)(Interact
     };
 }
 
+// The point 5 units along the main camera's ray through the pointer: where a press-then-drag
+// station measures how far the finger has moved. The origin without a camera.
+eng::Vec3 PointerPoint();
+
 // The pointer marker's contact points the object for the stage controller's drop; leaving
 // unpoints it.
 void BindDropTarget(InteractListener* target);

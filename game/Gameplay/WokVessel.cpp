@@ -178,13 +178,6 @@ void WokVessel::ShowPicture(int index, bool on) {
     if (eng::GameObject* pic = ingrInPan[static_cast<size_t>(index)]) pic->SetActive(on);
 }
 
-eng::Vec3 WokVessel::PointerPoint() const {
-    eng::Camera* cam = eng::Camera::main();
-    if (!cam) return {};
-    const eng::Ray ray = cam->ScreenPointToRay(eng::Input::mousePosition());
-    return ray.origin + ray.direction * 5.0f;
-}
-
 void WokVessel::PickPan(InteractListener*) {
     GameplayComponent* gc = GameplayComponent::main.get();
     if (isAnim) {
@@ -195,7 +188,7 @@ void WokVessel::PickPan(InteractListener*) {
         eng::Log("Has nothing to pick");
         return;
     }
-    startPickPos = PointerPoint();
+    startPickPos = station::PointerPoint();
     isTryPicking = true;
 }
 
@@ -205,7 +198,7 @@ void WokVessel::Update() {
         if (eng::Input::touchCount() == 0) {
             isTryPicking = false;
         } else {
-            const eng::Vec3 p = PointerPoint();
+            const eng::Vec3 p = station::PointerPoint();
             GameplayComponent* gc = GameplayComponent::main.get();
             if (frypan && gc && eng::Vec3::Distance(startPickPos, p) > kDragThreshold) {
                 isTryPicking = false;

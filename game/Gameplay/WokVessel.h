@@ -100,7 +100,6 @@ private:
     int FindMenu() const;
     void FifthTap();
     void ShowPicture(int index, bool on);
-    eng::Vec3 PointerPoint() const;
     eng::Routine AnimIngrediant(eng::GameObject* button, int index);
     eng::Routine AnimPan();
     eng::Routine SetMenuSprite(int menuIndex);

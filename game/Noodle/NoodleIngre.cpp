@@ -208,11 +208,6 @@ std::string NoodleIngre::LuckCode() const { return RecipeMatcher::LuckRoll(luckR
 
 bool NoodleIngre::CheckProceed() const { return potRecipe.Find(potAdd) >= 0; }
 
-eng::Vec3 NoodleIngre::PointerPoint() const {
-    eng::Camera* cam = eng::Camera::main();
-    return cam ? cam->ScreenPointToRay(eng::Input::mousePosition()).GetPoint(5) : eng::Vec3{};
-}
-
 void NoodleIngre::PickPot(InteractListener*) {
     // Lifting the basket while it pours would bin food that is already in the bowl.
     if (isAnim || isTransfer) {
@@ -224,7 +219,7 @@ void NoodleIngre::PickPot(InteractListener*) {
         eng::Log("Has nothing to pick");
         return;
     }
-    startPickPos = PointerPoint();
+    startPickPos = station::PointerPoint();
     isTryPicking = true;
 }
 
@@ -235,7 +230,7 @@ void NoodleIngre::Update() {
         isTryPicking = false;
         return;
     }
-    const eng::Vec3 now = PointerPoint();
+    const eng::Vec3 now = station::PointerPoint();
     const float dx = now.x - startPickPos.x, dy = now.y - startPickPos.y, dz = now.z - startPickPos.z;
     if (std::sqrt(dx * dx + dy * dy + dz * dz) <= dragDistance) return;
     isTryPicking = false;

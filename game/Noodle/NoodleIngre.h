@@ -107,6 +107,5 @@ private:
     void HideEverything(const std::vector<eng::GameObject*>& pics);
     bool HasAnim(const std::string& key) const;
     void RemoveAnim(const std::string& key);
-    eng::Vec3 PointerPoint() const;
     std::string LuckCode() const;
 };

@@ -222,12 +222,6 @@ void OmletBowl::HideInside(int from) {
         if (ingrInBowl[i]) ingrInBowl[i]->SetActive(false);
 }
 
-eng::Vec3 OmletBowl::PointerPoint() {
-    eng::Camera* cam = eng::Camera::main();
-    if (!cam) return {};
-    return cam->ScreenPointToRay(eng::Input::mousePosition()).GetPoint(5);
-}
-
 void OmletBowl::PickBowl(InteractListener* item) {
     (void)item;
     GameplayComponent* gc = GameplayComponent::main.get();
@@ -236,7 +230,7 @@ void OmletBowl::PickBowl(InteractListener* item) {
     } else if (!gc || !gc->CheckPickable() || addCount == 0) {
         eng::Log("Has nothing to pick");
     } else {
-        startPickPos = PointerPoint();
+        startPickPos = station::PointerPoint();
         isTryPicking = true;
     }
 }
@@ -257,7 +251,7 @@ void OmletBowl::Update() {
         isTryPicking = false;
         return;
     }
-    const eng::Vec3 p = PointerPoint();
+    const eng::Vec3 p = station::PointerPoint();
     if (eng::Vec3::Distance(p, startPickPos) <= 0.5f) return;
     isTryPicking = false;
     GameplayComponent* gc = GameplayComponent::main.get();

@@ -79,7 +79,6 @@ public:
 private:
     eng::Routine AnimBowl();
     eng::Routine AnimIngrediant(eng::GameObject* button, int ingredient);
-    static eng::Vec3 PointerPoint();
     void HideInside(int from);
     void SetCode(const std::string& code);
 };

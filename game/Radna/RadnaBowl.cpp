@@ -152,12 +152,6 @@ void RadnaBowl::HideInside() {
         if (pic) pic->SetActive(false);
 }
 
-eng::Vec3 RadnaBowl::PointerPoint() {
-    eng::Camera* cam = eng::Camera::main();
-    if (!cam) return {};
-    return cam->ScreenPointToRay(eng::Input::mousePosition()).GetPoint(5);
-}
-
 void RadnaBowl::PickBowl(InteractListener* item) {
     (void)item;
     GameplayComponent* gc = GameplayComponent::main.get();
@@ -166,7 +160,7 @@ void RadnaBowl::PickBowl(InteractListener* item) {
     } else if (!gc || !gc->CheckPickable() || addCount == 0) {
         eng::Log("Has nothing to pick");
     } else {
-        startPickPos = PointerPoint();
+        startPickPos = station::PointerPoint();
         isTryPicking = true;
     }
 }
@@ -178,7 +172,7 @@ void RadnaBowl::Update() {
         isTryPicking = false;
         return;
     }
-    const eng::Vec3 p = PointerPoint();
+    const eng::Vec3 p = station::PointerPoint();
     if (eng::Vec3::Distance(p, startPickPos) <= 0.5f) return;
     isTryPicking = false;
     GameplayComponent* gc = GameplayComponent::main.get();

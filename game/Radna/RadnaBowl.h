@@ -65,6 +65,5 @@ public:
     void Update() override;
 
 private:
-    static eng::Vec3 PointerPoint();
     void HideInside();
 };

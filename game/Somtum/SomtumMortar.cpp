@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/core/tween.h"
 #include "engine/core/world.h"
+#include "game/Gameplay/Stations.h"
 #include "game/Gameplay/GameplayComponent.h"
 #include "game/Gameplay/InteractListener.h"
 #include "game/Main/PlayerData.h"
@@ -207,12 +208,6 @@ eng::Routine SomtumMortar::AnimMortar() {
 
 int SomtumMortar::FindMenu() const { return allRecipe.Find(mortarAdd, 4); }
 
-eng::Vec3 SomtumMortar::PointerPoint() {
-    eng::Camera* cam = eng::Camera::main();
-    if (!cam) return eng::Input::mousePosition();
-    return cam->ScreenPointToRay(eng::Input::mousePosition()).GetPoint(5);
-}
-
 void SomtumMortar::PickMortar(InteractListener*) {
     if (isAnim) {
         eng::Log("Has animating item!");
@@ -223,7 +218,7 @@ void SomtumMortar::PickMortar(InteractListener*) {
         eng::Log("Has nothing to pick");
         return;
     }
-    startPickPos = PointerPoint();
+    startPickPos = station::PointerPoint();
     isTryPicking = true;
 }
 
@@ -248,7 +243,7 @@ void SomtumMortar::Update() {
         isTryPicking = false;
         return;
     }
-    const eng::Vec3 p = PointerPoint();
+    const eng::Vec3 p = station::PointerPoint();
     const eng::Vec3 d = p - startPickPos;
     if (std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z) <= kPickThreshold) return;
     isTryPicking = false;

@@ -70,7 +70,6 @@ public:
 
 private:
     // The point 5 units along the camera ray through the pointer.
-    static eng::Vec3 PointerPoint();
     void EndAnim(const std::string& key);
     station::IngredientShelf shelf;
     TapCounter pounds;
