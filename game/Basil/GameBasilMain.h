@@ -19,10 +19,10 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
-
-protected:
     WokDish* Plates() const override;
     WokVessel* Vessel() const override;
     OmletPickable* SideItems() const override;
+
+protected:
     LessonFramework* LessonClass() const override { return tutorial; }
 };

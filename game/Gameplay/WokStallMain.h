@@ -9,10 +9,12 @@ class WokVessel;
 // side-item sources where the stall has them, and the stage's ingredients in the vessel. Each
 // stall names its own plate set, vessel and lesson class.
 class WokStallMain : public StallController {
-protected:
-    using StallController::StallController;
+public:
     virtual WokDish* Plates() const = 0;
     virtual WokVessel* Vessel() const = 0;
     virtual OmletPickable* SideItems() const { return nullptr; }
+
+protected:
+    using StallController::StallController;
     void OpenStage(const StallStage& line) override;
 };

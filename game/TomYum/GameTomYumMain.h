@@ -18,9 +18,9 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
-
-protected:
     WokDish* Plates() const override;
     WokVessel* Vessel() const override;
+
+protected:
     LessonFramework* LessonClass() const override { return tutorial; }
 };

@@ -30,6 +30,13 @@ LessonLine LessonLine::EN(int speaker, std::string line) {
     return l;
 }
 
+LessonStep LessonStep::SayEach(const std::vector<SaidLine>& th, const std::vector<SaidLine>& en) && {
+    lines.clear();
+    for (const SaidLine& l : th) lines.push_back(LessonLine::TH(l.speaker, l.line));
+    for (const SaidLine& l : en) lines.push_back(LessonLine::EN(l.speaker, l.line));
+    return std::move(*this);
+}
+
 void LessonFramework::Start() {
     if (fieldBlocker) fieldCol = fieldBlocker->GetComponent<eng::Collider2D>();
     selStage = GlobalSettings::stageID;
@@ -120,6 +127,29 @@ eng::Routine LessonFramework::WaitForProceed() {
 }
 
 void LessonFramework::Proceed(InteractListener*) { isWaiting = false; }
+
+eng::Routine LessonFramework::WaitForAction(eng::GameObject* target) {
+    auto* listener = target ? target->GetComponent<InteractListener>() : nullptr;
+    if (!listener) {
+        eng::Log("Nothing to press for the lesson");
+        co_return;
+    }
+    if (fieldCol) fieldCol->SetEnabled(false);
+    if (targetGuide)
+        if (auto* ref = targetGuide->GetComponent<TutorialRef>())
+            if (eng::Collider2D* col = ref->Collider()) col->SetEnabled(false);
+    listener->SetCollider(true);
+    listener->onMouseDown = [this](InteractListener* self) { Proceed(self); };
+    if (converBox && converBox->stepBtn) converBox->stepBtn->interactable = false;
+    isWaiting = true;
+    while (isWaiting) co_await eng::EndOfFrame();
+    if (converBox && converBox->stepBtn) converBox->stepBtn->interactable = true;
+    // Off before the tap is run, so that the release of this press reaches nothing: the
+    // object acts once.
+    listener->SetCollider(false);
+    if (fieldCol) fieldCol->SetEnabled(true);
+    if (listener->onTap) listener->onTap(listener);
+}
 
 int LessonFramework::NextTutorialCount(int stall, int stage) {
     const StallDef* def = StallDef::Get(stall);
@@ -242,7 +272,7 @@ eng::Routine LessonFramework::SayStep(const LessonStep& step, LessonLang lang) {
     if (lines.empty()) co_return;
     if (step.hold) {
         lines.push_back("[WAIT]");
-        speakers.push_back(step.waitSpeaker);
+        speakers.push_back(!thai && step.waitSpeakerEN >= 0 ? step.waitSpeakerEN : step.waitSpeaker);
     }
     conver = std::move(lines);
     charanum = std::move(speakers);
@@ -354,6 +384,14 @@ LessonOp Finish() {
     LessonOp op;
     op.kind = LessonOp::Kind::Finish;
     return op;
+}
+
+LessonOp Action(int r) {
+    return Run([r](LessonFramework& l) -> eng::Routine {
+        eng::GameObject* target =
+            r >= 0 && r < static_cast<int>(l.refObj.size()) ? l.refObj[static_cast<size_t>(r)].get() : nullptr;
+        return l.WaitForAction(target);
+    });
 }
 
 LessonOp HideBox() {

@@ -72,6 +72,12 @@ struct LessonOp {
     std::vector<int> menu;
 };
 
+// One line of one language's conversation.
+struct SaidLine {
+    int speaker = 0;
+    std::string line;
+};
+
 struct LessonStep {
     LessonLang only = LessonLang::Both;  // the routine this step belongs to
     std::vector<LessonOp> before;        // actions before the guide and the lines
@@ -79,6 +85,7 @@ struct LessonStep {
     std::vector<LessonLine> lines;       // said through PlayConver; none: nothing is said
     bool hold = true;                    // the lines end with "[WAIT]": the box stays up
     int waitSpeaker = 0;                 // the speaker picture that "[WAIT]" carries
+    int waitSpeakerEN = -1;              // the English one where it differs
     std::vector<LessonOp> then;          // actions and waits after the lines, in order
 
     // Chained set-up: lesson::Step().Guide(0).Say({...}).Then({...}).
@@ -93,9 +100,17 @@ struct LessonStep {
         return std::move(*this);
     }
     LessonStep Say(std::vector<LessonLine> said) && { lines = std::move(said); return std::move(*this); }
+    // Where the two languages say it in different lines or with other speakers: one
+    // conversation each, in the same step.
+    LessonStep SayEach(const std::vector<SaidLine>& th, const std::vector<SaidLine>& en) &&;
     // The box closes after the last line instead of staying up.
     LessonStep Close() && { hold = false; return std::move(*this); }
     LessonStep Wait(int speaker) && { waitSpeaker = speaker; return std::move(*this); }
+    LessonStep Wait(int thSpeaker, int enSpeaker) && {
+        waitSpeaker = thSpeaker;
+        waitSpeakerEN = enSpeaker;
+        return std::move(*this);
+    }
     LessonStep Then(std::vector<LessonOp> ops) && { then = std::move(ops); return std::move(*this); }
 };
 
@@ -130,6 +145,9 @@ public:
     void CallCustomer(int slot, std::vector<int> menu);
     eng::Routine WaitForProceed();
     void Proceed(InteractListener* self);
+    // Waits for a press on target, switched on for it alone, then runs target's tap as if tapped.
+    // The press stays bound to Proceed afterwards, as the lessons expect.
+    eng::Routine WaitForAction(eng::GameObject* target);
     void FinishTutorial();
 
     // Tests cond at once, then at the end of every frame until it holds.
@@ -215,6 +233,7 @@ LessonOp TapGuide();                             // WaitForProceed: a tap on the
 LessonOp Call(int slot, std::vector<int> menu);  // CallCustomer
 LessonOp Hide();                                 // SetHideGuide
 LessonOp Finish();                               // FinishTutorial
+LessonOp Action(int r);                          // WaitForAction on reference object r
 LessonOp HideBox();                              // the conversation box hidden
 LessonOp HideGuideObject(int guide);             // a guide's object hidden
 LessonOp GuideCollider(int guide, bool on);      // a guide's own collider switched
@@ -234,6 +253,11 @@ template <class E>
     requires std::is_enum_v<E>
 LessonOp UntilActive(E r, bool active) {
     return UntilActive(static_cast<int>(r), active);
+}
+template <class E>
+    requires std::is_enum_v<E>
+LessonOp Action(E r) {
+    return Action(static_cast<int>(r));
 }
 template <class E>
     requires std::is_enum_v<E>

@@ -12,21 +12,30 @@
 #include "game/Basil/BasilDish.h"
 #include "game/Basil/BasilPan.h"
 #include "game/Basil/GameBasilMain.h"
+#include "game/Basil/Tutorial/BasilTutorial.h"
 #include "game/FriedRice/FriedRiceDish.h"
 #include "game/FriedRice/FriedRicePan.h"
 #include "game/FriedRice/GameFriedRiceMain.h"
+#include "game/FriedRice/Tutorial/FriedRiceTutorial.h"
 #include "game/Gameplay/InteractListener.h"
 #include "game/Gameplay/StallDef.h"
+#include "game/Gameplay/CustomerContoller.h"
+#include "game/Gameplay/GameCustomer.h"
+#include "game/Tutorial/ConversationBox.h"
+#include "game/Tutorial/TutorialRef.h"
 #include "game/Omlet/OmletPickable.h"
 #include "game/PadThai/GamePadThaiMain.h"
+#include "game/PadThai/Tutorial/PadThaiTutorial.h"
 #include "game/PadThai/PadThaiDish.h"
 #include "game/PadThai/PadThaiPan.h"
 #include "game/TomYum/GameTomYumMain.h"
+#include "game/TomYum/Tutorial/TomYumTutorial.h"
 #include "game/TomYum/TomYumDish.h"
 #include "game/TomYum/TomYumPot.h"
 #include "game/Utility/ClockHandler.h"
 #include "game/Utility/TimehandlerUI.h"
 #include "scenes/SceneKit.h"
+#include "scenes/parts/LessonParts.h"
 
 using eng::Vec2;
 using namespace stallscene;
@@ -246,12 +255,117 @@ StallController* AddController(const StallDef& def, eng::GameObject* play) {
     return play->AddComponent<GameBasilMain>();
 }
 
+// Where the conversation box goes at every guide: above the plates, left of customer place 2, so
+// that it covers neither a guide, the vessel, nor the order it speaks of.
+const Vec2 kBoxAt{-3.3f, 1.8f};
+constexpr float kCanvasPerUnit = 720.0f / 10.8f;
+
+Vec2 SpotPos(const StallDef& def, const WokGuideSpot& spot) {
+    using K = WokGuideSpot::Kind;
+    switch (spot.kind) {
+        case K::Order:
+            return PlacePos(2) + Vec2{0, 2.0f};
+        case K::Ingredient:
+            return ButtonPos(def, spot.index);
+        case K::Vessel:
+            return kVesselPos;
+        case K::Clock:
+            return kVesselPos + Vec2{-kVesselSize.x * 0.5f, kVesselSize.y * 0.5f};
+        case K::Plate:
+            return PlatePos(spot.index < 0 ? 0 : spot.index);
+        case K::Customer:
+            return PlacePos(2);
+        case K::SideItem:
+            return kRicePos;
+    }
+    return {};
+}
+
+Vec2 SpotSize(const WokGuideSpot& spot) {
+    using K = WokGuideSpot::Kind;
+    switch (spot.kind) {
+        case K::Order:
+            return {2.0f, 1.3f};
+        case K::Ingredient:
+            return {1.4f, 1.2f};
+        case K::Vessel:
+            return kVesselSize;
+        case K::Clock:
+            return {1.2f, 1.2f};
+        case K::Plate:
+            return kPlateSize;
+        case K::Customer:
+            return {1.8f, 2.4f};
+        case K::SideItem:
+            return {1.6f, 1.4f};
+    }
+    return {1, 1};
+}
+
+struct WokLesson {
+    WokTutorial* lesson = nullptr;
+    int anchors = 0;
+    std::vector<WokGuideSpot> (*spots)(int) = nullptr;
+};
+
+WokLesson AddLessonClass(eng::GameObject* go, StallController* ctrl) {
+    if (auto* c = dynamic_cast<GameTomYumMain*>(ctrl)) {
+        auto* l = go->AddComponent<TomYumTutorial>();
+        c->tutorial = l;
+        return {l, TomYumTutorial::kLessons, &TomYumTutorial::GuideSpots};
+    }
+    if (auto* c = dynamic_cast<GamePadThaiMain*>(ctrl)) {
+        auto* l = go->AddComponent<PadThaiTutorial>();
+        c->tutorial = l;
+        return {l, PadThaiTutorial::kLessons, &PadThaiTutorial::GuideSpots};
+    }
+    if (auto* c = dynamic_cast<GameFriedRiceMain*>(ctrl)) {
+        auto* l = go->AddComponent<FriedRiceTutorial>();
+        c->tutorial = l;
+        return {l, FriedRiceTutorial::kLessons, &FriedRiceTutorial::GuideSpots};
+    }
+    auto* c = static_cast<GameBasilMain*>(ctrl);
+    auto* l = go->AddComponent<BasilTutorial>();
+    c->tutorial = l;
+    return {l, BasilTutorial::kLessons, &BasilTutorial::GuideSpots};
+}
+
+// Each lesson's guides, in the order the lesson names them, and the objects it watches.
+void BuildLessonParts(const StallDef& def, StallScene& s) {
+    auto* lessonGo = eng::GameObject::Create("Lesson");
+    const WokLesson w = AddLessonClass(lessonGo, s.ctrl);
+    lessonparts::LessonLayout layout = lessonparts::BuildLesson(w.lesson, w.anchors);
+    // The opening lines speak of the stations: the box starts where the guides put it.
+    eng::RectOf(layout.converBox->gameObject())->anchoredPosition = kBoxAt * kCanvasPerUnit;
+    CustomerContoller* place2 = s.customers->customerGroup->GetChild(2)->gameObject()->GetComponent<CustomerContoller>();
+    eng::GameObject* side = nullptr;
+    if (auto* basil = dynamic_cast<GameBasilMain*>(s.ctrl))
+        if (basil->pickable && basil->pickable->pickableGroup && basil->pickable->pickableGroup->childCount() > 0)
+            side = basil->pickable->pickableGroup->GetChild(0)->gameObject();
+    for (int stage = 0; stage < w.anchors; ++stage) {
+        TutorialRef* anchor = lessonparts::Anchor(layout, stage);
+        anchor->refObj.assign(static_cast<size_t>(WokRef::Count), eng::ObjRef());
+        anchor->refObj[static_cast<size_t>(WokRef::OrderGetter)] = eng::ObjRef(place2->itemGetter->gameObject());
+        if (side) anchor->refObj[static_cast<size_t>(WokRef::SideItem)] = eng::ObjRef(side);
+        for (const WokGuideSpot& spot : w.spots(stage)) {
+            const Vec2 at = SpotPos(def, spot);
+            eng::GameObject* guide = lessonparts::AddGuide(anchor, at, SpotSize(spot), kBoxAt - at);
+            if (spot.kind == WokGuideSpot::Kind::Order) PointUnderBubble(guide);
+        }
+    }
+}
+
 StallParts Parts(const StallDef& def) {
     const StallDef* d = &def;
     StallParts p;
     p.controller = [d](eng::GameObject* play) { return AddController(*d, play); };
     p.stations = [d](StallScene& s) { BuildStations(*d, s); };
-    // No lesson class until the lesson runner comes, so no lesson scene yet.
+    // A stall whose lessons are not written yet keeps its stages on the play scene.
+    if (d->index == TomYumDef().index ? TomYumTutorial::GuideSpots(0).size()
+        : d->index == PadThaiDef().index ? PadThaiTutorial::GuideSpots(0).size()
+        : d->index == FriedRiceDef().index ? FriedRiceTutorial::GuideSpots(0).size()
+                                           : BasilTutorial::GuideSpots(0).size())
+        p.lesson = [d](StallScene& s) { BuildLessonParts(*d, s); };
     p.resources = [d] { RegisterWokResources(*d); };
     return p;
 }

@@ -1,0 +1,62 @@
+#include "game/Gameplay/WokTutorial.h"
+
+#include "engine/core/world.h"
+#include "game/Gameplay/InteractListener.h"
+#include "game/Gameplay/WokDish.h"
+#include "game/Gameplay/WokStallMain.h"
+#include "game/Gameplay/WokVessel.h"
+
+void WokTutorial::OnStartTutorial(eng::Transform*) {
+    WokStallMain* stall = Stall();
+    vessel_ = stall ? stall->Vessel() : nullptr;
+    if (vessel_) vessel_->SetFreeze();
+    dish = nullptr;
+    WokDish* plates = stall ? stall->Plates() : nullptr;
+    if (plates && plates->dishGroup && plates->dishGroup->childCount() > 0)
+        dish = plates->dishGroup->GetChild(0)->gameObject()->GetComponent<InteractListener>();
+}
+
+void WokTutorial::OnLessonReady() {
+    if (VesselOnAtStart() && vessel_ && vessel_->frypan) vessel_->frypan->SetCollider(true);
+    if (dish) dish->SetCollider(true);
+}
+
+void WokTutorial::CreateFixRequest(int slot, const std::vector<int>& menu) {
+    if (WokStallMain* stall = Stall()) stall->CreateFixRequest(slot, menu);
+    else LessonFramework::CreateFixRequest(slot, menu);
+}
+
+eng::Routine WokTutorial::WaitForPanUpdate(int ingre) {
+    WokVessel* v = vessel_;
+    if (v) v->SetPickerActive(ingre, true);
+    SetHideGuide();
+    if (v && v->frypan) v->frypan->SetCollider(false);
+    const auto i = static_cast<size_t>(ingre);
+    while (v && i < v->panAdd.size() && !v->panAdd[i]) co_await eng::EndOfFrame();
+    if (v) v->SetPickerActive(ingre, false);
+}
+
+eng::Routine WokTutorial::WaitForPanCook(std::string foodName) {
+    WokVessel* v = vessel_;
+    SetHideGuide();
+    if (v && v->frypan) v->frypan->SetCollider(true);
+    while (v && v->frypan && v->frypan->selfText != foodName) co_await eng::EndOfFrame();
+}
+
+eng::MethodTable WokTutorial::WokMethods(const LessonBook& book) const {
+    return LessonMethods(LessonFramework::Methods(), book);
+}
+
+namespace lesson {
+
+LessonOp PanUpdate(int ingre) { return Run(&WokTutorial::WaitForPanUpdate, ingre); }
+
+LessonOp PanCook(std::string foodName) { return Run(&WokTutorial::WaitForPanCook, std::move(foodName)); }
+
+LessonOp UntilPlateEmpty(bool empty, std::string emptyCode) {
+    return UntilOn<WokTutorial>([empty, emptyCode](WokTutorial& l) {
+        return !l.dish || (l.dish->selfText == emptyCode) == empty;
+    });
+}
+
+}  // namespace lesson

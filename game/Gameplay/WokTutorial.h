@@ -1,0 +1,69 @@
+#pragma once
+// The lesson class of the four wok stalls: the stall's vessel is frozen so that a done dish waits
+// for the player, plate 0 is the lesson's plate, customers come only when called, and the waits
+// open one ingredient button at a time.
+#include <string>
+#include <vector>
+
+#include "engine/core/routine.h"
+#include "game/Tutorial/LessonFramework.h"
+
+class InteractListener;
+class WokStallMain;
+class WokVessel;
+
+// What a lesson guide points at; the scene part places a lesson's guides in the order the stall's
+// GuideSpots gives.
+struct WokGuideSpot {
+    enum class Kind { Order, Ingredient, Vessel, Clock, Plate, Customer, SideItem };
+    Kind kind = Kind::Order;
+    int index = -1;  // the ingredient button, the plate or the side-item source
+
+    static WokGuideSpot Order() { return {Kind::Order}; }
+    static WokGuideSpot Ingredient(int i) { return {Kind::Ingredient, i}; }
+    static WokGuideSpot Vessel() { return {Kind::Vessel}; }
+    static WokGuideSpot Clock() { return {Kind::Clock}; }
+    static WokGuideSpot Plate(int p = 0) { return {Kind::Plate, p}; }
+    static WokGuideSpot Customer() { return {Kind::Customer}; }
+    static WokGuideSpot SideItem(int s = 0) { return {Kind::SideItem, s}; }
+};
+
+// The lessons' reference objects: the item getter of customer place 2, whose collider is on while
+// its customer shows an order; and the first side-item source (pad krapao's rice).
+enum class WokRef { OrderGetter, SideItem, Count };
+
+class WokTutorial : public LessonFramework {
+public:
+    InteractListener* dish = nullptr;  // plate 0
+
+    // Ends once ingredient ingre is in the vessel; meanwhile its button alone is on and the
+    // vessel can't be touched.
+    eng::Routine WaitForPanUpdate(int ingre);
+    // Ends once the vessel's code is foodName; the vessel stays touchable, to be carried to a plate.
+    eng::Routine WaitForPanCook(std::string foodName);
+
+    WokVessel* LessonVessel() const { return vessel_; }
+
+protected:
+    virtual WokStallMain* Stall() const = 0;
+    // Whether the vessel can be touched from the start (tom yum's pot can).
+    virtual bool VesselOnAtStart() const { return false; }
+
+    void OnStartTutorial(eng::Transform* playGroup) override;
+    void OnLessonReady() override;
+    void CreateFixRequest(int slot, const std::vector<int>& menu) override;
+
+    // Methods() of a stall's class: the framework's and the lessons by name.
+    eng::MethodTable WokMethods(const LessonBook& book) const;
+
+private:
+    WokVessel* vessel_ = nullptr;
+};
+
+// The same waits as lesson steps.
+namespace lesson {
+LessonOp PanUpdate(int ingre);
+LessonOp PanCook(std::string foodName);
+// Until plate 0 holds something (empty: false), or is empty again (true).
+LessonOp UntilPlateEmpty(bool empty, std::string emptyCode = "Dish");
+}  // namespace lesson
