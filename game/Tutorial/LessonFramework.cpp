@@ -139,6 +139,7 @@ eng::Routine LessonFramework::WaitForAction(eng::GameObject* target) {
         if (auto* ref = targetGuide->GetComponent<TutorialRef>())
             if (eng::Collider2D* col = ref->Collider()) col->SetEnabled(false);
     listener->SetCollider(true);
+    auto ownPress = std::move(listener->onMouseDown);
     listener->onMouseDown = [this](InteractListener* self) { Proceed(self); };
     if (converBox && converBox->stepBtn) converBox->stepBtn->interactable = false;
     isWaiting = true;
@@ -148,6 +149,8 @@ eng::Routine LessonFramework::WaitForAction(eng::GameObject* target) {
     // object acts once.
     listener->SetCollider(false);
     if (fieldCol) fieldCol->SetEnabled(true);
+    // Its own press back, so that the object works as before once the lesson opens it again.
+    listener->onMouseDown = std::move(ownPress);
     if (listener->onTap) listener->onTap(listener);
 }
 

@@ -145,8 +145,8 @@ public:
     void CallCustomer(int slot, std::vector<int> menu);
     eng::Routine WaitForProceed();
     void Proceed(InteractListener* self);
-    // Waits for a press on target, switched on for it alone, then runs target's tap as if tapped.
-    // The press stays bound to Proceed afterwards, as the lessons expect.
+    // Waits for a press on target, switched on for it alone, then switches it off and runs its
+    // tap as if tapped; its own press action is back afterwards.
     eng::Routine WaitForAction(eng::GameObject* target);
     void FinishTutorial();
 
