@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <unordered_map>
 
 #include "engine/core/world.h"
 
@@ -32,6 +33,9 @@ void FindRootCanvases(GameObject& go, std::vector<Canvas*>& out) {
     for (auto& ch : go.transform().children()) FindRootCanvases(*ch, out);
 }
 
+struct CanvasPlan;
+std::unordered_map<const Canvas*, CanvasPlan>& Plans();
+
 // The root canvases in tree order, found again only after the tree changed shape.
 const std::vector<Canvas*>& RootCanvasesInTreeOrder() {
     static std::vector<Canvas*> found;
@@ -43,6 +47,7 @@ const std::vector<Canvas*>& RootCanvasesInTreeOrder() {
             for (auto& r : s->roots()) FindRootCanvases(*r, found);
         for (auto& r : w.persistentScene().roots()) FindRootCanvases(*r, found);
         version = detail::structureVersion;
+        std::erase_if(Plans(), [](const auto& kv) { return std::find(found.begin(), found.end(), kv.first) == found.end(); });
     }
     return found;
 }
@@ -62,8 +67,12 @@ enum Role : unsigned {
     kGroup = 2,
     kMask = 4,
     kGraphic = 8,
-    kLayout = 16,  // layout groups and size fitters
-    kScroll = 32,  // scroll views and scroll bars
+    kLayoutGroup = 16,
+    kFitter = 32,
+    kScrollRect = 64,
+    kScrollbar = 128,
+    kLayout = kLayoutGroup | kFitter,
+    kScroll = kScrollRect | kScrollbar,
 };
 unsigned RoleOf(const Component* c) {
     static std::vector<int> roles;
@@ -75,8 +84,10 @@ unsigned RoleOf(const Component* c) {
     if (GameObject::Is<CanvasGroup>(c)) r |= kGroup;
     if (GameObject::Is<RectMask2D>(c)) r |= kMask;
     if (GameObject::Is<Graphic>(c)) r |= kGraphic;
-    if (GameObject::Is<LayoutGroup>(c) || GameObject::Is<ContentSizeFitter>(c)) r |= kLayout;
-    if (GameObject::Is<ScrollRect>(c) || GameObject::Is<Scrollbar>(c)) r |= kScroll;
+    if (GameObject::Is<LayoutGroup>(c)) r |= kLayoutGroup;
+    if (GameObject::Is<ContentSizeFitter>(c)) r |= kFitter;
+    if (GameObject::Is<ScrollRect>(c)) r |= kScrollRect;
+    if (GameObject::Is<Scrollbar>(c)) r |= kScrollbar;
     roles[i] = static_cast<int>(r);
     return r;
 }
@@ -112,16 +123,22 @@ struct UiTree {
         Rect clip;
     };
 
-    // Full: screen rects, groups and masks too; otherwise only the rects are brought in step.
-    template <bool Full = true, class Fn>
+    template <class Fn>
     static void Visit(const Canvas& c, Fn&& fn) {
         RectOf(c.gameObject());
         Node root;
-        Walk<Full>(*c.gameObject(), {0, 0}, {0, 0}, {}, {}, true, root, fn);
+        Walk(*c.gameObject(), {0, 0}, {0, 0}, {}, {}, true, root, fn);
+    }
+
+    // Brings one rect in step against its parent's size and pivot; gives its size.
+    static void SyncRect(const RectTransform& rt, bool root, Vec2 ps, Vec2 pp, Vec2& size) {
+        if (root) rt.SyncSelf(ps, pp);
+        else rt.SyncAgainst(ps, pp);
+        size = root ? rt.size() : rt.SizeIn(ps);
     }
 
 private:
-    template <bool Full, class Fn>
+    template <class Fn>
     static void Walk(GameObject& go, Vec2 ps, Vec2 pp, Vec3 parentPos, Vec3 parentScale, bool root, Node ctx, Fn& fn) {
         if (!go.activeSelf() || go.destroyed()) return;
         ctx.go = &go;
@@ -140,16 +157,6 @@ private:
         if (ctx.rt) {
             if (root) ctx.rt->SyncSelf(ps, pp);
             else ctx.rt->SyncAgainst(ps, pp);
-        }
-        if (!Full) {
-            if (ctx.rt) {
-                size = root ? ctx.rt->size() : ctx.rt->SizeIn(ps);
-                pivot = ctx.rt->pivot;
-            }
-            fn(static_cast<const Node&>(ctx));
-            const auto& kids = t.children();
-            for (size_t i = 0; i < kids.size(); ++i) Walk<Full>(*kids[i], size, pivot, {}, {}, false, ctx, fn);
-            return;
         }
         if (root) {
             ctx.position = t.position();
@@ -189,9 +196,132 @@ private:
         }
         fn(static_cast<const Node&>(ctx));
         const auto& kids = t.children();
-        for (size_t i = 0; i < kids.size(); ++i) Walk<Full>(*kids[i], size, pivot, ctx.position, ctx.scale, false, ctx, fn);
+        for (size_t i = 0; i < kids.size(); ++i) Walk(*kids[i], size, pivot, ctx.position, ctx.scale, false, ctx, fn);
     }
 };
+
+namespace {
+// A root canvas's tree as the per-frame passes read it, made again only after the tree changed
+// shape: the active objects in walk order with their rects, and the layout and scrolling parts.
+// Syncing is then one pass down a list instead of a walk over objects and their components.
+struct CanvasPlan {
+    unsigned long long version = ~0ull;
+    struct Node {
+        RectTransform* rt;  // nullptr: a zero-size rect at the object's pivot
+        int parent;         // index in nodes; -1 for the canvas
+    };
+    std::vector<Node> nodes;
+    std::vector<GameObject*> fitUp;        // objects with a size fitter, children before parents
+    std::vector<GameObject*> arrangeDown;  // objects with a layout group, parents before children
+    // As a walk from the canvas finds them: objects on their way out count, inactive ones not.
+    std::vector<ScrollRect*> scrolls;
+    std::vector<Scrollbar*> bars;
+    bool layout = false;  // any layout or scrolling on the synced objects
+    std::vector<Vec2> size, pivot;  // each node's, as the pass goes
+
+    void Make(GameObject& canvas) {
+        nodes.clear();
+        fitUp.clear();
+        arrangeDown.clear();
+        scrolls.clear();
+        bars.clear();
+        layout = false;
+        Gather(canvas, -1, false);
+        size.resize(nodes.size());
+        pivot.resize(nodes.size());
+        version = detail::structureVersion;
+    }
+
+    // Brings every rect in step, from the canvas down.
+    void Sync() {
+        for (size_t i = 0; i < nodes.size(); ++i) {
+            const Node& n = nodes[i];
+            const Vec2 ps = n.parent >= 0 ? size[static_cast<size_t>(n.parent)] : Vec2{0, 0};
+            const Vec2 pp = n.parent >= 0 ? pivot[static_cast<size_t>(n.parent)] : Vec2{0, 0};
+            if (!n.rt) {
+                size[i] = pivot[i] = {0, 0};
+                continue;
+            }
+            UiTree::SyncRect(*n.rt, i == 0, ps, pp, size[i]);
+            pivot[i] = n.rt->pivot;
+        }
+    }
+
+private:
+    void Gather(GameObject& go, int parent, bool leaving) {
+        if (!go.activeSelf()) return;
+        leaving = leaving || go.destroyed();
+        RectTransform* rt = nullptr;
+        unsigned roles = 0;
+        const auto& comps = go.components();
+        for (size_t i = 0; i < comps.size(); ++i) {
+            Component* c = comps[i].get();
+            if (c->destroyed()) continue;
+            const unsigned r = RoleOf(c);
+            roles |= r;
+            if ((r & kRect) && !rt) rt = static_cast<RectTransform*>(c);
+            if (r & kScrollRect) scrolls.push_back(GameObject::As<ScrollRect>(c));
+            if (r & kScrollbar) bars.push_back(GameObject::As<Scrollbar>(c));
+        }
+        int self = parent;
+        if (!leaving) {
+            self = static_cast<int>(nodes.size());
+            nodes.push_back({rt, parent});
+            if (roles & (kLayout | kScroll)) layout = true;
+            if (roles & kLayoutGroup) arrangeDown.push_back(&go);
+        }
+        const auto& kids = go.transform().children();
+        for (size_t i = 0; i < kids.size(); ++i) Gather(*kids[i], self, leaving);
+        if (!leaving && (roles & kFitter)) fitUp.push_back(&go);
+    }
+};
+
+// Plans of the root canvases; those of canvases no longer roots go when the roots are found again.
+std::unordered_map<const Canvas*, CanvasPlan>& Plans() {
+    static std::unordered_map<const Canvas*, CanvasPlan> plans;
+    return plans;
+}
+
+CanvasPlan& PlanOf(const Canvas& c) {
+    RectOf(c.gameObject());
+    CanvasPlan& p = Plans()[&c];
+    if (p.version != detail::structureVersion) p.Make(*c.gameObject());
+    return p;
+}
+
+// A sync that changed the tree's shape (a canvas adding its missing rect) goes again on the new one.
+void SyncCanvas(const Canvas& c) {
+    for (int pass = 0; pass < 2; ++pass) {
+        const auto version = detail::structureVersion;
+        PlanOf(c).Sync();
+        if (detail::structureVersion == version) return;
+    }
+}
+
+// What LayoutRebuilder::ForceRebuild does to the whole canvas, read off the plan: fitters from the
+// leaves up, then groups from the root down, twice. False, having done nothing more, when the tree
+// changed shape on the way; the caller then rebuilds the usual way.
+bool RebuildLayout(const CanvasPlan& p) {
+    const auto version = detail::structureVersion;
+    for (int pass = 0; pass < 2; ++pass) {
+        for (GameObject* go : p.fitUp) {
+            go->ForEachComponent<ContentSizeFitter>([](ContentSizeFitter* f) {
+                if (f->enabled()) f->Fit();
+            });
+            if (detail::structureVersion != version) return false;
+        }
+        for (GameObject* go : p.arrangeDown) {
+            LayoutGroup* group = nullptr;
+            go->ForEachComponent<LayoutGroup>([&](LayoutGroup* g) {
+                if (!group && g->enabled()) group = g;
+            });
+            if (group) group->Arrange();
+            if (detail::structureVersion != version) return false;
+        }
+    }
+    return true;
+}
+}  // namespace
 
 // ---------- hooks ----------
 
@@ -205,7 +335,7 @@ std::vector<Canvas*> Ui::RootCanvases() { return SortedRootCanvases(); }
 
 void Ui::SyncAll() {
     const auto& canvases = SortedRootCanvases();
-    for (size_t i = 0; i < canvases.size(); ++i) UiTree::Visit<false>(*canvases[i], [](const UiTree::Node&) {});
+    for (size_t i = 0; i < canvases.size(); ++i) SyncCanvas(*canvases[i]);
 }
 
 void Ui::LatePhase() {
@@ -214,16 +344,22 @@ void Ui::LatePhase() {
     static std::vector<Canvas*> canvases;
     canvases = SortedRootCanvases();
     for (Canvas* c : canvases) {
-        // A canvas without layout or scrolling is in step after one walk.
-        bool more = false;
-        UiTree::Visit<false>(*c, [&](const UiTree::Node& n) { more = more || (n.roles & (kLayout | kScroll)); });
-        if (!more) continue;
-        LayoutRebuilder::ForceRebuild(c->rectTransform());
-        for (ScrollRect* s : c->GetComponentsInChildren<ScrollRect>())
+        // A canvas without layout or scrolling is in step after one pass.
+        SyncCanvas(*c);
+        if (!PlanOf(*c).layout) continue;
+        RectTransform* rt = c->rectTransform();
+        if (!rt->gameObject()->activeInHierarchy() || !RebuildLayout(PlanOf(*c))) LayoutRebuilder::ForceRebuild(rt);
+        // The lists as a walk after the layout would find them; kept apart, as a step may
+        // change the tree.
+        static std::vector<ScrollRect*> scrolls;
+        scrolls = PlanOf(*c).scrolls;
+        for (ScrollRect* s : scrolls)
             if (s->isActiveAndEnabled()) s->LateStep(dt);
-        for (Scrollbar* b : c->GetComponentsInChildren<Scrollbar>())
+        static std::vector<Scrollbar*> bars;
+        bars = PlanOf(*c).bars;
+        for (Scrollbar* b : bars)
             if (b->isActiveAndEnabled()) b->UpdateHandle();
-        UiTree::Visit<false>(*c, [](const UiTree::Node&) {});
+        SyncCanvas(*c);
     }
 }
 
