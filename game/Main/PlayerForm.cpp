@@ -1,6 +1,8 @@
 #include "game/Main/PlayerForm.h"
 
 #include <cstring>
+#include <memory>
+#include <new>
 
 using eng::nrbf::Binder;
 using eng::nrbf::ClassDesc;
@@ -325,6 +327,21 @@ void Encode(Sink& o, const PlayerForm& f, const std::optional<std::string>* cons
     o.u8(11);
 }
 
+// Room for up to kMaxRecordArray stages on the stack, of which only the first n are made.
+class StageRoom {
+public:
+    explicit StageRoom(size_t n) : n_(n) { std::uninitialized_default_construct_n(at(0), n_); }
+    StageRoom(const StageRoom&) = delete;
+    StageRoom& operator=(const StageRoom&) = delete;
+    ~StageRoom() { std::destroy_n(at(0), n_); }
+    std::optional<StageInfo>& operator[](size_t i) { return *at(i); }
+
+private:
+    std::optional<StageInfo>* at(size_t i) { return std::launder(reinterpret_cast<std::optional<StageInfo>*>(room_)) + i; }
+    alignas(std::optional<StageInfo>) unsigned char room_[kMaxRecordArray * sizeof(std::optional<StageInfo>)];
+    size_t n_;
+};
+
 // The one-pass reader: false means "not the formatter's own layout", never "damaged".
 class FastReader {
 public:
@@ -383,8 +400,10 @@ public:
             if (run == 0 || run > static_cast<uint32_t>(length - i)) return false;
             i += static_cast<int32_t>(run);
         }
-        auto& list = f.stageInfo.emplace(static_cast<size_t>(length));
-        report.peakBytes += list.size() * sizeof(std::optional<StageInfo>);
+        // The stages are read here and moved into their list last: asking for the list's one large
+        // block after the small ones keeps the allocator from merging the small free ones first.
+        StageRoom list(static_cast<size_t>(length));
+        report.peakBytes += static_cast<size_t>(length) * sizeof(std::optional<StageInfo>);
         std::optional<std::vector<int32_t>>* arrays[kMaxRecordArray * 4];
         int arrayCount = 0;
         int32_t stageId = arrayId;
@@ -413,13 +432,18 @@ public:
             if (!Byte(15) || !Int(++arrId) || !I32(n) || n < 0 || static_cast<uint32_t>(n) > kMaxRecordArray ||
                 !Byte(8) || static_cast<size_t>(e_ - p_) < static_cast<size_t>(n) * 4)
                 return false;
-            int32_t values[kMaxRecordArray];  // the input need not be aligned for int32_t
-            if (n) std::memcpy(values, p_, static_cast<size_t>(n) * 4);
-            arrays[k]->emplace(values, values + n);
+            // Straight from the input, which need not be aligned for int32_t, one value at a time:
+            // a string copy of a few dozen bytes is the slowest way on some processors.
+            int32_t* values = arrays[k]->emplace(static_cast<size_t>(n)).data();
+            const uint8_t* from = p_;
+            for (size_t j = 0; j < static_cast<size_t>(n); ++j) std::memcpy(values + j, from + j * 4, 4);
             p_ += static_cast<size_t>(n) * 4;
             report.peakBytes += static_cast<size_t>(n) * 4;
         }
-        return Byte(11) && p_ == e_;
+        if (!Byte(11) || p_ != e_) return false;
+        auto& stages = f.stageInfo.emplace(static_cast<size_t>(length));
+        for (size_t i = 0; i < stages.size(); ++i) stages[i] = std::move(list[i]);
+        return true;
     }
 
 private:
