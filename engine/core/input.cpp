@@ -211,7 +211,7 @@ static Vec2 AbsScale(const Transform& t) {
 namespace {
 // World position and lossy scale in one climb, with the arithmetic of position() and lossyScale().
 void PositionAndScale(const Transform& t, Vec3& p, Vec3& s);
-inline void PositionAndScaleInline(const Transform& t, Vec3& p, Vec3& s) {
+[[gnu::always_inline]] inline void PositionAndScaleInline(const Transform& t, Vec3& p, Vec3& s) {
     const Transform* parent = t.parent();
     if (!parent) {
         p = t.localPosition;
@@ -227,7 +227,7 @@ inline void PositionAndScaleInline(const Transform& t, Vec3& p, Vec3& s) {
 }
 void PositionAndScale(const Transform& t, Vec3& p, Vec3& s) { PositionAndScaleInline(t, p, s); }
 
-inline Rect BoxBounds(const BoxCollider2D& b) {
+[[gnu::always_inline]] inline Rect BoxBounds(const BoxCollider2D& b) {
     Vec3 p, ls;
     PositionAndScaleInline(b.transform(), p, ls);
     Vec2 s{std::abs(ls.x), std::abs(ls.y)};
@@ -314,14 +314,25 @@ bool InFront(const SortKey& a, const SortKey& b) {
     return a.z < b.z;
 }
 
+// The components a dispatch goes to, taken before the first handler runs (a handler may add
+// components); one list for every dispatch, nested ones working above the part of the one outside.
+// Components stay where they are until the frame's end, so the pointers hold for the dispatch.
+std::vector<Component*>& Receivers() {
+    static std::vector<Component*> r;
+    return r;
+}
+
 template <class Fn>
 void SendTo(Component* c, Fn fn) {
     if (!c || c->destroyed()) return;
     GameObject* go = c->gameObject();
     if (!go || !go->activeInHierarchy()) return;
-    auto comps = go->components();  // a handler may add components
-    for (auto& comp : comps)
-        if (!comp->destroyed() && comp->enabled()) fn(comp.get());
+    auto& to = Receivers();
+    const size_t from = to.size();
+    for (auto& comp : go->components()) to.push_back(comp.get());
+    for (size_t i = from; i < to.size(); ++i)
+        if (!to[i]->destroyed() && to[i]->enabled()) fn(to[i]);
+    to.resize(from);
 }
 
 Vec2 PointerWorld() {
@@ -402,10 +413,15 @@ void ContactPhase() {
         return ra.x <= rb.x + rb.w && rb.x <= ra.x + ra.w && ra.y <= rb.y + rb.h && rb.y <= ra.y + ra.h;
     };
     // The colliders lie all over the heap: the loops ask for those a few places on early.
+    // A collider's fields and its transform's each may straddle two cache lines: both are asked for.
     auto prefetch = [&](size_t i) {
         if (i + kAhead >= n) return;
-        __builtin_prefetch(set.c[i + kAhead]);
-        __builtin_prefetch(&set.go[i + kAhead]->transform().localPosition);
+        const auto* c = reinterpret_cast<const char*>(set.c[i + kAhead]);
+        __builtin_prefetch(c);
+        __builtin_prefetch(c + sizeof(BoxCollider2D) - 1);
+        const Transform& t = set.go[i + kAhead]->transform();
+        __builtin_prefetch(&t.localPosition);
+        __builtin_prefetch(reinterpret_cast<const char*>(&t.localPosition) + 40);
     };
     if (set.bodies.size() == 1) {
         // The usual case: every other collider's box is needed once, so none is kept.
@@ -461,8 +477,13 @@ void ContactPhase() {
     const auto& now = found;
     auto inNow = [&](const std::pair<Collider2D*, Collider2D*>& k) { return std::binary_search(now.begin(), now.end(), k); };
     // Exits first (including pairs where one side was switched off or hidden), then enter / stay.
-    std::vector<std::pair<Ref<Collider2D>, Ref<Collider2D>>> refs;
-    refs.reserve(now.size());
+    // The same pairs as last frame, all still there, keep their handles.
+    bool same = now == p.contacts && p.contactRefs.size() == now.size();
+    for (size_t i = 0; same && i < now.size(); ++i)
+        same = p.contactRefs[i].first == now[i].first && p.contactRefs[i].second == now[i].second;
+    static std::vector<std::pair<Ref<Collider2D>, Ref<Collider2D>>> refs;
+    refs.clear();
+    size_t kept = 0;  // while the same: pairs gone through, whose handles are last frame's
     for (auto& [ra, rb] : p.contactRefs) {
         Collider2D* a = ra.get();
         Collider2D* b = rb.get();
@@ -475,8 +496,13 @@ void ContactPhase() {
     for (auto& key : now) {
         Collider2D* a = key.first;
         Collider2D* b = key.second;
-        if (!a->usable() || !b->usable()) continue;
-        refs.emplace_back(Ref<Collider2D>(a), Ref<Collider2D>(b));
+        if (!a->usable() || !b->usable()) {
+            if (same) refs.assign(p.contactRefs.begin(), p.contactRefs.begin() + static_cast<std::ptrdiff_t>(std::min(kept, p.contactRefs.size())));
+            same = false;
+            continue;
+        }
+        if (same) ++kept;
+        else refs.emplace_back(Ref<Collider2D>(a), Ref<Collider2D>(b));
         if (!std::binary_search(p.contacts.begin(), p.contacts.end(), key)) {
             SendTo(a, [b](Component* c) { c->OnTriggerEnter2D(b); });
             SendTo(b, [a](Component* c) { c->OnTriggerEnter2D(a); });
@@ -484,8 +510,9 @@ void ContactPhase() {
         SendTo(a, [b](Component* c) { c->OnTriggerStay2D(b); });
         SendTo(b, [a](Component* c) { c->OnTriggerStay2D(a); });
     }
+    if (same) return;
     p.contacts = now;
-    p.contactRefs = std::move(refs);
+    std::swap(p.contactRefs, refs);
 }
 
 int gInstallKey;

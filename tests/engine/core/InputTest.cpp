@@ -113,6 +113,31 @@ TEST_F(InputTest, ContactStayAndExitWithATriggerBody) {
     EXPECT_EQ(C("back")->exit, 2);
 }
 
+// A contact held unchanged over many frames keeps reporting, and still ends for both sides when
+// one target is switched off, while the other goes on.
+TEST_F(InputTest, LongContactsStayEachFrameAndEndWhenATargetIsSwitchedOff) {
+    auto* marker = GameObject::Create("marker");
+    marker->transform().localPosition = {0.25f, 0, 0};  // inside both back and front
+    auto* col = marker->AddComponent<CircleCollider2D>();
+    col->isTrigger = true;
+    col->radius = 0.1f;
+    marker->AddComponent<Rigidbody2D>();
+    auto* clicks = marker->AddComponent<Clicks>();
+    d.Frames(30);
+    EXPECT_EQ(C("back")->enter, 1);
+    EXPECT_EQ(C("front")->enter, 1);
+    EXPECT_EQ(C("back")->stay, 30);
+    EXPECT_EQ(C("front")->stay, 30);
+    EXPECT_EQ(clicks->stay, 60);
+    d.Find("front")->GetComponent<BoxCollider2D>()->SetEnabled(false);
+    d.Frames(2);
+    EXPECT_EQ(C("front")->exit, 1);
+    EXPECT_EQ(C("front")->stay, 30);
+    EXPECT_EQ(clicks->exit, 1);
+    EXPECT_EQ(C("back")->exit, 0);
+    EXPECT_EQ(C("back")->stay, 32);
+}
+
 TEST_F(InputTest, MultiTouchSwitchKeepsOneFinger) {
     Input::FeedFinger(1, {100, 100}, true);
     Input::FeedFinger(2, {200, 100}, true);
