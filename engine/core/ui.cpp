@@ -106,9 +106,7 @@ Rect ScreenFrom(Vec3 pos, Vec3 ls, Vec2 s, Vec2 pivot) {
 }
 }  // namespace
 
-// Pre-order walk of a canvas: brings each rect in step on the way down and hands every active
-// object over with its screen rect and inherited group state. World positions, scales and sizes
-// are carried down, so a node costs the same at any depth.
+// What the passes over a canvas see of each object, and the one step that brings a rect in step.
 struct UiTree {
     struct Node {
         GameObject* go = nullptr;
@@ -123,80 +121,11 @@ struct UiTree {
         Rect clip;
     };
 
-    template <class Fn>
-    static void Visit(const Canvas& c, Fn&& fn) {
-        RectOf(c.gameObject());
-        Node root;
-        Walk(*c.gameObject(), {0, 0}, {0, 0}, {}, {}, true, root, fn);
-    }
-
     // Brings one rect in step against its parent's size and pivot; gives its size.
     static void SyncRect(const RectTransform& rt, bool root, Vec2 ps, Vec2 pp, Vec2& size) {
         if (root) rt.SyncSelf(ps, pp);
         else rt.SyncAgainst(ps, pp);
         size = root ? rt.size() : rt.SizeIn(ps);
-    }
-
-private:
-    template <class Fn>
-    static void Walk(GameObject& go, Vec2 ps, Vec2 pp, Vec3 parentPos, Vec3 parentScale, bool root, Node ctx, Fn& fn) {
-        if (!go.activeSelf() || go.destroyed()) return;
-        ctx.go = &go;
-        ctx.rt = nullptr;
-        ctx.roles = 0;
-        const auto& comps = go.components();
-        for (size_t i = 0; i < comps.size(); ++i) {
-            Component* c = comps[i].get();
-            if (c->destroyed()) continue;
-            const unsigned r = RoleOf(c);
-            ctx.roles |= r;
-            if ((r & kRect) && !ctx.rt) ctx.rt = static_cast<RectTransform*>(c);
-        }
-        Vec2 size{0, 0}, pivot{0, 0};
-        Transform& t = go.transform();
-        if (ctx.rt) {
-            if (root) ctx.rt->SyncSelf(ps, pp);
-            else ctx.rt->SyncAgainst(ps, pp);
-        }
-        if (root) {
-            ctx.position = t.position();
-            ctx.scale = t.lossyScale();
-        } else {
-            const Vec3& lp = t.localPosition;
-            const Vec3& ls = t.localScale;
-            ctx.position = {parentPos.x + parentScale.x * lp.x, parentPos.y + parentScale.y * lp.y,
-                            parentPos.z + parentScale.z * lp.z};
-            ctx.scale = {parentScale.x * ls.x, parentScale.y * ls.y, parentScale.z * ls.z};
-        }
-        if (ctx.rt) {
-            size = root ? ctx.rt->size() : ctx.rt->SizeIn(ps);
-            pivot = ctx.rt->pivot;
-            ctx.screen = ScreenFrom(ctx.position, ctx.scale, size, pivot);
-        } else {
-            ctx.screen = {ctx.position.x, ctx.position.y, 0, 0};
-        }
-        if (ctx.roles & (kGroup | kMask)) {
-            go.ForEachComponent<CanvasGroup>([&](CanvasGroup* g) {
-                if (!g->enabled()) return;
-                const float a = std::clamp(g->alpha, 0.0f, 1.0f);
-                if (g->ignoreParentGroups) {
-                    ctx.alpha = a;
-                    ctx.blocks = g->blocksRaycasts;
-                } else {
-                    ctx.alpha *= a;
-                    ctx.blocks = ctx.blocks && g->blocksRaycasts;
-                }
-            });
-            go.ForEachComponent<RectMask2D>([&](RectMask2D* m) {
-                if (!m->enabled() || !ctx.rt) return;
-                if (ctx.clipped) Intersect(ctx.clip, ctx.screen, ctx.clip);
-                else ctx.clip = ctx.screen;
-                ctx.clipped = true;
-            });
-        }
-        fn(static_cast<const Node&>(ctx));
-        const auto& kids = t.children();
-        for (size_t i = 0; i < kids.size(); ++i) Walk(*kids[i], size, pivot, ctx.position, ctx.scale, false, ctx, fn);
     }
 };
 
@@ -207,8 +136,10 @@ namespace {
 struct CanvasPlan {
     unsigned long long version = ~0ull;
     struct Node {
+        GameObject* go;
         RectTransform* rt;  // nullptr: a zero-size rect at the object's pivot
         int parent;         // index in nodes; -1 for the canvas
+        unsigned roles;     // of the object's components
     };
     std::vector<Node> nodes;
     std::vector<GameObject*> fitUp;        // objects with a size fitter, children before parents
@@ -218,6 +149,7 @@ struct CanvasPlan {
     std::vector<Scrollbar*> bars;
     bool layout = false;  // any layout or scrolling on the synced objects
     std::vector<Vec2> size, pivot;  // each node's, as the pass goes
+    std::vector<UiTree::Node> seen;  // each node's, as a full visit goes
 
     void Make(GameObject& canvas) {
         nodes.clear();
@@ -229,6 +161,7 @@ struct CanvasPlan {
         Gather(canvas, -1, false);
         size.resize(nodes.size());
         pivot.resize(nodes.size());
+        seen.resize(nodes.size());
         version = detail::structureVersion;
     }
 
@@ -266,7 +199,7 @@ private:
         int self = parent;
         if (!leaving) {
             self = static_cast<int>(nodes.size());
-            nodes.push_back({rt, parent});
+            nodes.push_back({&go, rt, parent, roles});
             if (roles & (kLayout | kScroll)) layout = true;
             if (roles & kLayoutGroup) arrangeDown.push_back(&go);
         }
@@ -295,6 +228,66 @@ void SyncCanvas(const Canvas& c) {
         const auto version = detail::structureVersion;
         PlanOf(c).Sync();
         if (detail::structureVersion == version) return;
+    }
+}
+
+// Pre-order over a canvas: brings each rect in step on the way down and hands every active object
+// over with its screen rect and inherited group state. World positions, scales and sizes are
+// carried down, so a node costs the same at any depth.
+template <class Fn>
+void Visit(const Canvas& c, Fn&& fn) {
+    CanvasPlan& p = PlanOf(c);
+    for (size_t i = 0; i < p.nodes.size(); ++i) {
+        const CanvasPlan::Node& n = p.nodes[i];
+        const bool root = n.parent < 0;
+        const auto up = static_cast<size_t>(n.parent);
+        UiTree::Node ctx = root ? UiTree::Node{} : p.seen[up];
+        const Vec2 ps = root ? Vec2{0, 0} : p.size[up];
+        const Vec2 pp = root ? Vec2{0, 0} : p.pivot[up];
+        ctx.go = n.go;
+        ctx.rt = n.rt;
+        ctx.roles = n.roles;
+        Vec2 size{0, 0}, pivot{0, 0};
+        if (ctx.rt) {
+            UiTree::SyncRect(*ctx.rt, root, ps, pp, size);
+            pivot = ctx.rt->pivot;
+        }
+        const Transform& t = n.go->transform();
+        if (root) {
+            ctx.position = t.position();
+            ctx.scale = t.lossyScale();
+        } else {
+            const Vec3 parentPos = p.seen[up].position, parentScale = p.seen[up].scale;
+            const Vec3& lp = t.localPosition;
+            const Vec3& ls = t.localScale;
+            ctx.position = {parentPos.x + parentScale.x * lp.x, parentPos.y + parentScale.y * lp.y,
+                            parentPos.z + parentScale.z * lp.z};
+            ctx.scale = {parentScale.x * ls.x, parentScale.y * ls.y, parentScale.z * ls.z};
+        }
+        ctx.screen = ctx.rt ? ScreenFrom(ctx.position, ctx.scale, size, pivot) : Rect{ctx.position.x, ctx.position.y, 0, 0};
+        if (ctx.roles & (kGroup | kMask)) {
+            n.go->ForEachComponent<CanvasGroup>([&](CanvasGroup* g) {
+                if (!g->enabled()) return;
+                const float a = std::clamp(g->alpha, 0.0f, 1.0f);
+                if (g->ignoreParentGroups) {
+                    ctx.alpha = a;
+                    ctx.blocks = g->blocksRaycasts;
+                } else {
+                    ctx.alpha *= a;
+                    ctx.blocks = ctx.blocks && g->blocksRaycasts;
+                }
+            });
+            n.go->ForEachComponent<RectMask2D>([&](RectMask2D* m) {
+                if (!m->enabled() || !ctx.rt) return;
+                if (ctx.clipped) Intersect(ctx.clip, ctx.screen, ctx.clip);
+                else ctx.clip = ctx.screen;
+                ctx.clipped = true;
+            });
+        }
+        p.size[i] = size;
+        p.pivot[i] = pivot;
+        p.seen[i] = ctx;
+        fn(static_cast<const UiTree::Node&>(ctx));
     }
 }
 
@@ -369,7 +362,7 @@ GameObject* EventSystem::RaycastAt(Vec2 p) {
     GameObject* hit = nullptr;
     const auto& canvases = SortedRootCanvases();
     for (size_t i = 0; i < canvases.size(); ++i) {
-        UiTree::Visit(*canvases[i], [&](const UiTree::Node& n) {
+        Visit(*canvases[i], [&](const UiTree::Node& n) {
             if (!n.blocks || !n.rt || !(n.roles & kGraphic)) return;
             if (n.clipped && !n.clip.Contains(p)) return;
             if (!n.screen.Contains(p)) return;
@@ -390,7 +383,7 @@ std::vector<UiDrawItem> BuildUiDrawList() {
         for (Selectable* s : c->GetComponentsInChildren<Selectable>())
             if (s->enabled() && s->transition == Selectable::Transition::ColorTint)
                 if (Graphic* g = s->tintedGraphic()) tints[g] = s->CurrentTint();
-        UiTree::Visit(*c, [&](const UiTree::Node& n) {
+        Visit(*c, [&](const UiTree::Node& n) {
             if (!n.rt || n.alpha <= 0 || !(n.roles & kGraphic)) return;
             if (n.clipped && n.clip.w <= 0) return;
             for (auto* g : n.go->GetComponents<Graphic>()) {
