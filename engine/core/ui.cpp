@@ -20,17 +20,34 @@ bool Intersect(const Rect& a, const Rect& b, Rect& out) {
     return x1 > x0 && y1 > y0;
 }
 
-void FindRootCanvases(GameObject& go, std::vector<Canvas*>& out) {
-    if (!go.activeSelf() || go.destroyed()) return;
-    Canvas* root = nullptr;
-    go.ForEachComponent<Canvas>([&](Canvas* c) {
-        if (!root && c->enabled() && c->isRootCanvas()) root = c;
-    });
-    if (root) {
-        out.push_back(root);
-        return;  // nothing below is a root
+// Where a canvas stands in a walk of the scenes (the active scene's roots first, then the kept
+// ones, each tree in pre-order): the root's place and the sibling place at each level down. Empty
+// when a walk from the roots would not reach it: outside both scenes, or below an object that is
+// switched off or on its way out.
+std::vector<size_t> WalkPlace(const Canvas& c) {
+    std::vector<size_t> place;
+    const GameObject* g = c.gameObject();
+    for (; g; g = g->transform().parent() ? g->transform().parent()->gameObject() : nullptr) {
+        if (!g->activeSelf() || g->destroyed()) return {};
+        const Transform* parent = g->transform().parent();
+        if (!parent) break;
+        place.push_back(static_cast<size_t>(g->transform().GetSiblingIndex()));
     }
-    for (auto& ch : go.transform().children()) FindRootCanvases(*ch, out);
+    if (!g) return {};
+    auto& w = World::Get();
+    const Scene* scenes[2] = {w.activeScene(), &w.persistentScene()};
+    for (size_t s = 0; s < 2; ++s) {
+        if (!scenes[s]) continue;
+        const auto& roots = scenes[s]->roots();
+        for (size_t i = 0; i < roots.size(); ++i)
+            if (roots[i].get() == g) {
+                place.push_back(i);
+                place.push_back(s);
+                std::reverse(place.begin(), place.end());
+                return place;
+            }
+    }
+    return {};
 }
 
 struct CanvasPlan;
@@ -41,11 +58,19 @@ const std::vector<Canvas*>& RootCanvasesInTreeOrder() {
     static std::vector<Canvas*> found;
     static unsigned long long version = ~0ull;
     if (version != detail::structureVersion) {
+        // From the few canvases there are rather than a walk over every object of the scenes. A
+        // root canvas is enabled, the first canvas of its object and has none above it; nothing
+        // below one is a root, so in tree order no found canvas stands above another.
+        static std::vector<std::pair<std::vector<size_t>, Canvas*>> placed;
+        placed.clear();
+        for (Canvas* c : Canvas::All()) {
+            if (c->destroyed() || !c->gameObject() || !c->enabled() || !c->isRootCanvas()) continue;
+            auto place = WalkPlace(*c);
+            if (!place.empty()) placed.emplace_back(std::move(place), c);
+        }
+        std::sort(placed.begin(), placed.end());
         found.clear();
-        auto& w = World::Get();
-        if (Scene* s = w.activeScene())
-            for (auto& r : s->roots()) FindRootCanvases(*r, found);
-        for (auto& r : w.persistentScene().roots()) FindRootCanvases(*r, found);
+        for (auto& pc : placed) found.push_back(pc.second);
         version = detail::structureVersion;
         std::erase_if(Plans(), [](const auto& kv) { return std::find(found.begin(), found.end(), kv.first) == found.end(); });
     }

@@ -44,6 +44,50 @@ GameObject* ParentObject(const GameObject* go) {
 float SafeDiv(float a, float b) { return b == 0 ? 0 : a / b; }
 }  // namespace
 
+namespace {
+// A gone canvas leaves a hole until the list is next read, as colliders do.
+bool gCanvasesHoled = false;
+std::vector<Canvas*>& Canvases() {
+    static std::vector<Canvas*> c;
+    return c;
+}
+}  // namespace
+
+Canvas::Canvas() {
+    slot_ = Canvases().size();
+    Canvases().push_back(this);
+}
+Canvas::Canvas(const Canvas& o)
+    : Cloneable<Canvas, UiBehaviour>(o),
+      sortingOrder(o.sortingOrder),
+      referenceResolution(o.referenceResolution),
+      matchWidthOrHeight(o.matchWidthOrHeight),
+      referencePixelsPerUnit(o.referencePixelsPerUnit) {
+    slot_ = Canvases().size();
+    Canvases().push_back(this);
+}
+Canvas::~Canvas() {
+    auto& all = Canvases();
+    if (slot_ < all.size() && all[slot_] == this) {
+        all[slot_] = nullptr;
+        gCanvasesHoled = true;
+    }
+}
+const std::vector<Canvas*>& Canvas::All() {
+    auto& all = Canvases();
+    if (gCanvasesHoled) {
+        size_t n = 0;
+        for (Canvas* c : all)
+            if (c) {
+                c->slot_ = n;
+                all[n++] = c;
+            }
+        all.resize(n);
+        gCanvasesHoled = false;
+    }
+    return all;
+}
+
 void Canvas::Awake() { RectOf(gameObject()); }
 
 bool Canvas::isRootCanvas() const {

@@ -18,6 +18,7 @@
 //
 // An object between UI objects without a RectTransform counts as a zero-size rect at its pivot.
 #include <string>
+#include <vector>
 
 #include "engine/core/object.h"
 
@@ -93,6 +94,9 @@ private:
 
 class Canvas : public Cloneable<Canvas, UiBehaviour> {
 public:
+    Canvas();
+    Canvas(const Canvas& o);
+    ~Canvas() override;
     int sortingOrder = 0;  // higher draws later, on top
     Vec2 referenceResolution{1280, 720};
     float matchWidthOrHeight = 1;  // 0 follows the width, 1 the height
@@ -104,8 +108,11 @@ public:
     bool isRootCanvas() const;  // no canvas above it: nested canvases draw with their root
     // Sets the canvas's transform and rect (see the file comment).
     void PlaceTransform() const;
+    // Every canvas component that exists, in the order made.
+    static const std::vector<Canvas*>& All();
 
 private:
+    size_t slot_ = 0;  // place in All()
     mutable unsigned long long rootVersion_ = ~0ull;  // isRootCanvas as of this shape of the tree
     mutable bool root_ = false;
     // The last scale factor and what it was worked out from.

@@ -173,6 +173,42 @@ TEST_F(UiRectTest, DrawListOrdersCanvasesThenTree) {
     EXPECT_EQ(items[1].lines[0].runs[1].text, " there");
 }
 
+// Which canvases are roots, in draw order: sorting order, then the active scene's tree order,
+// then kept objects; nested, switched-off and disabled ones are not, and the list follows changes.
+TEST_F(UiRectTest, RootCanvasesFollowTheTreeAndItsChanges) {
+    auto names = [] {
+        std::vector<std::string> out;
+        for (Canvas* c : Ui::RootCanvases()) out.push_back(c->gameObject()->name);
+        return out;
+    };
+    Canvas* kept = MakeCanvas("Kept", 0);
+    DontDestroyOnLoad(kept->gameObject());
+    auto* holder = GameObject::Create("holder");
+    auto* deep = GameObject::Create("deep", &holder->transform());
+    NewUiObject("Deep", &deep->transform())->AddComponent<Canvas>();
+    Canvas* second = MakeCanvas("Second", 0);
+    Canvas* front = MakeCanvas("Front", 3);
+    NewUiObject("Nested", &second->transform())->AddComponent<Canvas>();
+    Canvas* off = MakeCanvas("Off", 0);
+    off->gameObject()->SetActive(false);
+    Canvas* disabled = MakeCanvas("Disabled", 0);
+    disabled->SetEnabled(false);
+    NewUiObject("UnderDisabled", &disabled->transform())->AddComponent<Canvas>();
+    EXPECT_EQ(names(), (std::vector<std::string>{"Deep", "Second", "Kept", "Front"}));
+
+    holder->transform().SetAsLastSibling();
+    EXPECT_EQ(names(), (std::vector<std::string>{"Second", "Deep", "Kept", "Front"}));
+    deep->SetActive(false);
+    off->gameObject()->SetActive(true);
+    disabled->SetEnabled(true);
+    front->sortingOrder = -1;
+    EXPECT_EQ(names(), (std::vector<std::string>{"Front", "Second", "Off", "Disabled", "Kept"}));
+    Destroy(second->gameObject());
+    EXPECT_EQ(names(), (std::vector<std::string>{"Front", "Off", "Disabled", "Kept"}));
+    d.Frame();
+    EXPECT_EQ(names(), (std::vector<std::string>{"Front", "Off", "Disabled", "Kept"}));
+}
+
 TEST_F(UiRectTest, DriverFindsTheCentreOfUiElements) {
     Canvas* canvas = MakeCanvas();
     Box("thing", &canvas->transform(), {100, -60}, {40, 40});
