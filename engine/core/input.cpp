@@ -227,9 +227,10 @@ void PositionAndScale(const Transform& t, Vec3& p, Vec3& s);
 }
 void PositionAndScale(const Transform& t, Vec3& p, Vec3& s) { PositionAndScaleInline(t, p, s); }
 
-[[gnu::always_inline]] inline Rect BoxBounds(const BoxCollider2D& b) {
+// t is b's transform, passed in by callers that already hold it.
+[[gnu::always_inline]] inline Rect BoxBounds(const BoxCollider2D& b, const Transform& t) {
     Vec3 p, ls;
-    PositionAndScaleInline(b.transform(), p, ls);
+    PositionAndScaleInline(t, p, ls);
     Vec2 s{std::abs(ls.x), std::abs(ls.y)};
     const float w = b.size.x * s.x, h = b.size.y * s.y;
     const float cx = p.x + b.offset.x * ls.x, cy = p.y + b.offset.y * ls.y;
@@ -237,7 +238,7 @@ void PositionAndScale(const Transform& t, Vec3& p, Vec3& s) { PositionAndScaleIn
 }
 }  // namespace
 
-Rect BoxCollider2D::Bounds() const { return BoxBounds(*this); }
+Rect BoxCollider2D::Bounds() const { return BoxBounds(*this, transform()); }
 bool BoxCollider2D::OverlapPoint(Vec2 w) const { return Bounds().Contains(w); }
 
 Vec2 CircleCollider2D::Center() const {
@@ -407,7 +408,8 @@ void ContactPhase() {
     }
     const size_t n = set.c.size();
     auto boundsOf = [&](size_t i) {
-        return set.kind[i] == kPlainBox ? BoxBounds(*static_cast<const BoxCollider2D*>(set.c[i])) : set.c[i]->Bounds();
+        return set.kind[i] == kPlainBox ? BoxBounds(*static_cast<const BoxCollider2D*>(set.c[i]), set.go[i]->transform())
+                                         : set.c[i]->Bounds();
     };
     auto overlap = [](const Rect& ra, const Rect& rb) {
         return ra.x <= rb.x + rb.w && rb.x <= ra.x + ra.w && ra.y <= rb.y + rb.h && rb.y <= ra.y + ra.h;
