@@ -53,6 +53,10 @@ struct LessonCase {
     bool replay;
 };
 
+void PrintTo(const LessonCase& c, std::ostream* os) {
+    *os << "lesson " << c.stage << " " << c.lang << (c.replay ? " replayed" : " first time");
+}
+
 std::string Name(const testing::TestParamInfo<LessonCase>& i) {
     return "Lesson" + std::to_string(i.param.stage) + i.param.lang + (i.param.replay ? "Replay" : "FirstTime");
 }
