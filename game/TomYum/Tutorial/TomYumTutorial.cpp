@@ -87,15 +87,31 @@ void TomYumTutorial::OnStartTutorial(eng::Transform* playGroup) {
 std::vector<WokGuideSpot> TomYumTutorial::GuideSpots(int stage) {
     switch (stage) {
         case 0:
-            return {Spot::Order(), Spot::Ingredient(Sauce), Spot::Ingredient(Herb), Spot::Ingredient(MintParsley), Spot::Ingredient(ChiliPaste), Spot::Ingredient(Meat), Spot::Vessel(), Spot::Plate(0), Spot::Customer(), Spot::Ingredient(Chilli), Spot::Ingredient(ChickenFeet), Spot::Plate(0), Spot::Customer()};
+            return {Spot::Order(), Spot::Ingredient(Sauce), Spot::Ingredient(Herb), Spot::Ingredient(MintParsley),
+                    Spot::Ingredient(ChiliPaste), Spot::Ingredient(Meat), Spot::Vessel(), Spot::Plate(0),
+                    Spot::Customer(), Spot::Ingredient(Chilli), Spot::Ingredient(ChickenFeet), Spot::Plate(0),
+                    Spot::Customer()};
         case 1:
-            return {Spot::Order(), Spot::Ingredient(Sauce), Spot::Ingredient(Herb), Spot::Ingredient(MintParsley), Spot::Ingredient(ChiliPaste), Spot::Ingredient(Mushroom), Spot::Ingredient(DryChilli), Spot::Vessel(), Spot::Plate(0), Spot::Customer(), Spot::Ingredient(Chilli), Spot::Ingredient(Mackerel), Spot::Plate(0), Spot::Customer()};
+            return {Spot::Order(), Spot::Ingredient(Sauce), Spot::Ingredient(Herb), Spot::Ingredient(MintParsley),
+                    Spot::Ingredient(ChiliPaste), Spot::Ingredient(Mushroom), Spot::Ingredient(DryChilli),
+                    Spot::Vessel(), Spot::Plate(0), Spot::Customer(), Spot::Ingredient(Chilli),
+                    Spot::Ingredient(Mackerel), Spot::Plate(0), Spot::Customer()};
         case 2:
-            return {Spot::Order(), Spot::Ingredient(Sauce), Spot::Ingredient(Herb), Spot::Ingredient(MintParsley), Spot::Ingredient(ChiliPaste), Spot::Ingredient(Mushroom), Spot::Ingredient(Milk), Spot::Ingredient(Lobster), Spot::Vessel(), Spot::Plate(0), Spot::Customer(), Spot::Ingredient(Chilli), Spot::Ingredient(DryChilli), Spot::Ingredient(Plachon), Spot::Plate(0), Spot::Customer()};
+            return {Spot::Order(), Spot::Ingredient(Sauce), Spot::Ingredient(Herb), Spot::Ingredient(MintParsley),
+                    Spot::Ingredient(ChiliPaste), Spot::Ingredient(Mushroom), Spot::Ingredient(Milk),
+                    Spot::Ingredient(Lobster), Spot::Vessel(), Spot::Plate(0), Spot::Customer(),
+                    Spot::Ingredient(Chilli), Spot::Ingredient(DryChilli), Spot::Ingredient(Plachon),
+                    Spot::Plate(0), Spot::Customer()};
         case 3:
-            return {Spot::Order(), Spot::Ingredient(Sauce), Spot::Ingredient(Herb), Spot::Ingredient(MintParsley), Spot::Ingredient(ChiliPaste), Spot::Ingredient(Chilli), Spot::Ingredient(Mushroom), Spot::Ingredient(Tomato), Spot::Ingredient(Chicken), Spot::Vessel(), Spot::Plate(0), Spot::Customer()};
+            return {Spot::Order(), Spot::Ingredient(Sauce), Spot::Ingredient(Herb), Spot::Ingredient(MintParsley),
+                    Spot::Ingredient(ChiliPaste), Spot::Ingredient(Chilli), Spot::Ingredient(Mushroom),
+                    Spot::Ingredient(Tomato), Spot::Ingredient(Chicken), Spot::Vessel(), Spot::Plate(0),
+                    Spot::Customer()};
         case 4:
-            return {Spot::Order(), Spot::Ingredient(Sauce), Spot::Ingredient(Herb), Spot::Ingredient(MintParsley), Spot::Ingredient(ChiliPaste), Spot::Ingredient(Mushroom), Spot::Ingredient(Milk), Spot::Ingredient(Lobster), Spot::Ingredient(Mussel), Spot::Ingredient(Squid), Spot::Vessel(), Spot::Plate(0), Spot::Customer()};
+            return {Spot::Order(), Spot::Ingredient(Sauce), Spot::Ingredient(Herb), Spot::Ingredient(MintParsley),
+                    Spot::Ingredient(ChiliPaste), Spot::Ingredient(Mushroom), Spot::Ingredient(Milk),
+                    Spot::Ingredient(Lobster), Spot::Ingredient(Mussel), Spot::Ingredient(Squid), Spot::Vessel(),
+                    Spot::Plate(0), Spot::Customer()};
         default:
             return {};
     }
