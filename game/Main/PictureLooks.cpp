@@ -192,8 +192,9 @@ void IconRows() {
     Put("UI/Result/Win0", Glyphs({{"\U0001F9D1\u200D\U0001F373", 0.45f, 0.55f, 0.8f}, {"\U0001F389", 0.8f, 0.2f, 0.4f}}));
     Put("UI/Result/Fail0", Glyphs({{"\U0001F9D1\u200D\U0001F373", 0.45f, 0.55f, 0.8f}, {"\U0001F4A7", 0.78f, 0.3f, 0.3f}}));
     Put("Tutorial/pointer", One(kPointUp));
-    // A guide marks where to act and must not hide it: its pointer shows the place.
-    Put("Tutorial/guide", Plain(Shape::None, kWhite));
+    // A guide marks where to act and must not hide it: a faint glow that stays on the place
+    // while the lesson waits there, after its pointer has gone.
+    Put("Tutorial/guide", Plain(Shape::Box, {1.0f, 0.92f, 0.3f, 0.3f}));
     const char* speakers[] = {"\U0001F9D1\u200D\U0001F373", "\U0001F469\u200D\U0001F373", "\U0001F468\u200D\U0001F373"};
     for (int i = 0; i < 3; ++i) Put("Tutorial/chara_" + std::to_string(i), One(speakers[i], 0.9f));
 }
