@@ -10,19 +10,7 @@
 
 namespace wok {
 
-namespace {
-
-std::vector<LessonCase> FriedRiceCases() {
-    std::vector<LessonCase> out;
-    for (int stage : FriedRiceDef().lessonStages)
-        for (const char* lang : {"TH", "EN"})
-            for (bool replay : {false, true}) out.push_back({StallOf(FriedRiceDef()), stage, lang, replay});
-    return out;
-}
-
-}  // namespace
-
-INSTANTIATE_TEST_SUITE_P(FriedRice, WokLessonTest, ::testing::ValuesIn(FriedRiceCases()), LessonCaseName);
+INSTANTIATE_TEST_SUITE_P(FriedRice, WokLessonTest, ::testing::ValuesIn(LessonCases(StallOf(FriedRiceDef()))), LessonCaseName);
 
 namespace {
 

@@ -15,13 +15,7 @@
 namespace wok {
 namespace {
 
-std::vector<LessonCase> TomYumCases() {
-    std::vector<LessonCase> out = LessonCases(StallOf(TomYumDef()));
-    for (int stage : TomYumDef().lessonStages) out.push_back({StallOf(TomYumDef()), stage, "TH", true});
-    return out;
-}
-
-INSTANTIATE_TEST_SUITE_P(TomYum, WokLessonTest, ::testing::ValuesIn(TomYumCases()), LessonCaseName);
+INSTANTIATE_TEST_SUITE_P(TomYum, WokLessonTest, ::testing::ValuesIn(LessonCases(StallOf(TomYumDef()))), LessonCaseName);
 
 const std::string kMoney = "A very satisfied customer.\nTap on the money icon to receive money.";
 
