@@ -7,6 +7,7 @@
 #include "game/Gameplay/CustomerContoller.h"
 #include "game/Gameplay/GameCustomer.h"
 #include "game/Gameplay/InteractListener.h"
+#include "game/Gameplay/StallController.h"
 #include "game/Gameplay/StallDef.h"
 #include "game/Main/GameSystem.h"
 #include "game/Main/GlobalSettings.h"
@@ -106,7 +107,10 @@ void LessonFramework::CallCustomer(int slot, std::vector<int> menu) {
 }
 
 void LessonFramework::CreateFixRequest(int slot, const std::vector<int>& menu) {
-    (void)menu;
+    if (stall) {
+        stall->CreateFixRequest(slot, menu);
+        return;
+    }
     eng::Log("No customer for place " + std::to_string(slot) + ": the stall sends none");
 }
 

@@ -419,11 +419,6 @@ void OmletTutorial::BlockPlate(bool isBlock) {
     if (dishControl) dishControl->SetBlockDrag(isBlock);
 }
 
-void OmletTutorial::CreateFixRequest(int slot, const std::vector<int>& menu) {
-    if (GameOmletMain* stall = GameOmletMain::main.get()) stall->CreateFixRequest(slot, menu);
-    else LessonFramework::CreateFixRequest(slot, menu);
-}
-
 eng::Routine OmletTutorial::WaitForBowlUpdate(int ingre) {
     if (omletBowl) omletBowl->SetPickerActive(ingre, true);
     SetHideGuide();

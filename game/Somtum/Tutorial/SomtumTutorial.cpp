@@ -435,11 +435,6 @@ void SomtumTutorial::OnStartTutorial(eng::Transform*) {
     mortar = somtumMortar ? somtumMortar->mortar : nullptr;
 }
 
-void SomtumTutorial::CreateFixRequest(int slot, const std::vector<int>& menu) {
-    if (GameSomtumMain* stall = GameSomtumMain::main.get()) stall->CreateFixRequest(slot, menu);
-    else LessonFramework::CreateFixRequest(slot, menu);
-}
-
 bool SomtumTutorial::CheckRequireIngre(const std::vector<int>& ingreList) const {
     if (!somtumMortar) return true;
     for (int i : ingreList) {
