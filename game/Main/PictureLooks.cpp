@@ -135,8 +135,8 @@ void IconRows() {
     const char* boosted[] = {kCoin, kStar, "\u23F1\uFE0F", "\U0001F525"};
     const char* amounts[] = {"x1.25", "x1.2", "+15 s", "+3 s"};
     for (int i = 0; i < 4; ++i) {
-        Look big = Glyphs({{boosted[i], 0.5f, 0.4f, 0.55f}}, Shape::Box, {0.98f, 0.93f, 0.75f, 1});
-        big.showLabel = true;
+        // The card's lower third is left to the scene's words for it.
+        Look big = Glyphs({{boosted[i], 0.5f, 0.36f, 0.48f}}, Shape::Box, {0.98f, 0.93f, 0.75f, 1});
         eng::Resources::SetLook("UI/Stage/Booster" + std::to_string(i), big, std::string(amounts[i]));
         Put("UI/Hud/Booster" + std::to_string(i), One(boosted[i]));
     }

@@ -1,0 +1,45 @@
+#pragma once
+// The wok stalls' lessons played through by the scripted player, one case per stall, stage,
+// language and run (first time or replay). Each stall instantiates its own cases:
+//
+//   INSTANTIATE_TEST_SUITE_P(TomYum, WokLessonTest, ::testing::ValuesIn(wok::LessonCases(TomYumStall())),
+//                            wok::LessonCaseName);
+#include <string>
+#include <vector>
+
+#include "WokFixture.h"
+
+namespace wok {
+
+struct LessonCase {
+    Stall stall;
+    int stage = 0;
+    std::string lang = "TH";
+    bool replay = false;
+};
+
+// Every lesson of the stall in Thai and in English the first time, and in English replayed.
+inline std::vector<LessonCase> LessonCases(const Stall& s) {
+    std::vector<LessonCase> out;
+    for (int stage : s.def->lessonStages) {
+        out.push_back({s, stage, "TH", false});
+        out.push_back({s, stage, "EN", false});
+        out.push_back({s, stage, "EN", true});
+    }
+    return out;
+}
+
+inline const Stall& StallOf(const StallDef& def) {
+    for (const Stall& s : AllStalls())
+        if (s.def->index == def.index) return s;
+    return AllStalls().front();
+}
+
+inline std::string LessonCaseName(const ::testing::TestParamInfo<LessonCase>& info) {
+    return info.param.stall.def->folder + "Lesson" + std::to_string(info.param.stage) + info.param.lang +
+           (info.param.replay ? "Replay" : "");
+}
+
+class WokLessonTest : public stallkit::StallTest, public ::testing::WithParamInterface<LessonCase> {};
+
+}  // namespace wok
