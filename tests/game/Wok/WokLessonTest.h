@@ -4,6 +4,7 @@
 //
 //   INSTANTIATE_TEST_SUITE_P(TomYum, WokLessonTest, ::testing::ValuesIn(wok::LessonCases(TomYumStall())),
 //                            wok::LessonCaseName);
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -18,14 +19,12 @@ struct LessonCase {
     bool replay = false;
 };
 
-// Every lesson of the stall in Thai and in English the first time, and in English replayed.
+// Every lesson of the stall in Thai and in English, the first time and replayed.
 inline std::vector<LessonCase> LessonCases(const Stall& s) {
     std::vector<LessonCase> out;
-    for (int stage : s.def->lessonStages) {
-        out.push_back({s, stage, "TH", false});
-        out.push_back({s, stage, "EN", false});
-        out.push_back({s, stage, "EN", true});
-    }
+    for (int stage : s.def->lessonStages)
+        for (const char* lang : {"TH", "EN"})
+            for (bool replay : {false, true}) out.push_back({s, stage, lang, replay});
     return out;
 }
 
@@ -33,6 +32,10 @@ inline const Stall& StallOf(const StallDef& def) {
     for (const Stall& s : AllStalls())
         if (s.def->index == def.index) return s;
     return AllStalls().front();
+}
+
+inline void PrintTo(const LessonCase& c, std::ostream* os) {
+    *os << c.stall.def->folder << " lesson " << c.stage << " " << c.lang << (c.replay ? " replayed" : "");
 }
 
 inline std::string LessonCaseName(const ::testing::TestParamInfo<LessonCase>& info) {
