@@ -63,7 +63,11 @@ void LessonFramework::StartTutorial(eng::Transform* playGroup) {
     OnLessonReady();
     std::string name = "SetTutorial" + std::to_string(GlobalSettings::stageID);
     if (GlobalSettings::lang != "TH") name += GlobalSettings::lang;
-    StartCoroutine(name);
+    if (StartCoroutine(name)) return;
+    // A stage the stall has no lesson for (pad thai's stage 1) is played instead: nothing here
+    // would ever call a customer or finish.
+    eng::Log("No lesson " + name + ": playing the stage");
+    if (GameSystem::instance) GameSystem::instance->GotoScene(PlayScene());
 }
 
 eng::Routine LessonFramework::PlayConver() {
