@@ -6,7 +6,7 @@
 
 namespace wok {
 
-INSTANTIATE_TEST_SUITE_P(Basil, WokLessonTest, ::testing::ValuesIn(EveryRun(StallOf(BasilDef()))), LessonCaseName);
+INSTANTIATE_TEST_SUITE_P(Basil, WokLessonTest, ::testing::ValuesIn(LessonCases(StallOf(BasilDef()))), LessonCaseName);
 
 namespace {
 

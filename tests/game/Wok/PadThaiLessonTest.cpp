@@ -7,7 +7,7 @@
 
 namespace wok {
 
-INSTANTIATE_TEST_SUITE_P(PadThai, WokLessonTest, ::testing::ValuesIn(EveryRun(StallOf(PadThaiDef()))), LessonCaseName);
+INSTANTIATE_TEST_SUITE_P(PadThai, WokLessonTest, ::testing::ValuesIn(LessonCases(StallOf(PadThaiDef()))), LessonCaseName);
 
 namespace {
 

@@ -1,6 +1,5 @@
 #pragma once
-// What a wok lesson said, conversation by conversation, as the scripted player plays it; and every
-// run of a stall's lessons (Thai and English, first time and replayed) for the lesson table.
+// What a wok lesson said, conversation by conversation, as the scripted player plays it.
 #include <string>
 #include <vector>
 
@@ -8,14 +7,6 @@
 #include "WokLessonTest.h"
 
 namespace wok {
-
-inline std::vector<LessonCase> EveryRun(const Stall& s) {
-    std::vector<LessonCase> out;
-    for (int stage : s.def->lessonStages)
-        for (const char* lang : {"TH", "EN"})
-            for (bool replay : {false, true}) out.push_back({s, stage, lang, replay});
-    return out;
-}
 
 struct Said {
     std::vector<std::string> lines;  // "[WAIT]" included

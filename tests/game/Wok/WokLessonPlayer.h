@@ -50,6 +50,8 @@ protected:
         WokVessel* v = Vessel();
         WokDish* dishes = Plates();
         if (!v || !dishes || !p.CarriesNothing()) return false;
+        // Not before the stage has opened the vessel's buttons.
+        if (v->panAdd.size() < static_cast<size_t>(v->ingredientGroup->childCount())) return false;
         Note(v);
         const int n = v->ingredientGroup->childCount();
         for (int i = 0; i < n; ++i) {
