@@ -18,7 +18,7 @@ const StallDef& FriedRiceDef() {
             {"กระเทียม", "garlic"},   {"ต้นหอม", "spring onion"},  {"กุ้ง", "prawns"},
             {"ปู", "crab"},           {"กุนเชียง", "Chinese sausage"}, {"หมู", "pork"},
             {"ไก่", "chicken"},       {"มะเขือเทศ", "tomato"},      {"แหนม", "sour pork"},
-            {"พริก", "chilli"},       {"ถั่วลิสง", "peanuts"},      {"แครอท", "carrot"},
+            {"พริก", "chilli"},       {"ถั่วลันเตา", "snow peas"},  {"แครอท", "carrot"},
             {"ไส้กรอก", "sausage"},   {"ไก่ทอด", "fried chicken"},  {"สับปะรด", "pineapple"},
             {"ลูกเกด", "raisins"},
         };

@@ -60,7 +60,10 @@ eng::Routine StallController::SetUpStage() {
 }
 
 void StallController::StartLesson(eng::Transform* playGroup) {
-    if (LessonFramework* lesson = LessonClass()) lesson->StartTutorial(playGroup);
+    if (LessonFramework* lesson = LessonClass()) {
+        lesson->stall = this;
+        lesson->StartTutorial(playGroup);
+    }
     else eng::Log("No lesson to start in " + playScene);
 }
 

@@ -24,6 +24,40 @@ eng::Vec3 PointerPoint() {
     return cam ? cam->ScreenPointToRay(eng::Input::mousePosition()).GetPoint(5) : eng::Vec3{};
 }
 
+bool DragBegins(bool& isTryPicking, const eng::Vec3& startPickPos, float threshold, eng::Vec3& at) {
+    if (!isTryPicking) return false;
+    if (!eng::Input::GetMouseButton(0)) {
+        isTryPicking = false;
+        return false;
+    }
+    at = PointerPoint();
+    if (eng::Vec3::Distance(at, startPickPos) <= threshold) return false;
+    isTryPicking = false;
+    return true;
+}
+
+bool LiftTo(InteractListener* item, const eng::Vec3& at, float carriedScale) {
+    GameplayComponent* gc = GameplayComponent::main.get();
+    if (!item || !gc || !gc->CheckPickable()) return false;
+    item->transform().SetPosition(at);
+    item->transform().localScale = {carriedScale, carriedScale, carriedScale};
+    gc->PickItem(item);
+    return true;
+}
+
+bool PutBack(InteractListener* own) {
+    GameplayComponent* gc = GameplayComponent::main.get();
+    InteractListener* carried = gc ? gc->objPicking.get() : nullptr;
+    if (!carried) return false;
+    if (carried != own) {
+        carried->MouseUpAction();
+        return false;
+    }
+    gc->ReleaseItem(own);
+    own->transform().localScale = {1, 1, 1};
+    return true;
+}
+
 void PickIfFree(InteractListener* item) {
     GameplayComponent* gc = GameplayComponent::main.get();
     if (gc && item && gc->CheckPickable()) gc->PickItem(item);

@@ -29,6 +29,19 @@ std::function<void(InteractListener*)> Call(T* owner, void (T::*method)(Interact
 // station measures how far the finger has moved. The origin without a camera.
 eng::Vec3 PointerPoint();
 
+// Press-then-drag stations: a press arms the station (its isTryPicking, and startPickPos where
+// it pressed), and the station is lifted once the finger has moved further than threshold from
+// there. A press let go before that was a tap and disarms, so that nothing lifts the station
+// later with no finger down. Call while armed: true when the drag begins now (disarmed), with
+// the point to carry the station to.
+bool DragBegins(bool& isTryPicking, const eng::Vec3& startPickPos, float threshold, eng::Vec3& at);
+// Lifts a station's own item to at, scaled for carrying; false (and nothing moved) when
+// something else is carried already.
+bool LiftTo(InteractListener* item, const eng::Vec3& at, float carriedScale = 0.7f);
+// A station's refusal of what is dropped on it: its own carried item goes back home at full
+// size (true); anything else carried goes back through its own release (false).
+bool PutBack(InteractListener* own);
+
 // The pointer marker's contact points the object for the stage controller's drop; leaving
 // unpoints it.
 void BindDropTarget(InteractListener* target);

@@ -21,11 +21,6 @@ void WokTutorial::OnLessonReady() {
     if (dish) dish->SetCollider(true);
 }
 
-void WokTutorial::CreateFixRequest(int slot, const std::vector<int>& menu) {
-    if (WokStallMain* stall = Stall()) stall->CreateFixRequest(slot, menu);
-    else LessonFramework::CreateFixRequest(slot, menu);
-}
-
 eng::Routine WokTutorial::WaitForPanUpdate(int ingre) {
     WokVessel* v = vessel_;
     if (v) v->SetPickerActive(ingre, true);

@@ -1,6 +1,6 @@
 #pragma once
 // The lesson class of the four wok stalls: the stall's vessel is frozen so that a done dish waits
-// for the player, plate 0 is the lesson's plate, customers come only when called, and the waits
+// for the player, plate 0 is the lesson's plate, and the waits
 // open one ingredient button at a time.
 #include <string>
 #include <vector>
@@ -51,7 +51,6 @@ protected:
 
     void OnStartTutorial(eng::Transform* playGroup) override;
     void OnLessonReady() override;
-    void CreateFixRequest(int slot, const std::vector<int>& menu) override;
 
     // Methods() of a stall's class: the framework's and the lessons by name.
     eng::MethodTable WokMethods(const LessonBook& book) const;

@@ -193,22 +193,10 @@ void WokVessel::PickPan(InteractListener*) {
 }
 
 void WokVessel::Update() {
-    if (isTryPicking) {
-        // A press that ended anywhere but on the vessel must not lift it later with no finger down.
-        if (eng::Input::touchCount() == 0) {
-            isTryPicking = false;
-        } else {
-            const eng::Vec3 p = station::PointerPoint();
-            GameplayComponent* gc = GameplayComponent::main.get();
-            if (frypan && gc && eng::Vec3::Distance(startPickPos, p) > kDragThreshold) {
-                isTryPicking = false;
-                isBlockTap = true;
-                frypan->transform().SetPosition(p);
-                frypan->transform().localScale = {0.7f, 0.7f, 0.7f};
-                gc->PickItem(frypan);
-                Pause();
-            }
-        }
+    eng::Vec3 at;
+    if (station::DragBegins(isTryPicking, startPickPos, kDragThreshold, at) && station::LiftTo(frypan, at)) {
+        isBlockTap = true;
+        Pause();
     }
     if (mixCount > 0) {
         mixCount -= eng::Time::deltaTime();
@@ -222,15 +210,7 @@ void WokVessel::Update() {
 }
 
 void WokVessel::RefuseItem(InteractListener*) {
-    GameplayComponent* gc = GameplayComponent::main.get();
-    InteractListener* carried = gc ? gc->objPicking.get() : nullptr;
-    if (!carried) return;
-    if (carried != frypan) {
-        carried->MouseUpAction();
-        return;
-    }
-    gc->ReleaseItem(frypan);
-    frypan->transform().localScale = {1, 1, 1};
+    if (!station::PutBack(frypan)) return;
     isTryPicking = false;
     isBlockTap = false;
     Resume();

@@ -135,8 +135,8 @@ void IconRows() {
     const char* boosted[] = {kCoin, kStar, "\u23F1\uFE0F", "\U0001F525"};
     const char* amounts[] = {"x1.25", "x1.2", "+15 s", "+3 s"};
     for (int i = 0; i < 4; ++i) {
-        Look big = Glyphs({{boosted[i], 0.5f, 0.4f, 0.55f}}, Shape::Box, {0.98f, 0.93f, 0.75f, 1});
-        big.showLabel = true;
+        // The card's lower third is left to the scene's words for it.
+        Look big = Glyphs({{boosted[i], 0.5f, 0.36f, 0.48f}}, Shape::Box, {0.98f, 0.93f, 0.75f, 1});
         eng::Resources::SetLook("UI/Stage/Booster" + std::to_string(i), big, std::string(amounts[i]));
         Put("UI/Hud/Booster" + std::to_string(i), One(boosted[i]));
     }
@@ -192,8 +192,9 @@ void IconRows() {
     Put("UI/Result/Win0", Glyphs({{"\U0001F9D1\u200D\U0001F373", 0.45f, 0.55f, 0.8f}, {"\U0001F389", 0.8f, 0.2f, 0.4f}}));
     Put("UI/Result/Fail0", Glyphs({{"\U0001F9D1\u200D\U0001F373", 0.45f, 0.55f, 0.8f}, {"\U0001F4A7", 0.78f, 0.3f, 0.3f}}));
     Put("Tutorial/pointer", One(kPointUp));
-    // A guide marks where to act and must not hide it: its pointer shows the place.
-    Put("Tutorial/guide", Plain(Shape::None, kWhite));
+    // A guide marks where to act and must not hide it: a faint glow that stays on the place
+    // while the lesson waits there, after its pointer has gone.
+    Put("Tutorial/guide", Plain(Shape::Box, {1.0f, 0.92f, 0.3f, 0.3f}));
     const char* speakers[] = {"\U0001F9D1\u200D\U0001F373", "\U0001F469\u200D\U0001F373", "\U0001F468\u200D\U0001F373"};
     for (int i = 0; i < 3; ++i) Put("Tutorial/chara_" + std::to_string(i), One(speakers[i], 0.9f));
 }
@@ -581,7 +582,7 @@ const std::vector<WokStallLooks>& WokStalls() {
         {6, "FriedRice", false,
          {"\U0001FAD7", "\U0001F376", "\U0001F35A", "\U0001F96B", kEgg, "\U0001F36C", "\U0001F9C4", "\U0001F9C5",
           "\U0001F990", "\U0001F980", "\U0001F32D", "\U0001F953", "\U0001F357", "\U0001F345", "\U0001F356", kChili,
-          "\U0001F95C", "\U0001F955", "\U0001F32D", "\U0001F357", "\U0001F34D", "\U0001F347"},
+          "\U0001FADB", "\U0001F955", "\U0001F32D", "\U0001F357", "\U0001F34D", "\U0001F347"},
          {{Shape::Ellipse, kFriedRice, {}, {"\U0001F34D"}}, {Shape::Ellipse, {0.95f, 0.6f, 0.45f, 1}, {}, {"\U0001F357", "\U0001F32D"}},
           {Shape::Ellipse, kFriedRice, {}, {"\U0001F356"}}, {Shape::Ellipse, kFriedRice, {}, {"\U0001F357"}},
           {Shape::Ellipse, kFriedRice, {}, {"\U0001F953"}}, {Shape::Ellipse, kFriedRice, {}, {"\U0001F32D"}},

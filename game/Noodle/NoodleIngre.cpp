@@ -224,19 +224,12 @@ void NoodleIngre::PickPot(InteractListener*) {
 }
 
 void NoodleIngre::Update() {
-    if (!isTryPicking) return;
-    // A press that ended off the pot is no drag: a later press elsewhere must not lift the basket.
-    if (!eng::Input::GetMouseButton(0)) {
-        isTryPicking = false;
-        return;
-    }
-    const eng::Vec3 now = station::PointerPoint();
-    const float dx = now.x - startPickPos.x, dy = now.y - startPickPos.y, dz = now.z - startPickPos.z;
-    if (std::sqrt(dx * dx + dy * dy + dz * dz) <= dragDistance) return;
-    isTryPicking = false;
+    eng::Vec3 now;
+    if (!station::DragBegins(isTryPicking, startPickPos, dragDistance, now)) return;
     GameplayComponent* gc = Stage();
     if (!scalder || !gc) return;
     isBlockTap = true;
+    // The basket is carried at its own size.
     scalder->transform().SetPosition(now);
     gc->PickItem(scalder);
     HideEverything(ingrInPot);

@@ -6,6 +6,7 @@
 #include "game/Omlet/OmletBowl.h"
 #include "game/Omlet/OmletDish.h"
 #include "game/Omlet/OmletPickable.h"
+#include "game/Omlet/Tutorial/OmletTutorial.h"
 
 GameOmletMain::GameOmletMain() : StallController(OmletDef()) {}
 
@@ -34,3 +35,5 @@ int GameOmletMain::GetFeaturingMenu() {
     const int m = FeaturedMenuIndex(featuringMenu[static_cast<size_t>(j)]);
     return OnMenuList(m) ? m : 0;
 }
+
+LessonFramework* GameOmletMain::LessonClass() const { return tutorial; }

@@ -8,7 +8,7 @@ class OmletBowl;
 class OmletDish;
 class OmletPan;
 class OmletPickable;
-class LessonFramework;
+class OmletTutorial;
 
 // The omelette stall (stall 3): nine egg kinds, each served plain, with dipping sauce or with
 // shrimp paste (menu 3k + p). The stage table names egg kinds; each stage opens its bowl
@@ -21,7 +21,7 @@ public:
     OmletBowl* omletBowl = nullptr;          // scene
     std::vector<OmletPan*> omletPan;         // scene
     OmletPickable* omletPickable = nullptr;  // scene
-    LessonFramework* tutorial = nullptr;     // scene: only in the lesson scene
+    OmletTutorial* tutorial = nullptr;       // scene: only in the lesson scene
 
     GameOmletMain();
 
@@ -36,5 +36,5 @@ protected:
     std::vector<int> ExpandMenus(const std::vector<int>& listed) override { return def.ExpandMenus(listed); }
     int FeaturedMenuIndex(int featured) const override { return 3 * featured; }
     void SetCookTime(float multiplier) override;
-    LessonFramework* LessonClass() const override { return tutorial; }
+    LessonFramework* LessonClass() const override;
 };

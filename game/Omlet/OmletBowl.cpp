@@ -244,36 +244,13 @@ void OmletBowl::Update() {
         if (mixer[0]) mixer[0]->SetActive(stirCount <= 0);
         if (mixer[1]) mixer[1]->SetActive(stirCount > 0);
     }
-    if (!isTryPicking || !bowl) return;
-    // A press lifted before the finger moved far enough was a beat (or a blocked one): nothing
-    // to carry.
-    if (eng::Input::touchCount() == 0 || eng::Input::GetTouch(0).phase == eng::TouchPhase::Ended) {
-        isTryPicking = false;
-        return;
-    }
-    const eng::Vec3 p = station::PointerPoint();
-    if (eng::Vec3::Distance(p, startPickPos) <= 0.5f) return;
-    isTryPicking = false;
-    GameplayComponent* gc = GameplayComponent::main.get();
-    // Something else was lifted meanwhile: the bowl stays where it is.
-    if (!gc || !gc->CheckPickable()) return;
-    isBlockTap = true;
-    bowl->transform().SetPosition(p);
-    bowl->transform().localScale = {0.7f, 0.7f, 0.7f};
-    gc->PickItem(bowl);
+    eng::Vec3 at;
+    if (bowl && station::DragBegins(isTryPicking, startPickPos, 0.5f, at) && station::LiftTo(bowl, at)) isBlockTap = true;
 }
 
 void OmletBowl::RefuseItem(InteractListener* item) {
     (void)item;
-    GameplayComponent* gc = GameplayComponent::main.get();
-    InteractListener* carried = gc ? gc->objPicking.get() : nullptr;
-    if (!carried) return;
-    if (carried != bowl) {
-        carried->MouseUpAction();
-        return;
-    }
-    gc->ReleaseItem(bowl);
-    bowl->transform().localScale = {1, 1, 1};
+    if (!station::PutBack(bowl)) return;
     isTryPicking = false;
     isBlockTap = false;
 }

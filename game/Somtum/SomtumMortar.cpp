@@ -237,35 +237,16 @@ void SomtumMortar::Update() {
             if (pestle[1]) pestle[1]->SetActive(false);
         }
     }
-    if (!isTryPicking) return;
-    // A press let go off the mortar (no tap came) is over: nothing may lift it later.
-    if (!eng::Input::GetMouseButton(0)) {
-        isTryPicking = false;
-        return;
+    eng::Vec3 at;
+    if (station::DragBegins(isTryPicking, startPickPos, kPickThreshold, at) && station::LiftTo(mortar, at, kCarriedScale)) {
+        isBlockTap = true;
+        if (mortarFront) mortarFront->SetActive(false);
     }
-    const eng::Vec3 p = station::PointerPoint();
-    const eng::Vec3 d = p - startPickPos;
-    if (std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z) <= kPickThreshold) return;
-    isTryPicking = false;
-    isBlockTap = true;
-    if (!mortar) return;
-    mortar->transform().SetPosition(p);
-    mortar->transform().localScale = {kCarriedScale, kCarriedScale, kCarriedScale};
-    if (mortarFront) mortarFront->SetActive(false);
-    if (GameplayComponent* gc = GameplayComponent::main.get()) gc->PickItem(mortar);
 }
 
 void SomtumMortar::RefuseItem(InteractListener*) {
-    GameplayComponent* gc = GameplayComponent::main.get();
-    InteractListener* carried = gc ? gc->objPicking.get() : nullptr;
-    if (!carried) return;
-    if (carried != mortar) {
-        carried->MouseUpAction();
-        return;
-    }
-    gc->ReleaseItem(mortar);
+    if (!station::PutBack(mortar)) return;
     if (mortarFront) mortarFront->SetActive(true);
-    mortar->transform().localScale = {1, 1, 1};
     isTryPicking = false;
     isBlockTap = false;
 }

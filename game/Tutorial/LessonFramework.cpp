@@ -7,6 +7,7 @@
 #include "game/Gameplay/CustomerContoller.h"
 #include "game/Gameplay/GameCustomer.h"
 #include "game/Gameplay/InteractListener.h"
+#include "game/Gameplay/StallController.h"
 #include "game/Gameplay/StallDef.h"
 #include "game/Main/GameSystem.h"
 #include "game/Main/GlobalSettings.h"
@@ -62,7 +63,11 @@ void LessonFramework::StartTutorial(eng::Transform* playGroup) {
     OnLessonReady();
     std::string name = "SetTutorial" + std::to_string(GlobalSettings::stageID);
     if (GlobalSettings::lang != "TH") name += GlobalSettings::lang;
-    StartCoroutine(name);
+    if (StartCoroutine(name)) return;
+    // A stage the stall has no lesson for (pad thai's stage 1) is played instead: nothing here
+    // would ever call a customer or finish.
+    eng::Log("No lesson " + name + ": playing the stage");
+    if (GameSystem::instance) GameSystem::instance->GotoScene(PlayScene());
 }
 
 eng::Routine LessonFramework::PlayConver() {
@@ -106,7 +111,10 @@ void LessonFramework::CallCustomer(int slot, std::vector<int> menu) {
 }
 
 void LessonFramework::CreateFixRequest(int slot, const std::vector<int>& menu) {
-    (void)menu;
+    if (stall) {
+        stall->CreateFixRequest(slot, menu);
+        return;
+    }
     eng::Log("No customer for place " + std::to_string(slot) + ": the stall sends none");
 }
 

@@ -41,6 +41,7 @@ class CookingVessel;
 class InteractListener;
 class TutorialRef;
 class LessonFramework;
+class StallController;
 
 enum class LessonLang { Both, TH, EN };
 
@@ -136,6 +137,7 @@ public:
     eng::GameObject* targetGuide = nullptr;
     int selStage = 0;
     bool isWaiting = false;
+    StallController* stall = nullptr;  // the stall that handed the lesson over; it sends the customers
 
     // Called by the stall controller with its own transform once the lesson opening has played.
     void StartTutorial(eng::Transform* playGroup);
@@ -195,7 +197,8 @@ protected:
     // steps need, before the lesson routine starts.
     virtual void OnStartTutorial(eng::Transform* playGroup) { (void)playGroup; }
     virtual void OnLessonReady() {}
-    // Sends a customer with exactly these menus (indices into the stall's full menu list).
+    // Sends a customer with exactly these menus (indices into the stall's full menu list), through
+    // the stall.
     virtual void CreateFixRequest(int slot, const std::vector<int>& menu);
     // The stall's play scene: by default this scene's name without "_Tutorial".
     virtual std::string PlayScene() const;

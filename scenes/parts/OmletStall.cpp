@@ -8,6 +8,8 @@
 #include "engine/core/ui_graphic.h"
 #include "engine/core/ui_rect.h"
 #include "engine/core/world.h"
+#include "game/Gameplay/CustomerContoller.h"
+#include "game/Gameplay/GameCustomer.h"
 #include "game/Gameplay/InteractListener.h"
 #include "game/Gameplay/StallDef.h"
 #include "game/Omlet/GameOmletMain.h"
@@ -15,9 +17,13 @@
 #include "game/Omlet/OmletDish.h"
 #include "game/Omlet/OmletPan.h"
 #include "game/Omlet/OmletPickable.h"
+#include "game/Omlet/Tutorial/OmletTutorial.h"
+#include "game/Tutorial/ConversationBox.h"
+#include "game/Tutorial/TutorialRef.h"
 #include "game/Utility/ClockHandler.h"
 #include "game/Utility/TimehandlerUI.h"
 #include "scenes/SceneKit.h"
+#include "scenes/parts/LessonParts.h"
 
 using eng::Vec2;
 using namespace stallscene;
@@ -31,6 +37,7 @@ Vec2 IngredientPos(int ingredient) {
 }
 Vec2 PlatePos(int plate) { return {0.6f + 2.4f * static_cast<float>(plate), -1.55f}; }
 Vec2 PanPos(int pan) { return {1.3f + 2.6f * static_cast<float>(pan), -4.0f}; }
+Vec2 ClockPos(int pan) { return PanPos(pan) + Vec2{0.95f, 0.85f}; }
 Vec2 SidePos(int source) {
     if (source < 3) return {6.4f + 1.2f * static_cast<float>(source), -3.25f};
     return {6.1f + 1.2f * static_cast<float>(source - 3), -4.5f};
@@ -45,6 +52,9 @@ using namespace omletscene;
 constexpr int kPlates = 3;
 constexpr int kCookFrames = 7;
 constexpr float kCanvasPerUnit = 720.0f / 10.8f;
+// Where the conversation box goes at every guide: over the empty customer places 0 and 1, above
+// the plates and the ingredients, clear of the lesson customer at place 2 and of the counter.
+const Vec2 kBoxAt{-3.3f, 1.8f};
 const char* const kMixes[] = {"PennataEgg", "MincePorkEgg", "DecorEgg", "MinceShrimpEgg", "StirEgg", "WaterEgg",
                               "MixEgg", "NormalEgg", "FriedEgg", "EggFail", "Special"};
 constexpr int kRecipes = 8;
@@ -119,7 +129,7 @@ OmletBowl* BuildBowl(eng::Transform* play) {
 
 ClockHandler* BuildPanClock(int pan) {
     auto* canvas = scenekit::NewCanvas("PanClockCanvas" + std::to_string(pan), 1);
-    const Vec2 at = PanPos(pan) + Vec2{0.95f, 0.85f};
+    const Vec2 at = ClockPos(pan);
     auto* go = scenekit::Ui("PanClock", &canvas->transform(), at * kCanvasPerUnit, {56, 56});
     auto* clock = go->AddComponent<ClockHandler>();
     clock->selfImg = scenekit::AddImage(go, "Omlet/Clock/Cook");
@@ -208,10 +218,85 @@ void BuildStations(StallScene& s) {
     ctrl->omletDish = BuildPlates(s.play);
 }
 
+
+Vec2 SpotPos(const OmletGuideSpot& spot) {
+    using K = OmletGuideSpot::Kind;
+    switch (spot.kind) {
+        case K::Order:
+            return PlacePos(2) + Vec2{0, 2.0f};
+        case K::Ingredient:
+            return IngredientPos(spot.index);
+        case K::Side:
+            return SidePos(spot.index);
+        case K::Bowl:
+            return kBowlPos;
+        case K::Pan:
+            return PanPos(0);
+        case K::Clock:
+            return ClockPos(0);
+        case K::Plate:
+            return PlatePos(0);
+    }
+    return {};
+}
+
+Vec2 SpotSize(const OmletGuideSpot& spot) {
+    using K = OmletGuideSpot::Kind;
+    switch (spot.kind) {
+        case K::Order:
+            return {2.0f, 1.3f};
+        case K::Ingredient:
+            return {1.25f, 1.2f};
+        case K::Side:
+            return {1.2f, 1.2f};
+        case K::Bowl:
+            return {2.0f, 1.6f};
+        case K::Pan:
+            return {2.4f, 1.6f};
+        case K::Clock:
+            return {1.0f, 1.0f};
+        case K::Plate:
+            return {2.1f, 1.3f};
+    }
+    return {1, 1};
+}
+
+// The side items each lesson unlocks, as its reference objects 1 on (lesson 4 has only the
+// preserved vegetables).
+std::vector<int> LessonSides(int stage) {
+    if (stage == 0) return {0, 1, 3, 4};
+    if (stage == 4) return {2};
+    return {0, 1};
+}
+
+// Each lesson's guides, in the order the lesson names them, and the objects it watches.
+void BuildLessonParts(StallScene& s) {
+    auto* ctrl = static_cast<GameOmletMain*>(s.ctrl);
+    auto* lessonGo = eng::GameObject::Create("Lesson");
+    auto* lesson = lessonGo->AddComponent<OmletTutorial>();
+    ctrl->tutorial = lesson;
+    lessonparts::LessonLayout layout = lessonparts::BuildLesson(lesson, OmletTutorial::kLessons);
+    // The opening lines speak of the stall: the box starts where the guides put it.
+    eng::RectOf(layout.converBox->gameObject())->anchoredPosition = kBoxAt * kCanvasPerUnit;
+    CustomerContoller* place2 = s.customers->customerGroup->GetChild(2)->gameObject()->GetComponent<CustomerContoller>();
+    eng::Transform* sources = ctrl->omletPickable->pickableGroup;
+    for (int stage = 0; stage < OmletTutorial::kLessons; ++stage) {
+        TutorialRef* anchor = lessonparts::Anchor(layout, stage);
+        anchor->refObj = {eng::ObjRef(place2->itemGetter->gameObject())};
+        for (int k : LessonSides(stage)) anchor->refObj.push_back(eng::ObjRef(sources->GetChild(k)->gameObject()));
+        for (const OmletGuideSpot& spot : OmletTutorial::GuideSpots(stage)) {
+            const Vec2 at = SpotPos(spot);
+            eng::GameObject* guide = lessonparts::AddGuide(anchor, at, SpotSize(spot), kBoxAt - at);
+            if (spot.kind == OmletGuideSpot::Kind::Order) PointUnderBubble(guide);
+        }
+    }
+}
+
 StallParts Parts() {
     StallParts p;
     p.controller = [](eng::GameObject* play) -> StallController* { return play->AddComponent<GameOmletMain>(); };
     p.stations = BuildStations;
+    p.lesson = BuildLessonParts;
     p.resources = RegisterOmletResources;
     return p;
 }

@@ -2,7 +2,7 @@
 // The omelette stall's own scene contents, on the stall scene kit: seventeen ingredient buttons
 // in three rows, the mixing bowl with its whisk, two pans with their clock badges and smoke, five
 // side-item sources (rice, oil, preserved vegetables, dipping sauce, shrimp paste) and three
-// layered plates.
+// layered plates; in the lesson scene, each lesson's guides and watched objects.
 #include "engine/core/math.h"
 #include "scenes/parts/StallScene.h"
 
@@ -18,6 +18,7 @@ inline const stallscene::StallLayout kLayout = [] {
 eng::Vec2 IngredientPos(int ingredient);
 eng::Vec2 PlatePos(int plate);
 eng::Vec2 PanPos(int pan);
+eng::Vec2 ClockPos(int pan);  // the pan's clock badge
 eng::Vec2 SidePos(int source);
 inline constexpr int kPans = 2;
 inline constexpr eng::Vec2 kBowlPos{-1.2f, -3.5f};

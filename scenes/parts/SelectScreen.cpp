@@ -46,7 +46,7 @@ const eng::Color kPlain{0.45f, 0.4f, 0.35f, 1};
 const eng::Color kRaised{0.95f, 0.6f, 0.1f, 1};
 
 // Bottom-left to top-right, clear of the top bar and the two bottom corner buttons.
-const Vec2 kPath[kStagePoints] = {{-7.0f, -3.0f}, {-5.2f, -1.6f}, {-6.6f, 0.4f}, {-4.4f, 2.2f}, {-2.0f, 1.0f},
+const Vec2 kPath[kStagePoints] = {{-6.5f, -2.9f}, {-5.2f, -1.6f}, {-6.6f, 0.4f}, {-4.4f, 2.2f}, {-2.0f, 1.0f},
                                   {0.0f, -1.2f},  {2.2f, -2.8f},  {4.0f, -0.8f}, {5.6f, 1.4f},  {7.4f, 3.0f}};
 const Vec2 kPathStart{-8.4f, -3.6f};
 

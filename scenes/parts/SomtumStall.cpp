@@ -1,5 +1,6 @@
 #include "scenes/parts/SomtumStall.h"
 
+#include <algorithm>
 #include <iterator>
 #include <string>
 
@@ -11,6 +12,8 @@
 #include "engine/core/ui_graphic.h"
 #include "engine/core/ui_rect.h"
 #include "engine/core/world.h"
+#include "game/Gameplay/CustomerContoller.h"
+#include "game/Gameplay/GameCustomer.h"
 #include "game/Gameplay/InteractListener.h"
 #include "game/Gameplay/StallDef.h"
 #include "game/Somtum/GameSomtumMain.h"
@@ -20,9 +23,13 @@
 #include "game/Somtum/SomtumRice.h"
 #include "game/Somtum/SomtumStove.h"
 #include "game/Somtum/StoveSlot.h"
+#include "game/Somtum/Tutorial/SomtumTutorial.h"
+#include "game/Tutorial/ConversationBox.h"
+#include "game/Tutorial/TutorialRef.h"
 #include "game/Utility/ClockHandler.h"
 #include "game/Utility/TimehandlerUI.h"
 #include "scenes/SceneKit.h"
+#include "scenes/parts/LessonParts.h"
 
 using eng::Vec2;
 using namespace stallscene;
@@ -247,10 +254,119 @@ void BuildStations(StallScene& s) {
     s.play->gameObject()->AddComponent<GameSomtumObjSetter>();
 }
 
+// The lesson box sits over the customers' bodies, under their bubbles and above the stations.
+const Vec2 kBoxAt{-0.5f, 1.0f};
+
+Vec2 IngredientsCentre(const std::vector<int>& list, Vec2* size) {
+    Vec2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
+    for (int i : list) {
+        const Vec2 p = IngredientPos(i);
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+    }
+    if (list.empty()) lo = hi = IngredientPos(0);
+    *size = Vec2{hi.x - lo.x, hi.y - lo.y} + kIngredientSize + Vec2{0.2f, 0.2f};
+    return {(lo.x + hi.x) * 0.5f, (lo.y + hi.y) * 0.5f};
+}
+
+// Where a guide stands and how big it is.
+Vec2 SpotPos(const SomtumGuideSpot& spot, Vec2* size) {
+    using K = SomtumGuideSpot::Kind;
+    const int i = spot.index.empty() ? 0 : spot.index.front();
+    switch (spot.kind) {
+        case K::Order:
+            *size = {2.0f, 1.3f};
+            return kLayout.PlacePos(i) + Vec2{0, 2.0f};
+        case K::Ingredients:
+            return IngredientsCentre(spot.index, size);
+        case K::Mortar:
+            *size = {2.2f, 1.8f};
+            return kMortarPos;
+        case K::Plate:
+            *size = kPlateSize + Vec2{0.2f, 0.2f};
+            return PlatePos(i);
+        case K::Tray:
+            if (spot.index.empty()) {
+                *size = {TrayPos(2).x - TrayPos(0).x + kSlotSize.x + 0.2f, kSlotSize.y + 0.2f};
+                return TrayPos(1);
+            }
+            *size = kSlotSize + Vec2{0.15f, 0.15f};
+            return TrayPos(i);
+        case K::Slot:
+            *size = kSlotSize + Vec2{0.15f, 0.15f};
+            return SlotPos(i);
+        case K::SlotClock:
+            *size = {0.9f, 0.9f};
+            return SlotPos(i) + Vec2{0.5f, 0.42f};
+        case K::Steamer:
+            *size = {1.9f, 1.6f};
+            return kPotPos;
+        case K::SteamerClock:
+            *size = {0.9f, 0.9f};
+            return kPotPos + Vec2{1.0f, 0.5f};
+        case K::Baskets:
+            *size = {2.6f, 1.1f};
+            return kBasketsPos;
+    }
+    *size = {1, 1};
+    return {};
+}
+
+eng::GameObject* RefObject(StallScene& s, const SomtumRefSpot& spot) {
+    using K = SomtumRefSpot::Kind;
+    auto* ctrl = static_cast<GameSomtumMain*>(s.ctrl);
+    const auto child = [&spot](eng::Transform* group) -> eng::GameObject* {
+        return group && spot.index < group->childCount() ? group->GetChild(spot.index)->gameObject() : nullptr;
+    };
+    switch (spot.kind) {
+        case K::None:
+            return nullptr;
+        case K::OrderGetter: {
+            eng::GameObject* place = child(s.customers->customerGroup);
+            auto* c = place ? place->GetComponent<CustomerContoller>() : nullptr;
+            return c && c->itemGetter ? c->itemGetter->gameObject() : nullptr;
+        }
+        case K::TrayItem:
+            return child(ctrl->somtumStove->itemGroup);
+        case K::Slot:
+            return child(ctrl->somtumStove->stoveGroup);
+        case K::Plate:
+            return child(ctrl->somtumDish->dishGroup);
+        case K::Ingredient:
+            return child(ctrl->somtumMortar->ingredientGroup);
+        case K::Steamer:
+            return ctrl->somtumRice->potListener ? ctrl->somtumRice->potListener->gameObject() : nullptr;
+    }
+    return nullptr;
+}
+
+// Each lesson's guides, in the order the lesson names them, and the objects it watches or opens.
+void BuildLessonParts(StallScene& s) {
+    auto* ctrl = static_cast<GameSomtumMain*>(s.ctrl);
+    auto* lessonGo = eng::GameObject::Create("Lesson");
+    auto* lesson = lessonGo->AddComponent<SomtumTutorial>();
+    ctrl->tutorial = lesson;
+    lessonparts::LessonLayout layout = lessonparts::BuildLesson(lesson, SomtumTutorial::kLessons);
+    // The opening lines come before any guide: the box starts where the guides put it.
+    eng::RectOf(layout.converBox->gameObject())->anchoredPosition = kBoxAt * kUiPerWorld;
+    for (int stage = 0; stage < SomtumTutorial::kLessons; ++stage) {
+        TutorialRef* anchor = lessonparts::Anchor(layout, stage);
+        anchor->refObj.clear();
+        for (const SomtumRefSpot& spot : SomtumTutorial::RefSpots(stage)) anchor->refObj.push_back(eng::ObjRef(RefObject(s, spot)));
+        for (const SomtumGuideSpot& spot : SomtumTutorial::GuideSpots(stage)) {
+            Vec2 size;
+            const Vec2 at = SpotPos(spot, &size);
+            eng::GameObject* guide = lessonparts::AddGuide(anchor, at, size, kBoxAt - at);
+            if (spot.kind == SomtumGuideSpot::Kind::Order) PointUnderBubble(guide);
+        }
+    }
+}
+
 StallParts Parts() {
     StallParts p;
     p.controller = [](eng::GameObject* play) -> StallController* { return play->AddComponent<GameSomtumMain>(); };
     p.stations = BuildStations;
+    p.lesson = BuildLessonParts;
     p.resources = RegisterSomtumResources;
     return p;
 }

@@ -102,10 +102,10 @@ StageDetail* BuildStagePanel(eng::Transform* parent, const StagePanelOptions& o)
         eng::Button* b = AddButton("Booster" + std::to_string(i), wt, {-330.f + 180 * i, -130}, {150, 150},
                                    "UI/Stage/Booster" + std::to_string(i));
         b->AddBinding(detail, "TogglerBooster", i);
-        // What the booster does, on the booster itself.
+        // What the booster does, on the booster itself, under its picture.
         static const char* const kWhat[][2] = {
             {"เงิน x1.25", "Coins x1.25"}, {"คะแนน x1.2", "Score x1.2"}, {"เวลา +15 วิ", "Time +15 s"}, {"คอมโบ +3 วิ", "Combo +3 s"}};
-        Localized(Ink(Label("What", &b->transform(), "", {0, 0}, {140, 60}, 24)), kWhat[i][0], kWhat[i][1]);
+        Localized(Ink(Label("What", &b->transform(), "", {0, -50}, {144, 40}, 23)), kWhat[i][0], kWhat[i][1]);
         detail->boosterText.push_back(
             Ink(Label("Price", &b->transform(), std::to_string(detail->toggleCost[i]), {0, -95}, {150, 40}, 26)));
     }

@@ -360,12 +360,7 @@ StallParts Parts(const StallDef& def) {
     StallParts p;
     p.controller = [d](eng::GameObject* play) { return AddController(*d, play); };
     p.stations = [d](StallScene& s) { BuildStations(*d, s); };
-    // A stall whose lessons are not written yet keeps its stages on the play scene.
-    if (d->index == TomYumDef().index ? TomYumTutorial::GuideSpots(0).size()
-        : d->index == PadThaiDef().index ? PadThaiTutorial::GuideSpots(0).size()
-        : d->index == FriedRiceDef().index ? FriedRiceTutorial::GuideSpots(0).size()
-                                           : BasilTutorial::GuideSpots(0).size())
-        p.lesson = [d](StallScene& s) { BuildLessonParts(*d, s); };
+    p.lesson = [d](StallScene& s) { BuildLessonParts(*d, s); };
     p.resources = [d] { RegisterWokResources(*d); };
     return p;
 }

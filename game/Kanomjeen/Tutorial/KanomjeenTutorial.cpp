@@ -39,11 +39,6 @@ void KanomjeenTutorial::OnStartTutorial(eng::Transform*) {
         dishListener = stall->kanomjeenDish->dishGroup->GetChild(0)->gameObject()->GetComponent<InteractListener>();
 }
 
-void KanomjeenTutorial::CreateFixRequest(int slot, const std::vector<int>& menu) {
-    if (GameKanomjeenMain* stall = GameKanomjeenMain::main.get()) stall->CreateFixRequest(slot, menu);
-    else LessonFramework::CreateFixRequest(slot, menu);
-}
-
 bool KanomjeenTutorial::LessonDishLost() const { return dishListener && dishListener->selfText == KanomjeenDish::EmptyCode(); }
 
 eng::Routine KanomjeenTutorial::WaitForDishUpdate(std::string waitText, int ingre) {

@@ -20,11 +20,6 @@ void NoodleTutorial::OnLessonReady() {
     if (dish) dish->SetCollider(true);
 }
 
-void NoodleTutorial::CreateFixRequest(int slot, const std::vector<int>& menu) {
-    if (GameNoodleMain* stall = GameNoodleMain::main.get()) stall->CreateFixRequest(slot, menu);
-    else LessonFramework::CreateFixRequest(slot, menu);
-}
-
 eng::Routine NoodleTutorial::WaitForIngreUpdate(int index) {
     if (ingre) ingre->SetPickerActive(index, true);
     SetHideGuide();

@@ -31,6 +31,5 @@ public:
 protected:
     void OnStartTutorial(eng::Transform* playGroup) override;
     void OnLessonReady() override;
-    void CreateFixRequest(int slot, const std::vector<int>& menu) override;
     const LessonBook& Lessons() const override;
 };

@@ -51,11 +51,6 @@ void PorridgeTutorial::OnStartTutorial(eng::Transform*) {
     porrideCup = stall && !stall->porridgeCup.empty() ? stall->porridgeCup[0] : nullptr;
 }
 
-void PorridgeTutorial::CreateFixRequest(int slot, const std::vector<int>& menu) {
-    if (GamePorridgeMain* stall = GamePorridgeMain::main.get()) stall->CreateFixRequest(slot, menu);
-    else LessonFramework::CreateFixRequest(slot, menu);
-}
-
 eng::Routine PorridgeTutorial::WaitForCupUpdate(int ingre) {
     const LessonDish* dish = DishOf(selStage, HasTray, ingre);
     const int base = dish ? dish->trays.front() : ingre;

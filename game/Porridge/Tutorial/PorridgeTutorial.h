@@ -36,6 +36,5 @@ public:
 
 protected:
     void OnStartTutorial(eng::Transform* playGroup) override;
-    void CreateFixRequest(int slot, const std::vector<int>& menu) override;
     const LessonBook& Lessons() const override;
 };

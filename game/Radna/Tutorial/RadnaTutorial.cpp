@@ -129,11 +129,6 @@ void RadnaTutorial::OnLessonReady() {
     if (dish) dish->SetCollider(true);
 }
 
-void RadnaTutorial::CreateFixRequest(int slot, const std::vector<int>& menu) {
-    if (GameRadnaMain* stall = GameRadnaMain::main.get()) stall->CreateFixRequest(slot, menu);
-    else LessonFramework::CreateFixRequest(slot, menu);
-}
-
 eng::Routine RadnaTutorial::WaitForBowlUpdate(int ingre) {
     if (radnaBowl) radnaBowl->SetPickerActive(ingre, true);
     SetHideGuide();

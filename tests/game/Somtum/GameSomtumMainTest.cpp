@@ -9,6 +9,7 @@
 #include "game/Gameplay/GameCustomer.h"
 #include "game/Main/GameData.h"
 #include "game/Main/GameUIControl.h"
+#include "game/Tutorial/LessonFramework.h"
 
 namespace st {
 namespace {
@@ -120,10 +121,7 @@ TEST_F(GameSomtumMainTest, FixedOrderForALesson) {
 }
 
 TEST_F(GameSomtumMainTest, LessonModeHeaderShowsNoStageUpgradesOrBoosters) {
-    // The stall has no lesson scene yet; its controller in lesson mode still sets a stage up for one.
-    EXPECT_FALSE(d.LoadScene(SomtumDef().LessonScene()));
-    Open(0);
-    ctrl->isTutorial = true;  // before its first frame, as a lesson scene sets it
+    Open(0, true);
     PlayerData::instance->GetUpgradeInfo(8) = {2, 2, 2, 2};
     PlayerData::instance->tempBooster = {true, true, true, true};
     d.Seconds(0.4f);
@@ -131,10 +129,9 @@ TEST_F(GameSomtumMainTest, LessonModeHeaderShowsNoStageUpgradesOrBoosters) {
     EXPECT_EQ(ui->stageTxt->text, "");
     EXPECT_FALSE(ui->upgradeGroup->gameObject()->activeSelf());
     EXPECT_FALSE(ui->boosterGroup->gameObject()->activeSelf());
-    // After the lesson opening the spawner is in lesson mode; with no lesson class nothing more starts.
-    const size_t mark = d.LogMark();
+    // After the lesson opening the spawner is in lesson mode and the lesson class takes over.
     EXPECT_TRUE(d.RunUntil([] { return GameCustomer::instance->isTutorial; }, 8));
-    EXPECT_TRUE(Logged(mark, "No lesson to start in GameSomtum"));
+    EXPECT_TRUE(d.RunUntil([&] { return ctrl->tutorial && !ctrl->tutorial->conver.empty(); }, 2));
     EXPECT_FALSE(gc->hasEnded);
 }
 
