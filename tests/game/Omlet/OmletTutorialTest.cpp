@@ -65,7 +65,9 @@ TEST_P(OmletLessonTest, FirstRunIsRecordedAndOpensTheStallAtItsStage) {
     EXPECT_FALSE(On(Pan(1)->selfListener));
     OmletLessonPlayer lp(d);
     std::vector<std::string> served;
+    int remakes = 0;  // read while the lesson is there: it goes with its scene
     ASSERT_TRUE(lp.Play(400, [&] {
+        remakes = lesson->remakes;
         const std::string code = Plate(0)->selfText;
         // The plate whole and free to be lifted: the serving step.
         if (!ctrl->omletDish->isBlockDrag && code != OmletDish::kEmpty && (served.empty() || served.back() != code))
@@ -74,7 +76,7 @@ TEST_P(OmletLessonTest, FirstRunIsRecordedAndOpensTheStallAtItsStage) {
     })) << Where();
     EXPECT_EQ(lp.lines, c.lines);
     EXPECT_EQ(served, c.dishes);
-    EXPECT_EQ(lesson->remakes, 0);
+    EXPECT_EQ(remakes, 0);
     ASSERT_TRUE(d.RunUntil([&] { return ActiveScene() == "GameOmlet"; }, 10));
     EXPECT_EQ(PlayerData::instance->GetStageInfo(3).tutorialCount, c.stage + 1);
     EXPECT_EQ(GlobalSettings::stageID, c.stage);
