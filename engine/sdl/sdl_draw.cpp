@@ -199,7 +199,9 @@ const Painter::Image* Painter::PlaceholderFor(const Sprite& sprite, float w, flo
         SDL_RenderClear(r_);
         SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
         Color tint = BaseColour(sprite);
-        tint.a = 1;  // the sprite's colour brings the alpha when drawn
+        // Drawn opaque: the alpha comes when the picture is drawn (blending into the clear
+        // target here would darken the colour).
+        tint.a = 1;
         const SDL_FRect all{0, 0, static_cast<float>(bw), static_cast<float>(bh)};
         DrawPlaceholder(&sprite, tint, all, {0, 0}, 0, label);
         SDL_SetRenderTarget(r_, prev);
@@ -408,7 +410,9 @@ void Painter::DrawSprite(const SpritePtr& sprite, Color color, const SDL_FRect& 
         // The label is drawn over the cached picture at the screen's own size, free to reach
         // beyond the picture.
         if (const Image* ph = PlaceholderFor(*sprite, dst.w, dst.h, false)) {
-            const SDL_Color c = ToSdl(Color{color.r, color.g, color.b, color.a * sprite->tint.a});
+            // A look's own translucent fill makes the whole picture translucent.
+            const float lookAlpha = sprite->look.fill.a > 0 ? sprite->look.fill.a : 1.0f;
+            const SDL_Color c = ToSdl(Color{color.r, color.g, color.b, color.a * sprite->tint.a * lookAlpha});
             SDL_SetTextureColorMod(ph->tex, c.r, c.g, c.b);
             SDL_SetTextureAlphaMod(ph->tex, c.a);
             if (angle == 0) SDL_RenderCopyF(r_, ph->tex, nullptr, &dst);

@@ -77,3 +77,26 @@ TEST(SdlPlaceholder, ColourEmojiAndShapesDrawTheLook) {
     EXPECT_LT(blue.r, 60);
     Resources::Clear();
 }
+
+TEST(SdlPlaceholder, ATranslucentFillLetsWhatLiesUnderShow) {
+    sdl::TextSystem text;
+    if (!text.Init()) GTEST_SKIP() << "no fonts";
+    Surface canvas;
+    ASSERT_TRUE(canvas.renderer);
+    TestDriver d;
+    PlaceholderLook glow;
+    glow.shape = PlaceholderLook::Shape::Box;
+    glow.fill = {1, 1, 0, 0.3f};
+    glow.showLabel = false;
+    BuildScene(glow);
+    ASSERT_TRUE(d.LoadScene("PainterScene"));
+    sdl::Painter painter(canvas.renderer, text);
+    painter.DrawFrame();
+    // Yellow over the grey background, and the grey still shows through: not the solid fill.
+    const SDL_Color mid = canvas.At(100, 100);
+    EXPECT_GT(mid.r, 128) << int(mid.r) << "," << int(mid.g) << "," << int(mid.b);
+    EXPECT_LT(mid.b, 128);
+    EXPECT_GT(mid.b, 20);
+    EXPECT_LT(mid.r, 240);
+    Resources::Clear();
+}

@@ -4,17 +4,14 @@
 #include "NoodleLessonPlayer.h"
 
 #include "game/Noodle/Tutorial/NoodleGuides.h"
-#include "game/Tutorial/ConversationBox.h"
-#include "tests/game/StallKit/ScreenBoxes.h"
+#include "tests/game/StallKit/LessonBoxCheck.h"
 
 namespace {
 
 using namespace nd;
 
 using stallkit::OfCollider;
-using stallkit::OfUi;
 using stallkit::OnScreen;
-using Box = stallkit::ScreenBox;
 
 struct NoodleLessonLayoutTest : NoodleTest {};
 
@@ -27,26 +24,15 @@ TEST_F(NoodleLessonLayoutTest, TheBoxCoversNoGuideCounterOrLessonCustomer) {
         NoodleTutorial* lesson = LessonPlayer::Lesson();
         ASSERT_NE(lesson, nullptr);
         ASSERT_EQ(lesson->guideCount, guides[stage]);
-        ConversationBox* box = lesson->converBox;
-        eng::GameObject* speaker = box->transform().Find("Speaker")->gameObject();
-        std::vector<Box> counter = {OfCollider(st->pot->gameObject()), OfCollider(st->bowl->gameObject()),
-                                    OnScreen(PlacePos(2) + Vec2{0, 2.0f}, {2.0f, 1.3f}),  // the order
-                                    OnScreen(PlacePos(2), {1.4f, 2.2f})};                  // the customer
-        for (int p = 0; p < 3; ++p) counter.push_back(OfCollider(Plate(p)->gameObject()));
-        for (int i = 0; i < NoodleIngre::kIngredients; ++i) counter.push_back(OfCollider(st->Ingredient(i)->gameObject()));
+        stallkit::NamedBoxes counter = {{"pot", OfCollider(st->pot->gameObject())},
+                                        {"bowl", OfCollider(st->bowl->gameObject())},
+                                        {"order", OnScreen(PlacePos(2) + Vec2{0, 2.0f}, {2.0f, 1.3f})},
+                                        {"customer", OnScreen(PlacePos(2), {1.4f, 2.2f})}};
+        for (int p = 0; p < 3; ++p) counter.push_back({"plate " + std::to_string(p), OfCollider(Plate(p)->gameObject())});
+        for (int i = 0; i < NoodleIngre::kIngredients; ++i)
+            counter.push_back({"ingredient " + std::to_string(i), OfCollider(st->Ingredient(i)->gameObject())});
         // Before any guide (the opening lines) and at every guide.
-        for (int g = -1; g < lesson->guideCount; ++g) {
-            SCOPED_TRACE("guide " + std::to_string(g));
-            if (g >= 0) lesson->SetGuideActive(g);
-            d.Frame();
-            for (const Box& b : {OfUi(box->gameObject()), OfUi(speaker)}) {
-                EXPECT_TRUE(b.Inside(1280, 720)) << b.x0 << "," << b.y0 << " " << b.x1 << "," << b.y1;
-                if (g >= 0) {
-                    EXPECT_FALSE(b.Overlaps(OfCollider(lesson->Guide(g))));
-                }
-                for (size_t k = 0; k < counter.size(); ++k) EXPECT_FALSE(b.Overlaps(counter[k])) << "counter " << k;
-            }
-        }
+        stallkit::ExpectBoxClearAtEveryGuide(d, *lesson, counter, true);
     }
 }
 

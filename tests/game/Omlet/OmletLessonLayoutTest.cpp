@@ -5,16 +5,13 @@
 
 #include "game/Gameplay/CustomerContoller.h"
 #include "game/Gameplay/GameCustomer.h"
-#include "game/Tutorial/ConversationBox.h"
-#include "tests/game/StallKit/ScreenBoxes.h"
+#include "tests/game/StallKit/LessonBoxCheck.h"
 
 namespace {
 
 using namespace om;
 using stallkit::OfCollider;
-using stallkit::OfUi;
 using stallkit::OnScreen;
-using Box = stallkit::ScreenBox;
 
 TEST_F(OmletTest, EachLessonGuideStandsOverWhatItsStepSpeaksOf) {
     for (int stage = 0; stage < OmletTutorial::kLessons; ++stage) {
@@ -66,9 +63,7 @@ TEST_F(OmletTest, TheLessonBoxCoversNoGuideStationOrLessonCustomer) {
             d.Frames(2);
             OmletTutorial* lesson = OmletLessonPlayer::Lesson();
             ASSERT_NE(lesson, nullptr);
-            ConversationBox* box = lesson->converBox;
-            eng::GameObject* speaker = box->transform().Find("Speaker")->gameObject();
-            std::vector<std::pair<std::string, Box>> counter = {
+            stallkit::NamedBoxes counter = {
                 {"order", OnScreen(PlacePos(2) + Vec2{0, 2.0f}, {2.0f, 1.3f})},
                 {"customer", OnScreen(PlacePos(2), {1.8f, 2.4f})},
                 {"clock", OnScreen(ClockPos(0), {1.0f, 1.0f})},
@@ -81,18 +76,7 @@ TEST_F(OmletTest, TheLessonBoxCoversNoGuideStationOrLessonCustomer) {
                     counter.push_back({go->name, OfCollider(go)});
             }
             // Before any guide (the opening lines) and at every guide.
-            for (int g = -1; g < lesson->guideCount; ++g) {
-                SCOPED_TRACE("guide " + std::to_string(g));
-                if (g >= 0) lesson->SetGuideActive(g);
-                d.Frame();
-                for (const Box& b : {OfUi(box->gameObject()), OfUi(speaker)}) {
-                    EXPECT_TRUE(b.Inside(1280, 720)) << b.x0 << "," << b.y0 << " " << b.x1 << "," << b.y1;
-                    if (g >= 0) {
-                        EXPECT_FALSE(b.Overlaps(OfCollider(lesson->Guide(g))));
-                    }
-                    for (const auto& [name, s] : counter) EXPECT_FALSE(b.Overlaps(s)) << name;
-                }
-            }
+            stallkit::ExpectBoxClearAtEveryGuide(d, *lesson, counter, true);
         }
 }
 

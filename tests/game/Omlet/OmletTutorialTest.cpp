@@ -65,7 +65,7 @@ TEST_P(OmletLessonTest, FirstRunIsRecordedAndOpensTheStallAtItsStage) {
     EXPECT_FALSE(On(Pan(1)->selfListener));
     OmletLessonPlayer lp(d);
     std::vector<std::string> served;
-    int remakes = -1;  // read while the lesson is there: playing ends once its scene has gone
+    int remakes = 0;  // read while the lesson is there: it goes with its scene
     ASSERT_TRUE(lp.Play(400, [&] {
         remakes = lesson->remakes;
         const std::string code = Plate(0)->selfText;

@@ -6,7 +6,7 @@
 #include "game/FriedRice/Tutorial/FriedRiceTutorial.h"
 #include "game/Main/PlayerData.h"
 #include "scenes/SceneKit.h"
-#include "tests/game/StallKit/ScreenBoxes.h"
+#include "tests/game/StallKit/LessonBoxCheck.h"
 
 namespace wok {
 
@@ -164,7 +164,7 @@ TEST_F(FriedRiceLessonTest, BoxCoversNoGuideNorWhatTheLessonUses) {
             OpenLesson(stage, lang);
             const std::vector<WokGuideSpot> spots = FriedRiceTutorial::GuideSpots(stage);
             ASSERT_EQ(lesson->guideCount, static_cast<int>(spots.size()));
-            std::vector<std::pair<std::string, ScreenBox>> used = {
+            stallkit::NamedBoxes used = {
                     {"wok", stallkit::OfCollider(lesson->friedRicePan->frypan->gameObject())},
                     {"plate 0", stallkit::OfCollider(lesson->dish->gameObject())},
                     {"order", stallkit::OnScreen(PlacePos(2) + Vec2{0, 2.0f}, {2.0f, 1.3f})},
@@ -173,20 +173,7 @@ TEST_F(FriedRiceLessonTest, BoxCoversNoGuideNorWhatTheLessonUses) {
                 if (s.kind == WokGuideSpot::Kind::Ingredient)
                     used.push_back({"button " + std::to_string(s.index),
                                     stallkit::OfCollider(lesson->friedRicePan->ingredientGroup->GetChild(s.index)->gameObject())});
-            ConversationBox* box = lesson->converBox;
-            eng::GameObject* speaker = box->transform().Find("Speaker")->gameObject();
-            for (int g = 0; g < lesson->guideCount; ++g) {
-                SCOPED_TRACE("guide " + std::to_string(g));
-                lesson->SetGuideActive(g);
-                d.Frame();
-                const ScreenBox target = stallkit::OfCollider(lesson->Guide(g));
-                EXPECT_TRUE(target.Inside(1280, 720));
-                for (const ScreenBox& b : {stallkit::OfUi(box->gameObject()), stallkit::OfUi(speaker)}) {
-                    EXPECT_TRUE(b.Inside(1280, 720));
-                    EXPECT_FALSE(b.Overlaps(target));
-                    for (const auto& [name, s] : used) EXPECT_FALSE(b.Overlaps(s)) << name;
-                }
-            }
+            stallkit::ExpectBoxClearAtEveryGuide(d, *lesson, used);
         }
 }
 

@@ -1,0 +1,46 @@
+#pragma once
+// The lesson layout check every stall shares: at each guide of a lesson, what the guide marks is
+// on screen, and the conversation box and its speaker picture are on screen, off the guide and
+// off everything the lessons speak of.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/headless/driver.h"
+#include "game/Tutorial/ConversationBox.h"
+#include "game/Tutorial/LessonFramework.h"
+#include "tests/game/StallKit/ScreenBoxes.h"
+
+namespace stallkit {
+
+using NamedBoxes = std::vector<std::pair<std::string, ScreenBox>>;
+
+// Shows every guide of the lesson in turn (and, with opening, checks the box before the first as
+// the opening lines leave it).
+inline void ExpectBoxClearAtEveryGuide(eng::TestDriver& d, LessonFramework& lesson, const NamedBoxes& keepClear,
+                                       bool opening = false) {
+    ConversationBox* box = lesson.converBox;
+    ASSERT_TRUE(box);
+    eng::GameObject* speaker = box->transform().Find("Speaker")->gameObject();
+    for (int g = opening ? -1 : 0; g < lesson.guideCount; ++g) {
+        SCOPED_TRACE("guide " + std::to_string(g));
+        if (g >= 0) lesson.SetGuideActive(g);
+        d.Frame();
+        const bool guided = g >= 0;
+        const ScreenBox target = guided ? OfCollider(lesson.Guide(g)) : ScreenBox{};
+        if (guided) {
+            EXPECT_TRUE(target.Inside(1280, 720));
+        }
+        for (const ScreenBox& b : {OfUi(box->gameObject()), OfUi(speaker)}) {
+            EXPECT_TRUE(b.Inside(1280, 720)) << b.x0 << "," << b.y0 << " " << b.x1 << "," << b.y1;
+            if (guided) {
+                EXPECT_FALSE(b.Overlaps(target));
+            }
+            for (const auto& [name, s] : keepClear) EXPECT_FALSE(b.Overlaps(s)) << name;
+        }
+    }
+}
+
+}  // namespace stallkit
