@@ -179,6 +179,12 @@ void LessonFramework::FinishTutorial() {
     }
 }
 
+void LessonFramework::SetTestTxt() {
+    ++skipCount;
+    conver = {"TEST" + std::to_string(skipCount), "[WAIT]"};
+    charanum = {0, 0};
+}
+
 std::string LessonFramework::PlayScene() const {
     std::string name = gameObject() && gameObject()->scene() ? gameObject()->scene()->name : GlobalSettings::curStage;
     const std::string tail = "_Tutorial";

@@ -137,6 +137,7 @@ public:
     eng::GameObject* targetGuide = nullptr;
     int selStage = 0;
     bool isWaiting = false;
+    int skipCount = 0;  // SetTestTxt's counter
     StallController* stall = nullptr;  // the stall that handed the lesson over; it sends the customers
 
     // Called by the stall controller with its own transform once the lesson opening has played.
@@ -151,6 +152,9 @@ public:
     // tap as if tapped; its own press action is back afterwards.
     eng::Routine WaitForAction(eng::GameObject* target);
     void FinishTutorial();
+    // A numbered stand-in conversation ("TEST1", then "TEST2", ...) for trying a scene's guides
+    // before its lines are written.
+    void SetTestTxt();
 
     // Tests cond at once, then at the end of every frame until it holds.
     eng::Routine WaitUntil(std::function<bool()> cond);

@@ -186,6 +186,14 @@ TEST_F(LessonFrameworkTest, WaitsTestAtOnceThenAtTheEndOfEveryFrame) {
     EXPECT_FALSE(h.Running());
 }
 
+TEST_F(LessonFrameworkTest, StandInConversationsAreNumbered) {
+    Open(0);
+    lesson->SetTestTxt();
+    lesson->SetTestTxt();
+    EXPECT_EQ(lesson->conver, (std::vector<std::string>{"TEST2", "[WAIT]"}));
+    EXPECT_EQ(lesson->charanum, (std::vector<int>{0, 0}));
+}
+
 TEST_F(LessonFrameworkTest, SharedWaitsForACodeAndACookedVessel) {
     Open(0);
     auto* go = eng::GameObject::Create("Pan");
