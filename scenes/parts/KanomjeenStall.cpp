@@ -110,16 +110,14 @@ void BuildLessonParts(StallScene& s) {
     ctrl->tutorial = lesson;
     lessonparts::LessonLayout layout = lessonparts::BuildLesson(lesson, 1);
     TutorialRef* anchor = lessonparts::Anchor(layout, 0);
-    // The opening lines speak of the shelf and the plates: the box starts where the guides put it.
-    // (The display is 720 units high over the camera's 10.8 world units.)
-    eng::RectOf(layout.converBox->gameObject())->anchoredPosition = kBoxAt * (720.0f / 10.8f);
+    PlaceLessonBox(layout, kBoxAt);
 
-    CustomerContoller* place2 = s.customers->customerGroup->GetChild(2)->gameObject()->GetComponent<CustomerContoller>();
+    eng::GameObject* orderGetter = OrderGetter(s, 2);
     eng::GameObject* recipeClose = s.book->gameObject()->transform().Find("RecipePanel/Page/CloseBtn")->gameObject();
     eng::GameObject* resume = s.ui->blockBG->transform().Find("Window/ResumeBtn")->gameObject();
     anchor->refObj.assign(static_cast<size_t>(R::Count), eng::ObjRef());
     const auto ref = [&](R r, eng::GameObject* go) { anchor->refObj[static_cast<size_t>(r)] = eng::ObjRef(go); };
-    ref(R::OrderGetter, place2->itemGetter->gameObject());
+    ref(R::OrderGetter, orderGetter);
     ref(R::Hud, s.ui->selfCanvas->gameObject());
     ref(R::PausePanel, s.ui->blockBG);
     ref(R::Book, s.book->selfCanvas->gameObject());
@@ -151,10 +149,7 @@ void BuildLessonParts(StallScene& s) {
         {G::Toppings, (ShelfPos(9) + ShelfPos(10)) * 0.5f, {3.6f, 1.3f}},
         {G::Pause, pause, {1.2f, 1.2f}},
     };
-    for (const Guide& g : guides) {
-        eng::GameObject* guide = lessonparts::AddGuide(anchor, g.at, g.size, kBoxAt - g.at);
-        if (g.name == G::Order || g.name == G::Money) PointUnderBubble(guide);
-    }
+    for (const Guide& g : guides) AddLessonGuide(anchor, g.at, g.size, kBoxAt, g.name == G::Order || g.name == G::Money);
 }
 
 StallParts Parts() {

@@ -188,10 +188,6 @@ GuideAt PotGuide() { return {kPotPos, kPotSize + Vec2{0.1f, 0.1f}, kBoxAt}; }
 GuideAt BowlToPlate() { return {(kBowlPos + PlatePos(0)) * 0.5f, {5.1f, 1.35f}, kBoxAt}; }
 GuideAt PlateToCustomer() { return {PlatePos(0), kPlateSize + Vec2{0.1f, 0}, kBoxAt}; }
 
-eng::GameObject* Guide(TutorialRef* anchor, const GuideAt& g) {
-    return lessonparts::AddGuide(anchor, g.pos, g.size, g.box - g.pos);
-}
-
 GuideAt At(const NoodleGuide& g) {
     switch (g.kind) {
         case NoodleGuide::Kind::Order: return Order();
@@ -216,16 +212,15 @@ void BuildLessonParts(StallScene& s) {
     ctrl->tutorial = lesson;
     constexpr int kLessons = 6;
     lessonparts::LessonLayout layout = lessonparts::BuildLesson(lesson, kLessons);
-    // The opening lines stand there too (the display is 720 units high over 10.8 world units).
-    eng::RectOf(layout.converBox->gameObject())->anchoredPosition = kBoxAt * (720.0f / 10.8f);
-    CustomerContoller* place2 = s.customers->customerGroup->GetChild(2)->gameObject()->GetComponent<CustomerContoller>();
+    PlaceLessonBox(layout, kBoxAt);
+    eng::GameObject* orderGetter = OrderGetter(s, 2);
     for (int n = 0; n < kLessons; ++n) {
         TutorialRef* anchor = lessonparts::Anchor(layout, n);
         anchor->refObj.assign(static_cast<size_t>(NoodleRef::Count), eng::ObjRef());
-        anchor->refObj[static_cast<size_t>(NoodleRef::OrderGetter)] = eng::ObjRef(place2->itemGetter->gameObject());
+        anchor->refObj[static_cast<size_t>(NoodleRef::OrderGetter)] = eng::ObjRef(orderGetter);
         for (const NoodleGuide& g : NoodleLessonGuides(n)) {
-            eng::GameObject* guide = Guide(anchor, At(g));
-            if (g.kind == NoodleGuide::Kind::Order) PointUnderBubble(guide);
+            const GuideAt at = At(g);
+            AddLessonGuide(anchor, at.pos, at.size, at.box, g.kind == NoodleGuide::Kind::Order);
         }
     }
 }

@@ -51,7 +51,6 @@ using namespace omletscene;
 
 constexpr int kPlates = 3;
 constexpr int kCookFrames = 7;
-constexpr float kCanvasPerUnit = 720.0f / 10.8f;
 // Where the conversation box goes at every guide: over the empty customer places 0 and 1, above
 // the plates and the ingredients, clear of the lesson customer at place 2 and of the counter.
 const Vec2 kBoxAt{-3.3f, 1.8f};
@@ -276,18 +275,15 @@ void BuildLessonParts(StallScene& s) {
     auto* lesson = lessonGo->AddComponent<OmletTutorial>();
     ctrl->tutorial = lesson;
     lessonparts::LessonLayout layout = lessonparts::BuildLesson(lesson, OmletTutorial::kLessons);
-    // The opening lines speak of the stall: the box starts where the guides put it.
-    eng::RectOf(layout.converBox->gameObject())->anchoredPosition = kBoxAt * kCanvasPerUnit;
-    CustomerContoller* place2 = s.customers->customerGroup->GetChild(2)->gameObject()->GetComponent<CustomerContoller>();
+    PlaceLessonBox(layout, kBoxAt);
+    eng::GameObject* orderGetter = OrderGetter(s, 2);
     eng::Transform* sources = ctrl->omletPickable->pickableGroup;
     for (int stage = 0; stage < OmletTutorial::kLessons; ++stage) {
         TutorialRef* anchor = lessonparts::Anchor(layout, stage);
-        anchor->refObj = {eng::ObjRef(place2->itemGetter->gameObject())};
+        anchor->refObj = {eng::ObjRef(orderGetter)};
         for (int k : LessonSides(stage)) anchor->refObj.push_back(eng::ObjRef(sources->GetChild(k)->gameObject()));
         for (const OmletGuideSpot& spot : OmletTutorial::GuideSpots(stage)) {
-            const Vec2 at = SpotPos(spot);
-            eng::GameObject* guide = lessonparts::AddGuide(anchor, at, SpotSize(spot), kBoxAt - at);
-            if (spot.kind == OmletGuideSpot::Kind::Order) PointUnderBubble(guide);
+            AddLessonGuide(anchor, SpotPos(spot), SpotSize(spot), kBoxAt, spot.kind == OmletGuideSpot::Kind::Order);
         }
     }
 }

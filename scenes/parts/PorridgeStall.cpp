@@ -144,7 +144,7 @@ struct Guide {
 };
 
 void AddGuides(TutorialRef* anchor, const std::vector<Guide>& guides) {
-    for (const Guide& g : guides) lessonparts::AddGuide(anchor, g.at, g.size, kBoxAt - g.at);
+    for (const Guide& g : guides) AddLessonGuide(anchor, g.at, g.size, kBoxAt);
 }
 
 // The three lessons' guides, in the order of their names, and the object they watch.
@@ -154,7 +154,7 @@ void BuildLessonParts(StallScene& s) {
     auto* lesson = lessonGo->AddComponent<PorridgeTutorial>();
     ctrl->tutorial = lesson;
     lessonparts::LessonLayout layout = lessonparts::BuildLesson(lesson, 3);
-    CustomerContoller* place2 = s.customers->customerGroup->GetChild(2)->gameObject()->GetComponent<CustomerContoller>();
+    eng::GameObject* orderGetter = OrderGetter(s, 2);
 
     const Vec2 order = PlacePos(2) + Vec2{0, 2.0f};
     const Vec2 orderSize{2.0f, 1.3f};
@@ -183,7 +183,7 @@ void BuildLessonParts(StallScene& s) {
     for (int stage = 0; stage < 3; ++stage) {
         TutorialRef* anchor = lessonparts::Anchor(layout, stage);
         anchor->refObj.assign(static_cast<size_t>(PorridgeRef::Count), eng::ObjRef());
-        anchor->refObj[static_cast<size_t>(PorridgeRef::OrderGetter)] = eng::ObjRef(place2->itemGetter->gameObject());
+        anchor->refObj[static_cast<size_t>(PorridgeRef::OrderGetter)] = eng::ObjRef(orderGetter);
     }
 }
 

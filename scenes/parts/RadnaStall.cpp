@@ -48,7 +48,6 @@ using namespace radnascene;
 constexpr int kPlates = 3;
 constexpr int kCookFrames = 5;
 // The display is 720 units high over the camera's 10.8 world units.
-constexpr float kCanvasPerUnit = 720.0f / 10.8f;
 // Where the conversation box goes at every guide: left of customer place 2 and above the
 // plates, so that it covers neither a guide, nor the stations, nor the order it speaks of.
 const Vec2 kBoxAt{-3.3f, 1.8f};
@@ -231,16 +230,14 @@ void BuildLessonParts(StallScene& s) {
     auto* lesson = lessonGo->AddComponent<RadnaTutorial>();
     ctrl->tutorial = lesson;
     lessonparts::LessonLayout layout = lessonparts::BuildLesson(lesson, RadnaTutorial::kLessons);
-    // The opening lines speak of the stations: the box starts where the guides put it.
-    eng::RectOf(layout.converBox->gameObject())->anchoredPosition = kBoxAt * kCanvasPerUnit;
-    CustomerContoller* place2 = s.customers->customerGroup->GetChild(2)->gameObject()->GetComponent<CustomerContoller>();
+    PlaceLessonBox(layout, kBoxAt);
+    eng::GameObject* orderGetter = OrderGetter(s, 2);
     for (int stage = 0; stage < RadnaTutorial::kLessons; ++stage) {
         TutorialRef* anchor = lessonparts::Anchor(layout, stage);
         anchor->refObj.assign(static_cast<size_t>(RadnaRef::Count), eng::ObjRef());
-        anchor->refObj[static_cast<size_t>(RadnaRef::OrderGetter)] = eng::ObjRef(place2->itemGetter->gameObject());
+        anchor->refObj[static_cast<size_t>(RadnaRef::OrderGetter)] = eng::ObjRef(orderGetter);
         for (const RadnaGuideSpot& spot : RadnaTutorial::GuideSpots(stage)) {
-            const Vec2 at = SpotPos(spot);
-            lessonparts::AddGuide(anchor, at, SpotSize(spot), kBoxAt - at);
+            AddLessonGuide(anchor, SpotPos(spot), SpotSize(spot), kBoxAt);
         }
     }
 }

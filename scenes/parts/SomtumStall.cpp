@@ -52,7 +52,6 @@ namespace {
 using namespace somtumscene;
 
 // The display is 720 units high over the camera's 10.8 world units.
-constexpr float kUiPerWorld = 720.0f / 10.8f;
 const Vec2 kIngredientSize{0.95f, 0.9f};
 const Vec2 kPlateSize{1.55f, 1.1f};
 const Vec2 kSlotSize{1.35f, 1.0f};
@@ -80,7 +79,7 @@ eng::SpritePtr Sprite(const std::string& path) { return eng::Resources::LoadSpri
 // A countdown badge on the clocks' canvas at a world point: the seconds left on a yellow badge
 // while cooking, on an orange one once done and counting down to burnt.
 ClockHandler* BuildClock(eng::Transform* canvas, const std::string& name, Vec2 at, TimehandlerUI* timer) {
-    auto* go = scenekit::Ui(name, canvas, at * kUiPerWorld, {52, 52});
+    auto* go = scenekit::Ui(name, canvas, at * kCanvasPerUnit, {52, 52});
     auto* clock = go->AddComponent<ClockHandler>();
     clock->selfImg = scenekit::AddImage(go, "Somtum/Clock/cook");
     clock->iconStyle = {Sprite("Somtum/Clock/cook"), Sprite("Somtum/Clock/done")};
@@ -347,8 +346,7 @@ void BuildLessonParts(StallScene& s) {
     auto* lesson = lessonGo->AddComponent<SomtumTutorial>();
     ctrl->tutorial = lesson;
     lessonparts::LessonLayout layout = lessonparts::BuildLesson(lesson, SomtumTutorial::kLessons);
-    // The opening lines come before any guide: the box starts where the guides put it.
-    eng::RectOf(layout.converBox->gameObject())->anchoredPosition = kBoxAt * kUiPerWorld;
+    PlaceLessonBox(layout, kBoxAt);
     for (int stage = 0; stage < SomtumTutorial::kLessons; ++stage) {
         TutorialRef* anchor = lessonparts::Anchor(layout, stage);
         anchor->refObj.clear();
@@ -356,8 +354,7 @@ void BuildLessonParts(StallScene& s) {
         for (const SomtumGuideSpot& spot : SomtumTutorial::GuideSpots(stage)) {
             Vec2 size;
             const Vec2 at = SpotPos(spot, &size);
-            eng::GameObject* guide = lessonparts::AddGuide(anchor, at, size, kBoxAt - at);
-            if (spot.kind == SomtumGuideSpot::Kind::Order) PointUnderBubble(guide);
+            AddLessonGuide(anchor, at, size, kBoxAt, spot.kind == SomtumGuideSpot::Kind::Order);
         }
     }
 }

@@ -4,7 +4,9 @@
 #include "engine/core/render.h"
 #include "engine/core/resources.h"
 #include "engine/core/ui.h"
+#include "engine/core/ui_rect.h"
 #include "engine/core/world.h"
+#include "game/Gameplay/CustomerContoller.h"
 #include "game/Gameplay/CustomerResources.h"
 #include "game/Gameplay/Disposer.h"
 #include "game/Gameplay/GameCustomer.h"
@@ -18,6 +20,7 @@
 #include "game/Main/GameSystem.h"
 #include "game/Main/GameUIControl.h"
 #include "game/Main/GlobalSettings.h"
+#include "game/Tutorial/ConversationBox.h"
 #include "game/Utility/SpriteMouseFollowing.h"
 #include "game/Utility/UtilityScript.h"
 #include "scenes/PersistentRoot.h"
@@ -134,6 +137,22 @@ void PointUnderBubble(eng::GameObject* guide) {
     if (!guide) return;
     // The guide stands at the bubble's centre; the bubble is 1.6 high, the pointer 0.8.
     if (eng::Transform* pointer = guide->transform().Find("Pointer")) pointer->localPosition = {1.25f, -1.2f, 0};
+}
+
+void PlaceLessonBox(const lessonparts::LessonLayout& layout, eng::Vec2 world) {
+    if (layout.converBox) eng::RectOf(layout.converBox->gameObject())->anchoredPosition = world * kCanvasPerUnit;
+}
+
+eng::GameObject* OrderGetter(const StallScene& scene, int place) {
+    if (!scene.customers || !scene.customers->customerGroup || place >= scene.customers->customerGroup->childCount()) return nullptr;
+    auto* c = scene.customers->customerGroup->GetChild(place)->gameObject()->GetComponent<CustomerContoller>();
+    return c && c->itemGetter ? c->itemGetter->gameObject() : nullptr;
+}
+
+eng::GameObject* AddLessonGuide(TutorialRef* anchor, eng::Vec2 at, eng::Vec2 size, eng::Vec2 boxAt, bool atOrder) {
+    eng::GameObject* guide = lessonparts::AddGuide(anchor, at, size, boxAt - at);
+    if (atOrder) PointUnderBubble(guide);
+    return guide;
 }
 
 std::string Shown(const std::string& th, const std::string& en) {

@@ -19,7 +19,11 @@ class GameUIControl;
 class GameplayComponent;
 class IngameRecipe;
 class StallController;
+class TutorialRef;
 struct StallDef;
+namespace lessonparts {
+struct LessonLayout;
+}
 
 namespace stallscene {
 
@@ -76,6 +80,18 @@ InteractListener* Touchable(eng::GameObject* go, const std::string& code, eng::V
 // under the bubble's bottom edge, right of the customer's head, so that it shows the dishes and
 // the money without hiding them. `guide` is what the lesson parts' AddGuide returned.
 void PointUnderBubble(eng::GameObject* guide);
+
+// Canvas units per world unit on the stall scenes' screen (camera size 5.4, 720 canvas units high).
+inline constexpr float kCanvasPerUnit = 720.0f / 10.8f;
+// The lesson's conversation box where it stands before the first guide, at a world position: the
+// opening lines speak of the stall, so it starts where the guides put it.
+void PlaceLessonBox(const lessonparts::LessonLayout& layout, eng::Vec2 world);
+// The item getter of customer place `place`, whose collider is on while its customer shows an
+// order: the lessons watch it.
+eng::GameObject* OrderGetter(const StallScene& scene, int place);
+// A lesson guide at `at` (tap area `size`) whose box goes to boxAt; a guide at an order bubble
+// points under it.
+eng::GameObject* AddLessonGuide(TutorialRef* anchor, eng::Vec2 at, eng::Vec2 size, eng::Vec2 boxAt, bool atOrder = false);
 // A Thai text through the Thai fix-up in Thai, the English one otherwise.
 std::string Shown(const std::string& th, const std::string& en);
 

@@ -108,7 +108,7 @@ std::vector<eng::SpritePtr> RawFrames(const StallDef& def, const std::string& fa
 // The clock badge beside the vessel, on the screen over it.
 ClockHandler* BuildClock(const StallDef& def) {
     eng::GameObject* canvas = scenekit::NewCanvas("VesselClock", 1);
-    const Vec2 at = (kVesselPos + Vec2{-kVesselSize.x * 0.5f, kVesselSize.y * 0.5f}) * (720.0f / 10.8f);
+    const Vec2 at = (kVesselPos + Vec2{-kVesselSize.x * 0.5f, kVesselSize.y * 0.5f}) * kCanvasPerUnit;
     eng::GameObject* go = scenekit::Ui("Clock", &canvas->transform(), at, {64, 64});
     auto* clock = go->AddComponent<ClockHandler>();
     // The fill runs round behind the icon.
@@ -258,7 +258,6 @@ StallController* AddController(const StallDef& def, eng::GameObject* play) {
 // Where the conversation box goes at every guide: above the plates, left of customer place 2, so
 // that it covers neither a guide, the vessel, nor the order it speaks of.
 const Vec2 kBoxAt{-3.3f, 1.8f};
-constexpr float kCanvasPerUnit = 720.0f / 10.8f;
 
 Vec2 SpotPos(const StallDef& def, const WokGuideSpot& spot) {
     using K = WokGuideSpot::Kind;
@@ -335,9 +334,8 @@ void BuildLessonParts(const StallDef& def, StallScene& s) {
     auto* lessonGo = eng::GameObject::Create("Lesson");
     const WokLesson w = AddLessonClass(lessonGo, s.ctrl);
     lessonparts::LessonLayout layout = lessonparts::BuildLesson(w.lesson, w.anchors);
-    // The opening lines speak of the stations: the box starts where the guides put it.
-    eng::RectOf(layout.converBox->gameObject())->anchoredPosition = kBoxAt * kCanvasPerUnit;
-    CustomerContoller* place2 = s.customers->customerGroup->GetChild(2)->gameObject()->GetComponent<CustomerContoller>();
+    PlaceLessonBox(layout, kBoxAt);
+    eng::GameObject* orderGetter = OrderGetter(s, 2);
     eng::GameObject* side = nullptr;
     if (auto* basil = dynamic_cast<GameBasilMain*>(s.ctrl))
         if (basil->pickable && basil->pickable->pickableGroup && basil->pickable->pickableGroup->childCount() > 0)
@@ -345,12 +343,10 @@ void BuildLessonParts(const StallDef& def, StallScene& s) {
     for (int stage = 0; stage < w.anchors; ++stage) {
         TutorialRef* anchor = lessonparts::Anchor(layout, stage);
         anchor->refObj.assign(static_cast<size_t>(WokRef::Count), eng::ObjRef());
-        anchor->refObj[static_cast<size_t>(WokRef::OrderGetter)] = eng::ObjRef(place2->itemGetter->gameObject());
+        anchor->refObj[static_cast<size_t>(WokRef::OrderGetter)] = eng::ObjRef(orderGetter);
         if (side) anchor->refObj[static_cast<size_t>(WokRef::SideItem)] = eng::ObjRef(side);
         for (const WokGuideSpot& spot : w.spots(stage)) {
-            const Vec2 at = SpotPos(def, spot);
-            eng::GameObject* guide = lessonparts::AddGuide(anchor, at, SpotSize(spot), kBoxAt - at);
-            if (spot.kind == WokGuideSpot::Kind::Order) PointUnderBubble(guide);
+            AddLessonGuide(anchor, SpotPos(def, spot), SpotSize(spot), kBoxAt, spot.kind == WokGuideSpot::Kind::Order);
         }
     }
 }
