@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/log.h"
 #include "engine/core/particles.h"
 #include "engine/core/world.h"
 #include "game/Gameplay/GameplayComponent.h"
@@ -36,6 +37,19 @@ RecipeMatcher::RecipeMatcher(int ingredientCount, const std::vector<std::vector<
             if (i >= 0 && i < ingredients_) flags[static_cast<size_t>(i)] = true;
         recipes_.push_back(std::move(flags));
     }
+}
+
+int RecipeMatcher::FindLogged(const std::vector<bool>& added, const std::vector<std::string>& names) const {
+    const auto word = [](bool b) { return b ? "True" : "False"; };
+    for (int m = 0; m < RecipeCount(); ++m) {
+        eng::Log("Check: " + (static_cast<size_t>(m) < names.size() ? names[static_cast<size_t>(m)] : std::string()));
+        const std::vector<bool>& recipe = Recipe(m);
+        for (size_t j = 0; j < recipe.size() && j < added.size(); ++j) {
+            eng::Log(std::string("bowlAdd[j]: ") + word(added[j]) + " : checkRecipe[j]:" + word(recipe[j]));
+            if (added[j] != recipe[j]) break;
+        }
+    }
+    return Find(added);
 }
 
 int RecipeMatcher::Find(const std::vector<bool>& added, int minCount, int compared,

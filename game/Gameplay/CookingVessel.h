@@ -42,6 +42,9 @@ public:
     int Find(const std::vector<bool>& added, int minCount = 0, int compared = -1,
              const std::function<bool(int recipe)>& candidate = {}) const;
     const std::vector<bool>& Recipe(int m) const;
+    // Find over every flag, first logging each recipe's check against the flags ("Check: <name>",
+    // then each compared flag up to the first that differs), as the bowls report their mix.
+    int FindLogged(const std::vector<bool>& added, const std::vector<std::string>& names) const;
     int IngredientCount() const { return ingredients_; }
     int RecipeCount() const { return static_cast<int>(recipes_.size()); }
 

@@ -34,8 +34,6 @@ const char* const kIngredients[] = {"Egg",    "MincePork", "MinceShrimp", "Penna
                                     "Scallion", "Parsley", "Sausage",   "Milk",    "Celery", "Garlic",
                                     "Carrot", "Tomato",    "SweetPepper", "Onion",  "Sauce"};
 
-const char* TrueFalse(bool b) { return b ? "True" : "False"; }
-
 }  // namespace
 
 OmletBowl::OmletBowl() {
@@ -88,18 +86,7 @@ void OmletBowl::SetCookTime(float multiplier) {
 
 bool OmletBowl::CheckTapable() const { return addCount > 0 && !bowlAdd.empty() && bowlAdd[0]; }
 
-int OmletBowl::FindMenu() const {
-    for (int m = 0; m < allRecipe.RecipeCount(); ++m) {
-        eng::Log("Check: " + allMenu[static_cast<size_t>(m)]);
-        const std::vector<bool>& recipe = allRecipe.Recipe(m);
-        for (int j = 0; j < ingrNum; ++j) {
-            const bool in = bowlAdd[static_cast<size_t>(j)], want = recipe[static_cast<size_t>(j)];
-            eng::Log(std::string("bowlAdd[j]: ") + TrueFalse(in) + " : checkRecipe[j]:" + TrueFalse(want));
-            if (in != want) break;
-        }
-    }
-    return allRecipe.Find(bowlAdd);
-}
+int OmletBowl::FindMenu() const { return allRecipe.FindLogged(bowlAdd, allMenu); }
 
 void OmletBowl::AddIngredient(InteractListener* thisIngr) {
     if (!thisIngr || !bowl) return;

@@ -19,8 +19,6 @@
 namespace {
 // Seconds in the pan by menu index; the rad na dishes are finished in the bowl.
 const std::vector<int> kCookTime = {0, 0, 0, 0, 3, 3, 3};
-
-const char* TrueFalse(bool b) { return b ? "True" : "False"; }
 }  // namespace
 
 RadnaBowl::RadnaBowl() {
@@ -67,18 +65,7 @@ void RadnaBowl::SetCookTime(float multiplier) {
     for (int& t : baseCooktime) t = ScaledCookTime(t, multiplier);
 }
 
-int RadnaBowl::FindMenu() const {
-    for (int m = 0; m < allRecipe.RecipeCount(); ++m) {
-        eng::Log("Check: " + allMenu[static_cast<size_t>(m)]);
-        const std::vector<bool>& recipe = allRecipe.Recipe(m);
-        for (int j = 0; j < ingrNum; ++j) {
-            const bool in = bowlAdd[static_cast<size_t>(j)], want = recipe[static_cast<size_t>(j)];
-            eng::Log(std::string("bowlAdd[j]: ") + TrueFalse(in) + " : checkRecipe[j]:" + TrueFalse(want));
-            if (in != want) break;
-        }
-    }
-    return allRecipe.Find(bowlAdd);
-}
+int RadnaBowl::FindMenu() const { return allRecipe.FindLogged(bowlAdd, allMenu); }
 
 void RadnaBowl::AddIngredient(InteractListener* thisIngr) {
     if (!thisIngr || !bowl) return;
