@@ -6,6 +6,8 @@
 #include "engine/core/tween.h"
 #include "game/Gameplay/GameplayComponent.h"
 #include "game/Gameplay/InteractListener.h"
+#include "game/Utility/SoundController.h"
+#include "engine/core/log.h"
 
 namespace station {
 
@@ -81,6 +83,18 @@ void Remove(std::vector<std::string>* keys, const std::string& key) {
     if (it != keys->end()) keys->erase(it);
 }
 }  // namespace
+
+eng::Routine PlateTook(std::vector<std::string>* keys, eng::GameObject* plate, float seconds) {
+    if (SoundController::instance) SoundController::instance->PlaySfx("Choose");
+    if (plate) co_await Pulse(keys, plate, plate->name, seconds);
+}
+
+void PickPlate(InteractListener* plate, const std::string& empty) {
+    GameplayComponent* gc = GameplayComponent::main.get();
+    if (!gc || !plate || !gc->CheckPickable()) return;
+    if (plate->selfText != empty) gc->PickItem(plate);
+    else eng::Log("Nothing to pick on dish");
+}
 
 eng::Routine Pulse(std::vector<std::string>* keys, eng::GameObject* target, std::string key, float seconds) {
     if (!keys || !target || Running(*keys, key)) co_return;

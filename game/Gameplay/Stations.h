@@ -57,6 +57,10 @@ void ReleaseOver(InteractListener* under);
 bool Running(const std::vector<std::string>& keys, const std::string& key);
 // Scale to (1.05, 1.05, 1) and back, over `seconds` each.
 eng::Routine Pulse(std::vector<std::string>* keys, eng::GameObject* target, std::string key, float seconds);
+// A plate that has taken something: "Choose" and a pulse keyed by the plate's name.
+eng::Routine PlateTook(std::vector<std::string>* keys, eng::GameObject* plate, float seconds);
+// A press on a plate lifts it unless it is empty (or something is carried already).
+void PickPlate(InteractListener* plate, const std::string& empty);
 // A shake of the scale by 0.1 over `seconds`.
 eng::Routine Shake(std::vector<std::string>* keys, eng::GameObject* target, std::string key, float seconds);
 

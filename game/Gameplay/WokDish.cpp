@@ -44,17 +44,9 @@ void WokDish::SetDish(int num) {
     }
 }
 
-void WokDish::SelectDish(InteractListener* dishSel) {
-    GameplayComponent* gc = GameplayComponent::main.get();
-    if (!gc || !dishSel || !gc->CheckPickable()) return;
-    if (dishSel->selfText != EmptyCode()) gc->PickItem(dishSel);
-    else eng::Log("Nothing to pick on dish");
-}
+void WokDish::SelectDish(InteractListener* dishSel) { station::PickPlate(dishSel, EmptyCode()); }
 
-eng::Routine WokDish::AddAnim(eng::GameObject* dish) {
-    if (SoundController::instance) SoundController::instance->PlaySfx("Choose");
-    if (dish) co_await station::Pulse(&animItems, dish, dish->name, scaleSpeed);
-}
+eng::Routine WokDish::AddAnim(eng::GameObject* dish) { return station::PlateTook(&animItems, dish, scaleSpeed); }
 
 std::string WokSingleDish::MenuCode(const std::string& word) {
     return ItemCode{Empty(), ItemCode::Vessel(word, VesselState::Done)}.Text();

@@ -155,15 +155,7 @@ void KanomjeenDish::AddIngreToDish(InteractListener* ingreSel) {
     StartCoroutine(AnimCancel(ingreSel));
 }
 
-void KanomjeenDish::SelectDish(InteractListener* dishSel) {
-    GameplayComponent* gc = GameplayComponent::main.get();
-    if (!gc || !dishSel || !gc->CheckPickable()) return;
-    if (dishSel->selfText == EmptyCode()) {
-        eng::Log("Nothing to pick on dish");
-        return;
-    }
-    gc->PickItem(dishSel);
-}
+void KanomjeenDish::SelectDish(InteractListener* dishSel) { station::PickPlate(dishSel, EmptyCode()); }
 
 void KanomjeenDish::RefuseItem(InteractListener* item) { station::ReleaseOver(item); }
 

@@ -73,12 +73,7 @@ void NoodleDish::PlaceDish(InteractListener* dishSel) {
     station::ReleaseOver(dishSel);
 }
 
-void NoodleDish::SelectDish(InteractListener* dishSel) {
-    GameplayComponent* gc = GameplayComponent::main.get();
-    if (!gc || !dishSel || !gc->CheckPickable()) return;
-    if (dishSel->selfText != Row().empty) gc->PickItem(dishSel);
-    else eng::Log("Nothing to pick on dish");
-}
+void NoodleDish::SelectDish(InteractListener* dishSel) { station::PickPlate(dishSel, Row().empty); }
 
 void NoodleDish::ClearDish(InteractListener* dishSel) {
     if (!dishSel) return;
@@ -86,9 +81,4 @@ void NoodleDish::ClearDish(InteractListener* dishSel) {
     dishSel->ReturnSelf();
 }
 
-eng::Routine NoodleDish::AddAnim(eng::GameObject* plate) {
-    if (SoundController::instance) SoundController::instance->PlaySfx("Choose");
-    if (!plate) co_return;
-    const std::string key = plate->name;
-    co_await station::Pulse(&animItems, plate, key, scaleSpeed);
-}
+eng::Routine NoodleDish::AddAnim(eng::GameObject* plate) { return station::PlateTook(&animItems, plate, scaleSpeed); }

@@ -91,10 +91,7 @@ void OmletDish::PlaceDish(InteractListener* dishSel) {
 }
 
 void OmletDish::SelectDish(InteractListener* dishSel) {
-    GameplayComponent* gc = GameplayComponent::main.get();
-    if (isBlockDrag || !gc || !dishSel || !gc->CheckPickable()) return;
-    if (dishSel->selfText != kEmpty) gc->PickItem(dishSel);
-    else eng::Log("Nothing to pick on dish");
+    if (!isBlockDrag) station::PickPlate(dishSel, kEmpty);
 }
 
 void OmletDish::ClearDish(InteractListener* dishSel) {
@@ -106,7 +103,4 @@ void OmletDish::ClearDish(InteractListener* dishSel) {
     dishSel->ReturnSelf();
 }
 
-eng::Routine OmletDish::AddAnim(eng::GameObject* plate) {
-    if (SoundController::instance) SoundController::instance->PlaySfx("Choose");
-    if (plate) co_await station::Pulse(&animItems, plate, plate->name, scaleSpeed);
-}
+eng::Routine OmletDish::AddAnim(eng::GameObject* plate) { return station::PlateTook(&animItems, plate, scaleSpeed); }

@@ -80,12 +80,7 @@ void RadnaDish::PlaceDish(InteractListener* dishSel) {
     else carried->MouseUpAction();
 }
 
-void RadnaDish::SelectDish(InteractListener* dishSel) {
-    GameplayComponent* gc = GameplayComponent::main.get();
-    if (!gc || !dishSel || !gc->CheckPickable()) return;
-    if (dishSel->selfText != Row().empty) gc->PickItem(dishSel);
-    else eng::Log("Nothing to pick on dish");
-}
+void RadnaDish::SelectDish(InteractListener* dishSel) { station::PickPlate(dishSel, Row().empty); }
 
 void RadnaDish::ClearDish(InteractListener* dishSel) {
     if (!dishSel) return;
@@ -93,7 +88,4 @@ void RadnaDish::ClearDish(InteractListener* dishSel) {
     dishSel->ReturnSelf();
 }
 
-eng::Routine RadnaDish::AddAnim(eng::GameObject* plate) {
-    if (SoundController::instance) SoundController::instance->PlaySfx("Choose");
-    if (plate) co_await station::Pulse(&animItems, plate, plate->name, scaleSpeed);
-}
+eng::Routine RadnaDish::AddAnim(eng::GameObject* plate) { return station::PlateTook(&animItems, plate, scaleSpeed); }

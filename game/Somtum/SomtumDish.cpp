@@ -66,15 +66,7 @@ void SomtumDish::PlaceDish(InteractListener* dishSel) {
     else carried->MouseUpAction();
 }
 
-void SomtumDish::SelectDish(InteractListener* dishSel) {
-    GameplayComponent* gc = GameplayComponent::main.get();
-    if (!gc || !dishSel || !gc->CheckPickable()) return;
-    if (dishSel->selfText == row.empty) {
-        eng::Log("Nothing to pick on dish");
-        return;
-    }
-    gc->PickItem(dishSel);
-}
+void SomtumDish::SelectDish(InteractListener* dishSel) { station::PickPlate(dishSel, row.empty); }
 
 void SomtumDish::ClearDish(InteractListener* dishSel) {
     if (!dishSel) return;
@@ -82,8 +74,4 @@ void SomtumDish::ClearDish(InteractListener* dishSel) {
     dishSel->ReturnSelf();
 }
 
-eng::Routine SomtumDish::AddAnim(eng::GameObject* plate) {
-    if (SoundController::instance) SoundController::instance->PlaySfx("Choose");
-    if (!plate) co_return;
-    co_await station::Pulse(&animItems, plate, plate->name, scaleSpeed);
-}
+eng::Routine SomtumDish::AddAnim(eng::GameObject* plate) { return station::PlateTook(&animItems, plate, scaleSpeed); }
