@@ -201,13 +201,29 @@ void IconRows() {
 
 // ---- what every stall's counter has ----
 
-void StallFurnitureRows(const std::string& folder) {
+void StallFurnitureRows(const std::string& folder, Color counter = {0.62f, 0.42f, 0.25f, 1},
+                        Color background = {0.93f, 0.84f, 0.68f, 1}) {
     Put(folder + "Bin/closed", One(kBin, 0.85f));
     Put(folder + "Bin/open", Glyphs({{kBin, 0.5f, 0.62f, 0.72f}, {kDown, 0.5f, 0.14f, 0.3f}}));
     Put(folder + "Cookie", One(kCookie));
-    Put(folder + "Counter", Plain(Shape::Box, {0.62f, 0.42f, 0.25f, 1}));
-    Put(folder + "Background", Plain(Shape::Box, {0.93f, 0.84f, 0.68f, 1}));
+    Put(folder + "Counter", Plain(Shape::Box, counter));
+    Put(folder + "Background", Plain(Shape::Box, background));
     Put(folder + "Pointer", Plain(Shape::None, kWhite));
+}
+
+// A plate that takes a dish, and one not yet open.
+void PlateRows(const std::string& folder) {
+    Put(folder + "Plate/on", Plain(Shape::Plate, {0.98f, 0.98f, 0.97f, 1}));
+    Put(folder + "Plate/off", Plain(Shape::Plate, {0.5f, 0.5f, 0.53f, 1}));
+}
+
+// The bowl-and-pan stalls' frying pan and its clock: green while it cooks, red before it burns.
+void PanRows(const std::string& folder) {
+    Put(folder + "Pan", Plain(Shape::Ellipse, Color{0.22f, 0.22f, 0.25f, 1}, Color{0.4f, 0.4f, 0.44f, 1}));
+    Put(folder + "Clock/Cook", Plain(Shape::Ellipse, Color{0.2f, 0.6f, 0.25f, 1}));
+    Put(folder + "Clock/CookFill", Plain(Shape::Ellipse, Color{0.55f, 0.9f, 0.5f, 1}));
+    Put(folder + "Clock/Burn", Plain(Shape::Ellipse, Color{0.7f, 0.15f, 0.12f, 1}));
+    Put(folder + "Clock/BurnFill", Plain(Shape::Ellipse, Color{1, 0.5f, 0.4f, 1}));
 }
 
 // ---- khanom chin (stall 0) ----
@@ -521,19 +537,9 @@ void RadnaRows() {
     }
     Put(base + "Bowl", Plain(Shape::Bowl, kCeramic));
     Put(base + "Fail", Glyphs({{kCross, 0.5f, 0.5f, 0.5f}}, Shape::Coil, Color{0.55f, 0.5f, 0.42f, 1}));
-    Put(base + "Pan", Plain(Shape::Ellipse, Color{0.22f, 0.22f, 0.25f, 1}, Color{0.4f, 0.4f, 0.44f, 1}));
-    Put(base + "Plate/on", Plain(Shape::Plate, {0.98f, 0.98f, 0.97f, 1}));
-    Put(base + "Plate/off", Plain(Shape::Plate, {0.5f, 0.5f, 0.53f, 1}));
-    Put(base + "Clock/Cook", Plain(Shape::Ellipse, Color{0.2f, 0.6f, 0.25f, 1}));
-    Put(base + "Clock/CookFill", Plain(Shape::Ellipse, Color{0.55f, 0.9f, 0.5f, 1}));
-    Put(base + "Clock/Burn", Plain(Shape::Ellipse, Color{0.7f, 0.15f, 0.12f, 1}));
-    Put(base + "Clock/BurnFill", Plain(Shape::Ellipse, Color{1, 0.5f, 0.4f, 1}));
-    Put(base + "Bin/closed", One(kBin, 0.85f));
-    Put(base + "Bin/open", Glyphs({{kBin, 0.5f, 0.62f, 0.72f}, {kDown, 0.5f, 0.14f, 0.3f}}));
-    Put(base + "Cookie", One(kCookie));
-    Put(base + "Counter", Plain(Shape::Box, {0.55f, 0.36f, 0.22f, 1}));
-    Put(base + "Background", Plain(Shape::Box, {0.9f, 0.86f, 0.74f, 1}));
-    Put(base + "Pointer", Plain(Shape::None, kWhite));
+    PanRows(base);
+    PlateRows(base);
+    StallFurnitureRows(base, {0.55f, 0.36f, 0.22f, 1}, {0.9f, 0.86f, 0.74f, 1});
 }
 
 // ---- wok stalls: tom yum, pad thai, fried rice, pad krapao (stalls 4 to 7) ----
@@ -649,18 +655,12 @@ void WokRows() {
         else Put(f + "Vessel", Plain(Shape::Ellipse, {0.25f, 0.25f, 0.28f, 1}));
         Put(f + "Tool/rest", One(s.pot ? "\U0001F944" : "\U0001F373", 0.8f));
         Put(f + "Tool/stir", Glyphs({{s.pot ? "\U0001F944" : "\U0001F373", 0.5f, 0.5f, 0.8f}, {"\U0001F4AB", 0.5f, 0.15f, 0.3f}}));
-        Put(f + "Plate/on", Plain(Shape::Plate, {0.98f, 0.98f, 0.97f, 1}));
-        Put(f + "Plate/off", Plain(Shape::Plate, {0.5f, 0.5f, 0.53f, 1}));
+        PlateRows(f);
         Put(f + "Clock/cook", One("\u23F2\uFE0F", 0.8f));
         Put(f + "Clock/done", One("\U0001F525", 0.8f));
         Put(f + "Clock/fillCook", Plain(Shape::Ellipse, {0.3f, 0.8f, 0.35f, 0.6f}));
         Put(f + "Clock/fillDone", Plain(Shape::Ellipse, {0.95f, 0.35f, 0.2f, 0.6f}));
-        Put(f + "Bin/closed", One(kBin, 0.85f));
-        Put(f + "Bin/open", Glyphs({{kBin, 0.5f, 0.62f, 0.72f}, {kDown, 0.5f, 0.14f, 0.3f}}));
-        Put(f + "Cookie", One(kCookie));
-        Put(f + "Counter", Plain(Shape::Box, {0.55f, 0.38f, 0.24f, 1}));
-        Put(f + "Background", Plain(Shape::Box, {0.9f, 0.86f, 0.74f, 1}));
-        Put(f + "Pointer", Plain(Shape::None, kWhite));
+        StallFurnitureRows(f, {0.55f, 0.38f, 0.24f, 1}, {0.9f, 0.86f, 0.74f, 1});
         if (s.index == 7) {
             // A finished plate looks like the order it answers; the rice under it, and in the book.
             for (int m = 0; m < menus; ++m) Put(f + "basilDish/" + std::to_string(m), WokDishLook(s.menus[static_cast<size_t>(m)]));
@@ -763,19 +763,9 @@ void OmletRows() {
     Put(base + "Whisk/rest", One("\U0001F962", 0.8f));
     Put(base + "Whisk/beat", Glyphs({{"\U0001F962", 0.5f, 0.5f, 0.8f}, {"\U0001F4AB", 0.5f, 0.15f, 0.35f}}));
     Put(base + "PanFail", Glyphs({{kCross, 0.5f, 0.5f, 0.5f}}, Shape::Ellipse, {0.4f, 0.35f, 0.25f, 1}));
-    Put(base + "Pan", Plain(Shape::Ellipse, Color{0.22f, 0.22f, 0.25f, 1}, Color{0.4f, 0.4f, 0.44f, 1}));
-    Put(base + "Plate/on", Plain(Shape::Plate, {0.98f, 0.98f, 0.97f, 1}));
-    Put(base + "Plate/off", Plain(Shape::Plate, {0.5f, 0.5f, 0.53f, 1}));
-    Put(base + "Clock/Cook", Plain(Shape::Ellipse, Color{0.2f, 0.6f, 0.25f, 1}));
-    Put(base + "Clock/CookFill", Plain(Shape::Ellipse, Color{0.55f, 0.9f, 0.5f, 1}));
-    Put(base + "Clock/Burn", Plain(Shape::Ellipse, Color{0.7f, 0.15f, 0.12f, 1}));
-    Put(base + "Clock/BurnFill", Plain(Shape::Ellipse, Color{1, 0.5f, 0.4f, 1}));
-    Put(base + "Bin/closed", One(kBin, 0.85f));
-    Put(base + "Bin/open", Glyphs({{kBin, 0.5f, 0.62f, 0.72f}, {kDown, 0.5f, 0.14f, 0.3f}}));
-    Put(base + "Cookie", One(kCookie));
-    Put(base + "Counter", Plain(Shape::Box, {0.6f, 0.4f, 0.25f, 1}));
-    Put(base + "Background", Plain(Shape::Box, {0.92f, 0.88f, 0.76f, 1}));
-    Put(base + "Pointer", Plain(Shape::None, kWhite));
+    PanRows(base);
+    PlateRows(base);
+    StallFurnitureRows(base, {0.6f, 0.4f, 0.25f, 1}, {0.92f, 0.88f, 0.76f, 1});
 }
 
 // ---- som tum (stall 8) ----
