@@ -38,6 +38,18 @@ bool DragBegins(bool& isTryPicking, const eng::Vec3& startPickPos, float thresho
     return true;
 }
 
+void ArmDrag(bool animating, int addCount, bool& isTryPicking, eng::Vec3& startPickPos) {
+    GameplayComponent* gc = GameplayComponent::main.get();
+    if (animating) {
+        eng::Log("Has animating item!");
+    } else if (!gc || !gc->CheckPickable() || addCount == 0) {
+        eng::Log("Has nothing to pick");
+    } else {
+        startPickPos = PointerPoint();
+        isTryPicking = true;
+    }
+}
+
 bool LiftTo(InteractListener* item, const eng::Vec3& at, float carriedScale) {
     GameplayComponent* gc = GameplayComponent::main.get();
     if (!item || !gc || !gc->CheckPickable()) return false;

@@ -35,6 +35,9 @@ eng::Vec3 PointerPoint();
 // later with no finger down. Call while armed: true when the drag begins now (disarmed), with
 // the point to carry the station to.
 bool DragBegins(bool& isTryPicking, const eng::Vec3& startPickPos, float threshold, eng::Vec3& at);
+// The press that arms it: not while the station animates, nor when it holds nothing or something
+// else is carried (each said in the log).
+void ArmDrag(bool animating, int addCount, bool& isTryPicking, eng::Vec3& startPickPos);
 // Lifts a station's own item to at, scaled for carrying; false (and nothing moved) when
 // something else is carried already.
 bool LiftTo(InteractListener* item, const eng::Vec3& at, float carriedScale = 0.7f);

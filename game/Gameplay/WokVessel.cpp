@@ -179,17 +179,7 @@ void WokVessel::ShowPicture(int index, bool on) {
 }
 
 void WokVessel::PickPan(InteractListener*) {
-    GameplayComponent* gc = GameplayComponent::main.get();
-    if (isAnim) {
-        eng::Log("Has animating item!");
-        return;
-    }
-    if (!gc || !gc->CheckPickable() || addCount == 0) {
-        eng::Log("Has nothing to pick");
-        return;
-    }
-    startPickPos = station::PointerPoint();
-    isTryPicking = true;
+    station::ArmDrag(isAnim, addCount, isTryPicking, startPickPos);
 }
 
 void WokVessel::Update() {

@@ -210,17 +210,7 @@ bool NoodleIngre::CheckProceed() const { return potRecipe.Find(potAdd) >= 0; }
 
 void NoodleIngre::PickPot(InteractListener*) {
     // Lifting the basket while it pours would bin food that is already in the bowl.
-    if (isAnim || isTransfer) {
-        eng::Log("Has animating item!");
-        return;
-    }
-    GameplayComponent* gc = Stage();
-    if (!gc || !gc->CheckPickable() || addCount == 0) {
-        eng::Log("Has nothing to pick");
-        return;
-    }
-    startPickPos = station::PointerPoint();
-    isTryPicking = true;
+    station::ArmDrag(isAnim || isTransfer, addCount, isTryPicking, startPickPos);
 }
 
 void NoodleIngre::Update() {

@@ -211,15 +211,7 @@ void OmletBowl::HideInside(int from) {
 
 void OmletBowl::PickBowl(InteractListener* item) {
     (void)item;
-    GameplayComponent* gc = GameplayComponent::main.get();
-    if (isAnim) {
-        eng::Log("Has animating item!");
-    } else if (!gc || !gc->CheckPickable() || addCount == 0) {
-        eng::Log("Has nothing to pick");
-    } else {
-        startPickPos = station::PointerPoint();
-        isTryPicking = true;
-    }
+    station::ArmDrag(isAnim, addCount, isTryPicking, startPickPos);
 }
 
 void OmletBowl::Update() {

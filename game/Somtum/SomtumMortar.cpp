@@ -209,17 +209,7 @@ eng::Routine SomtumMortar::AnimMortar() {
 int SomtumMortar::FindMenu() const { return allRecipe.Find(mortarAdd, 4); }
 
 void SomtumMortar::PickMortar(InteractListener*) {
-    if (isAnim) {
-        eng::Log("Has animating item!");
-        return;
-    }
-    GameplayComponent* gc = GameplayComponent::main.get();
-    if ((gc && !gc->CheckPickable()) || addCount == 0) {
-        eng::Log("Has nothing to pick");
-        return;
-    }
-    startPickPos = station::PointerPoint();
-    isTryPicking = true;
+    station::ArmDrag(isAnim, addCount, isTryPicking, startPickPos);
 }
 
 void SomtumMortar::Update() {
