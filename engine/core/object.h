@@ -147,6 +147,9 @@ namespace detail {
 // activation or enabling, a component added, going or gone. Caches of answers that depend on
 // it (a collider's body, the root canvases) compare against it.
 inline unsigned long long structureVersion = 0;
+// Goes up whenever a transform's local position or scale takes a new value (or its world
+// position is set), so caches of world positions and rects can tell that nothing moved.
+inline unsigned long long moveVersion = 0;
 // Per component class number: 1 once its Update turned out to be the empty one of Component.
 inline std::vector<signed char> noUpdate;
 inline unsigned long long noUpdateLearnt = 0;  // goes up with each class found to have none
