@@ -160,8 +160,13 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
 GameObject::GameObject(std::string n) : name(std::move(n)), transform_(this) {}
 GameObject::~GameObject() = default;
 
+// An object and its count of owners in one block: one allocation to make it, one to free it.
+struct GameObject::Made final : GameObject {
+    explicit Made(std::string n) : GameObject(std::move(n)) {}
+};
+
 GameObject* GameObject::Create(std::string name, Transform* parent) {
-    std::shared_ptr<GameObject> go(new GameObject(std::move(name)));
+    std::shared_ptr<GameObject> go = std::allocate_shared<Made>(detail::BlockAlloc<Made>{}, std::move(name));
     GameObject* raw = go.get();
     if (parent) {
         raw->transform_.parent_ = parent;
@@ -195,6 +200,61 @@ void GameObject::SetActive(bool on) {
 }
 
 namespace detail {
+#if defined(__SANITIZE_ADDRESS__)
+// Under the address checker every block is its own allocation, so that a use after free is
+// caught however soon the memory would have been used again.
+void* TakeBlock(size_t bytes) { return ::operator new(bytes); }
+void GiveBlock(void* p, size_t) noexcept { ::operator delete(p); }
+#else
+namespace {
+constexpr size_t kGrain = 16;         // sizes are rounded up to this, which keeps blocks aligned
+constexpr size_t kLargest = 1024;     // bigger ones go to the general heap
+constexpr size_t kSlab = 64 * 1024;   // blocks are cut from slabs this big, never handed back
+struct FreeBlock {
+    FreeBlock* next;
+};
+struct Blocks {
+    FreeBlock* free[kLargest / kGrain] = {};
+    char* cut = nullptr;  // the uncut rest of the newest slab
+    char* end = nullptr;
+};
+// Plain data, so it is there for frees during the program's exit as well.
+thread_local constinit Blocks tBlocks;
+}  // namespace
+
+void* TakeBlock(size_t bytes) {
+    if (bytes > kLargest) return ::operator new(bytes);
+    const size_t k = (bytes + kGrain - 1) / kGrain - 1;
+    Blocks& b = tBlocks;
+    if (FreeBlock* f = b.free[k]) {
+        b.free[k] = f->next;
+        return f;
+    }
+    const size_t size = (k + 1) * kGrain;
+    if (static_cast<size_t>(b.end - b.cut) < size) {
+        b.cut = static_cast<char*>(::operator new(kSlab));  // the old slab's short rest stays unused
+        b.end = b.cut + kSlab;
+    }
+    void* p = b.cut;
+    b.cut += size;
+    return p;
+}
+
+// A block freed on another thread than the one that cut it joins that thread's lists: slabs
+// are never handed back, so any thread may use any block.
+void GiveBlock(void* p, size_t bytes) noexcept {
+    if (bytes > kLargest) {
+        ::operator delete(p);
+        return;
+    }
+    const size_t k = (bytes + kGrain - 1) / kGrain - 1;
+    Blocks& b = tBlocks;
+    auto* f = static_cast<FreeBlock*>(p);
+    f->next = b.free[k];
+    b.free[k] = f;
+}
+#endif
+
 int TypeIndexOf(const std::type_info& t) {
     static std::unordered_map<std::type_index, int> numbers;
     auto [it, fresh] = numbers.try_emplace(std::type_index(t), static_cast<int>(numbers.size()));

@@ -143,6 +143,30 @@ private:
 };
 
 namespace detail {
+// Objects, components (each with its count of owners) and lists of components come and go by
+// the thousand with scenes. They take blocks of a few sizes from free lists kept per thread:
+// freeing one costs the same however full the heap is, where the general heap's merging of
+// freed memory grows with it. Memory once taken is kept for the next scene.
+void* TakeBlock(size_t bytes);
+void GiveBlock(void* p, size_t bytes) noexcept;
+template <class T>
+struct BlockAlloc {
+    using value_type = T;
+    BlockAlloc() = default;
+    template <class U>
+    BlockAlloc(const BlockAlloc<U>&) {}
+    T* allocate(size_t n) {
+        if constexpr (alignof(T) > 16) return std::allocator<T>{}.allocate(n);
+        else return static_cast<T*>(TakeBlock(n * sizeof(T)));
+    }
+    void deallocate(T* p, size_t n) noexcept {
+        if constexpr (alignof(T) > 16) std::allocator<T>{}.deallocate(p, n);
+        else GiveBlock(p, n * sizeof(T));
+    }
+    template <class U>
+    bool operator==(const BlockAlloc<U>&) const { return true; }
+};
+
 // Goes up whenever the shape of the tree may have changed: a parent, a sibling order, an
 // activation or enabling, a component added, going or gone. Caches of answers that depend on
 // it (a collider's body, the root canvases) compare against it.
@@ -154,6 +178,8 @@ inline unsigned long long moveVersion = 0;
 inline std::vector<signed char> noUpdate;
 inline unsigned long long noUpdateLearnt = 0;  // goes up with each class found to have none
 }  // namespace detail
+
+using ComponentList = std::vector<std::shared_ptr<Component>, detail::BlockAlloc<std::shared_ptr<Component>>>;
 
 class GameObject : public std::enable_shared_from_this<GameObject> {
 public:
@@ -176,7 +202,7 @@ public:
 
     template <class T, class... Args>
     T* AddComponent(Args&&... args) {
-        auto c = std::make_shared<T>(std::forward<Args>(args)...);
+        auto c = std::allocate_shared<T>(detail::BlockAlloc<T>{}, std::forward<Args>(args)...);
         T* raw = c.get();
         Attach(std::move(c));
         return raw;
@@ -233,7 +259,7 @@ public:
             if (auto* t = g->GetComponent<T>()) return t;
         return nullptr;
     }
-    const std::vector<std::shared_ptr<Component>>& components() const { return components_; }
+    const ComponentList& components() const { return components_; }
     void AddComponentShared(std::shared_ptr<Component> c) { Attach(std::move(c)); }
 
     // Pre-order walk of this object and its descendants; fn returns false to stop.
@@ -246,6 +272,7 @@ private:
     friend class World;
     friend class Component;
     explicit GameObject(std::string n);
+    struct Made;
     void Attach(std::shared_ptr<Component> c);
     static bool IsDead(const Component* c);
     bool WalkImpl(bool includeInactive, const std::function<bool(const GameObject&)>& fn) const;
@@ -257,7 +284,7 @@ private:
     bool destroyed_ = false;  // destroy asked; gone at the end of the frame
     mutable bool activeInHierarchy_ = false;  // as of activeVersion_
     mutable unsigned long long activeVersion_ = ~0ull;
-    std::vector<std::shared_ptr<Component>> components_;
+    ComponentList components_;
 };
 
 class Component : public std::enable_shared_from_this<Component> {
@@ -340,7 +367,7 @@ class Cloneable : public Base {
 public:
     using Base::Base;
     std::shared_ptr<Component> Clone() const override {
-        return std::make_shared<T>(static_cast<const T&>(*this));
+        return std::allocate_shared<T>(detail::BlockAlloc<T>{}, static_cast<const T&>(*this));
     }
 };
 
