@@ -177,6 +177,11 @@ void World::Impl::ActivateScene(const std::string& name) {
         DestroyNow(unloading_[i].get(), false);
     }
     unloading_.resize(from);
+    // Destroys asked of the old scene's objects, before the unload or during it, have happened
+    // now; handled later they would look for a scene and objects already gone.
+    const Scene* gone = old.get();
+    std::erase_if(destroyComps_, [gone](const auto& c) { return c->go_ && c->go_->scene_ == gone; });
+    std::erase_if(destroyObjs_, [gone](const auto& g) { return g->scene_ == gone; });
     auto& roots = old->roots_;
     for (size_t i = 0; i < roots.size(); ++i) {
         FetchAhead(roots, i);
