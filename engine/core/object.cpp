@@ -47,28 +47,37 @@ std::optional<Routine> MethodTable::MakeRoutine(Component& c, std::string_view n
 // ---------- Transform ----------
 
 Vec3 Transform::position() const {
-    if (!parent_) return localPosition;
+    if (!parent_) return localPosition_;
     Vec3 p = parent_->position();
     Vec3 s = parent_->lossyScale();
-    return {p.x + s.x * localPosition.x, p.y + s.y * localPosition.y, p.z + s.z * localPosition.z};
+    return {p.x + s.x * localPosition_.x, p.y + s.y * localPosition_.y, p.z + s.z * localPosition_.z};
 }
 
 Vec3 Transform::lossyScale() const {
-    if (!parent_) return localScale;
+    if (!parent_) return localScale_;
     Vec3 s = parent_->lossyScale();
-    return {s.x * localScale.x, s.y * localScale.y, s.z * localScale.z};
+    return {s.x * localScale_.x, s.y * localScale_.y, s.z * localScale_.z};
+}
+
+void Transform::Moved() {
+    ++detail::moveVersion;
+    auto& log = detail::moveLog;
+    if (!log.on || movedMark_ == log.round) return;
+    movedMark_ = log.round;
+    if (log.moved.size() >= detail::kMoveLogBound) log.lost = true;
+    else log.moved.push_back(this);
 }
 
 static float SafeDiv(float a, float b) { return b == 0 ? 0 : a / b; }
 
 void Transform::SetPosition(Vec3 world) {
     if (!parent_) {
-        localPosition = world;
+        SetLocalPosition(world);
         return;
     }
     Vec3 p = parent_->position();
     Vec3 s = parent_->lossyScale();
-    localPosition = {SafeDiv(world.x - p.x, s.x), SafeDiv(world.y - p.y, s.y), SafeDiv(world.z - p.z, s.z)};
+    SetLocalPosition({SafeDiv(world.x - p.x, s.x), SafeDiv(world.y - p.y, s.y), SafeDiv(world.z - p.z, s.z)});
 }
 
 Transform* Transform::GetChild(int i) const {
@@ -145,9 +154,9 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         SetPosition(worldPos);
         if (parent_) {
             Vec3 ps = parent_->lossyScale();
-            localScale = {SafeDiv(worldScale.x, ps.x), SafeDiv(worldScale.y, ps.y), SafeDiv(worldScale.z, ps.z)};
+            SetLocalScale({SafeDiv(worldScale.x, ps.x), SafeDiv(worldScale.y, ps.y), SafeDiv(worldScale.z, ps.z)});
         } else {
-            localScale = worldScale;
+            SetLocalScale(worldScale);
         }
     }
     const bool nowActive = go_->activeInHierarchy();
@@ -158,15 +167,18 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
 // ---------- GameObject ----------
 
 GameObject::GameObject(std::string n) : name(std::move(n)), transform_(this) {}
-GameObject::~GameObject() = default;
+GameObject::~GameObject() {
+    // The move log may hold this transform: it can no longer be followed.
+    if (transform_.movedMark_ == detail::moveLog.round) detail::moveLog.lost = true;
+}
 
-// An object and its count of owners in one block: one allocation to make it, one to free it.
+// An object and its count of owners in one block of the objects' own pool, like components.
 struct GameObject::Made final : GameObject {
     explicit Made(std::string n) : GameObject(std::move(n)) {}
 };
 
 GameObject* GameObject::Create(std::string name, Transform* parent) {
-    std::shared_ptr<GameObject> go = std::allocate_shared<Made>(detail::BlockAlloc<Made>{}, std::move(name));
+    std::shared_ptr<GameObject> go = detail::MakePooled<Made>(std::move(name));
     GameObject* raw = go.get();
     if (parent) {
         raw->transform_.parent_ = parent;
@@ -200,61 +212,6 @@ void GameObject::SetActive(bool on) {
 }
 
 namespace detail {
-#if defined(__SANITIZE_ADDRESS__)
-// Under the address checker every block is its own allocation, so that a use after free is
-// caught however soon the memory would have been used again.
-void* TakeBlock(size_t bytes) { return ::operator new(bytes); }
-void GiveBlock(void* p, size_t) noexcept { ::operator delete(p); }
-#else
-namespace {
-constexpr size_t kGrain = 16;         // sizes are rounded up to this, which keeps blocks aligned
-constexpr size_t kLargest = 1024;     // bigger ones go to the general heap
-constexpr size_t kSlab = 64 * 1024;   // blocks are cut from slabs this big, never handed back
-struct FreeBlock {
-    FreeBlock* next;
-};
-struct Blocks {
-    FreeBlock* free[kLargest / kGrain] = {};
-    char* cut = nullptr;  // the uncut rest of the newest slab
-    char* end = nullptr;
-};
-// Plain data, so it is there for frees during the program's exit as well.
-thread_local constinit Blocks tBlocks;
-}  // namespace
-
-void* TakeBlock(size_t bytes) {
-    if (bytes > kLargest) return ::operator new(bytes);
-    const size_t k = (bytes + kGrain - 1) / kGrain - 1;
-    Blocks& b = tBlocks;
-    if (FreeBlock* f = b.free[k]) {
-        b.free[k] = f->next;
-        return f;
-    }
-    const size_t size = (k + 1) * kGrain;
-    if (static_cast<size_t>(b.end - b.cut) < size) {
-        b.cut = static_cast<char*>(::operator new(kSlab));  // the old slab's short rest stays unused
-        b.end = b.cut + kSlab;
-    }
-    void* p = b.cut;
-    b.cut += size;
-    return p;
-}
-
-// A block freed on another thread than the one that cut it joins that thread's lists: slabs
-// are never handed back, so any thread may use any block.
-void GiveBlock(void* p, size_t bytes) noexcept {
-    if (bytes > kLargest) {
-        ::operator delete(p);
-        return;
-    }
-    const size_t k = (bytes + kGrain - 1) / kGrain - 1;
-    Blocks& b = tBlocks;
-    auto* f = static_cast<FreeBlock*>(p);
-    f->next = b.free[k];
-    b.free[k] = f;
-}
-#endif
-
 int TypeIndexOf(const std::type_info& t) {
     static std::unordered_map<std::type_index, int> numbers;
     auto [it, fresh] = numbers.try_emplace(std::type_index(t), static_cast<int>(numbers.size()));
@@ -377,8 +334,8 @@ void DontDestroyOnLoad(GameObject* go) {
 static GameObject* CloneTree(const GameObject* src, Transform* parent) {
     GameObject* dst = GameObject::Create(src->name, parent);
     dst->layer = src->layer;
-    dst->transform().localPosition = src->transform().localPosition;
-    dst->transform().localScale = src->transform().localScale;
+    dst->transform().SetLocalPosition(src->transform().localPosition());
+    dst->transform().SetLocalScale(src->transform().localScale());
     dst->transform().localRotationZ = src->transform().localRotationZ;
     if (!src->activeSelf()) dst->SetActive(false);
     for (auto& c : src->components()) {

@@ -5,6 +5,7 @@
 // through the one shared_ptr; everything else holds raw pointers for the current frame or Ref<T>
 // across frames (a Ref goes empty once its target is destroyed). Destroy takes effect at the end
 // of the frame, so raw pointers stay valid for the rest of the frame that destroyed them.
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/core/pool.h"
 #include "engine/core/routine.h"
 
 namespace eng {
@@ -115,8 +117,21 @@ public:
     explicit Transform(GameObject* owner) : go_(owner) {}
     GameObject* gameObject() const { return go_; }
 
-    Vec3 localPosition;
-    Vec3 localScale{1, 1, 1};
+    const Vec3& localPosition() const { return localPosition_; }
+    const Vec3& localScale() const { return localScale_; }
+    // A value that differs in any bit counts as a move (see detail::moveVersion).
+    void SetLocalPosition(const Vec3& v) {
+        if (!SameBits(v, localPosition_)) {
+            localPosition_ = v;
+            Moved();
+        }
+    }
+    void SetLocalScale(const Vec3& v) {
+        if (!SameBits(v, localScale_)) {
+            localScale_ = v;
+            Moved();
+        }
+    }
     float localRotationZ = 0;  // degrees; drawn, not applied to children
 
     Vec3 position() const;
@@ -137,36 +152,21 @@ private:
     friend class GameObject;
     friend class Scene;
     friend class World;
-    GameObject* go_;
+    friend class Collider2D;
+    friend struct ContactSetAccess;
+    static bool SameBits(const Vec3& a, const Vec3& b) { return std::memcmp(&a, &b, sizeof(Vec3)) == 0; }
+    void Moved();
+    // Read by the contact pass for every collider each frame: kept together at the front.
+    Vec3 localPosition_;
+    Vec3 localScale_{1, 1, 1};
     Transform* parent_ = nullptr;
+    GameObject* go_;
+    unsigned long long movedMark_ = 0;  // the move log's round this transform was last logged in
+    unsigned long long visitMark_ = 0;  // the move log's round its subtree was last gone through
     std::vector<std::shared_ptr<GameObject>> children_;
 };
 
 namespace detail {
-// Objects, components (each with its count of owners) and lists of components come and go by
-// the thousand with scenes. They take blocks of a few sizes from free lists kept per thread:
-// freeing one costs the same however full the heap is, where the general heap's merging of
-// freed memory grows with it. Memory once taken is kept for the next scene.
-void* TakeBlock(size_t bytes);
-void GiveBlock(void* p, size_t bytes) noexcept;
-template <class T>
-struct BlockAlloc {
-    using value_type = T;
-    BlockAlloc() = default;
-    template <class U>
-    BlockAlloc(const BlockAlloc<U>&) {}
-    T* allocate(size_t n) {
-        if constexpr (alignof(T) > 16) return std::allocator<T>{}.allocate(n);
-        else return static_cast<T*>(TakeBlock(n * sizeof(T)));
-    }
-    void deallocate(T* p, size_t n) noexcept {
-        if constexpr (alignof(T) > 16) std::allocator<T>{}.deallocate(p, n);
-        else GiveBlock(p, n * sizeof(T));
-    }
-    template <class U>
-    bool operator==(const BlockAlloc<U>&) const { return true; }
-};
-
 // Goes up whenever the shape of the tree may have changed: a parent, a sibling order, an
 // activation or enabling, a component added, going or gone. Caches of answers that depend on
 // it (a collider's body, the root canvases) compare against it.
@@ -174,12 +174,27 @@ inline unsigned long long structureVersion = 0;
 // Goes up whenever a transform's local position or scale takes a new value (or its world
 // position is set), so caches of world positions and rects can tell that nothing moved.
 inline unsigned long long moveVersion = 0;
+// The transforms moved since the one reader (the contact pass) last looked, each once. Kept only
+// while that reader is on. A logged transform that goes away, or a log grown past its bound,
+// marks the whole log as lost: the reader then starts afresh and never follows a stale pointer.
+struct MoveLog {
+    bool on = false;
+    bool lost = false;
+    unsigned long long round = 1;
+    std::vector<Transform*> moved;
+    // Forget what was logged and begin the next round.
+    void NextRound() {
+        moved.clear();
+        lost = false;
+        ++round;
+    }
+};
+inline MoveLog moveLog;
+inline constexpr size_t kMoveLogBound = 1 << 16;
 // Per component class number: 1 once its Update turned out to be the empty one of Component.
 inline std::vector<signed char> noUpdate;
 inline unsigned long long noUpdateLearnt = 0;  // goes up with each class found to have none
 }  // namespace detail
-
-using ComponentList = std::vector<std::shared_ptr<Component>, detail::BlockAlloc<std::shared_ptr<Component>>>;
 
 class GameObject : public std::enable_shared_from_this<GameObject> {
 public:
@@ -202,7 +217,7 @@ public:
 
     template <class T, class... Args>
     T* AddComponent(Args&&... args) {
-        auto c = std::allocate_shared<T>(detail::BlockAlloc<T>{}, std::forward<Args>(args)...);
+        auto c = detail::MakePooled<T>(std::forward<Args>(args)...);
         T* raw = c.get();
         Attach(std::move(c));
         return raw;
@@ -259,7 +274,7 @@ public:
             if (auto* t = g->GetComponent<T>()) return t;
         return nullptr;
     }
-    const ComponentList& components() const { return components_; }
+    const std::vector<std::shared_ptr<Component>>& components() const { return components_; }
     void AddComponentShared(std::shared_ptr<Component> c) { Attach(std::move(c)); }
 
     // Pre-order walk of this object and its descendants; fn returns false to stop.
@@ -284,7 +299,7 @@ private:
     bool destroyed_ = false;  // destroy asked; gone at the end of the frame
     mutable bool activeInHierarchy_ = false;  // as of activeVersion_
     mutable unsigned long long activeVersion_ = ~0ull;
-    ComponentList components_;
+    std::vector<std::shared_ptr<Component>> components_;
 };
 
 class Component : public std::enable_shared_from_this<Component> {
@@ -367,7 +382,7 @@ class Cloneable : public Base {
 public:
     using Base::Base;
     std::shared_ptr<Component> Clone() const override {
-        return std::allocate_shared<T>(detail::BlockAlloc<T>{}, static_cast<const T&>(*this));
+        return detail::MakePooled<T>(static_cast<const T&>(*this));
     }
 };
 

@@ -128,10 +128,10 @@ void Canvas::PlaceTransform() const {
     if (Transform* p = t.parent()) {
         t.SetPosition(centre);
         const Vec3 ps = p->lossyScale();
-        t.localScale = {SafeDiv(f, ps.x), SafeDiv(f, ps.y), t.localScale.z};
+        t.SetLocalScale({SafeDiv(f, ps.x), SafeDiv(f, ps.y), t.localScale().z});
     } else {
-        t.localPosition = centre;
-        t.localScale = {f, f, t.localScale.z};
+        t.SetLocalPosition(centre);
+        t.SetLocalScale({f, f, t.localScale().z});
     }
     if (auto* rt = gameObject()->GetComponent<RectTransform>()) {
         rt->anchorMin = rt->anchorMax = {0.5f, 0.5f};
@@ -139,7 +139,7 @@ void Canvas::PlaceTransform() const {
         rt->sizeDelta = size();
         rt->anchoredPosition = {0, 0};
         rt->lastAnchored_ = rt->anchoredPosition;
-        rt->lastLocal_ = t.localPosition.xy();
+        rt->lastLocal_ = t.localPosition().xy();
     }
 }
 
@@ -226,11 +226,13 @@ void RectTransform::SyncAgainst(Vec2 ps, Vec2 pp) const {
     auto* self = const_cast<RectTransform*>(this);
     const Vec2 ref{-ps.x * pp.x + ps.x * (anchorMin.x + (anchorMax.x - anchorMin.x) * pivot.x),
                    -ps.y * pp.y + ps.y * (anchorMin.y + (anchorMax.y - anchorMin.y) * pivot.y)};
-    Vec3& lp = transform().localPosition;
+    Transform& t = transform();
+    Vec3 lp = t.localPosition();
     if (anchoredPosition == lastAnchored_ && lp.xy() != lastLocal_)
         self->anchoredPosition = {lp.x - ref.x, lp.y - ref.y};
     lp.x = ref.x + anchoredPosition.x;
     lp.y = ref.y + anchoredPosition.y;
+    t.SetLocalPosition(lp);
     lastAnchored_ = anchoredPosition;
     lastLocal_ = lp.xy();
 }
