@@ -196,6 +196,42 @@ inline std::vector<signed char> noUpdate;
 inline unsigned long long noUpdateLearnt = 0;  // goes up with each class found to have none
 }  // namespace detail
 
+namespace detail {
+// An object's list of components is short; lists of up to 8 take their storage from pools of
+// their own sizes too, so that an object and all it holds leave the general heap alone.
+template <class T>
+struct ListAllocator {
+    using value_type = T;
+    ListAllocator() = default;
+    template <class U>
+    ListAllocator(const ListAllocator<U>&) {}
+    T* allocate(size_t n) {
+        if (kPooled && n <= 8) return static_cast<T*>(PoolFor(n).Take());
+        return std::allocator<T>{}.allocate(n);
+    }
+    void deallocate(T* p, size_t n) {
+        if (kPooled && n <= 8) PoolFor(n).Give(p);
+        else std::allocator<T>{}.deallocate(p, n);
+    }
+    template <class U>
+    bool operator==(const ListAllocator<U>&) const { return true; }
+
+private:
+    template <size_t N>
+    struct Cells {
+        alignas(T) unsigned char bytes[N * sizeof(T)];
+    };
+    static BlockPool& PoolFor(size_t n) {
+        if (n <= 1) return PoolOf<Cells<1>>();
+        if (n <= 2) return PoolOf<Cells<2>>();
+        if (n <= 4) return PoolOf<Cells<4>>();
+        return PoolOf<Cells<8>>();
+    }
+};
+}  // namespace detail
+
+using ComponentList = std::vector<std::shared_ptr<Component>, detail::ListAllocator<std::shared_ptr<Component>>>;
+
 class GameObject : public std::enable_shared_from_this<GameObject> {
 public:
     // New object under parent (or a root of the scene being built / the active scene).
@@ -274,7 +310,7 @@ public:
             if (auto* t = g->GetComponent<T>()) return t;
         return nullptr;
     }
-    const std::vector<std::shared_ptr<Component>>& components() const { return components_; }
+    const ComponentList& components() const { return components_; }
     void AddComponentShared(std::shared_ptr<Component> c) { Attach(std::move(c)); }
 
     // Pre-order walk of this object and its descendants; fn returns false to stop.
@@ -299,7 +335,7 @@ private:
     bool destroyed_ = false;  // destroy asked; gone at the end of the frame
     mutable bool activeInHierarchy_ = false;  // as of activeVersion_
     mutable unsigned long long activeVersion_ = ~0ull;
-    std::vector<std::shared_ptr<Component>> components_;
+    ComponentList components_;
 };
 
 class Component : public std::enable_shared_from_this<Component> {

@@ -283,3 +283,26 @@ TEST_F(LifecycleTest, UnloadRunsEveryHandlerInTreeOrderBeforeFreeingAnything) {
     EXPECT_NE(d.Find("after"), nullptr);
     EXPECT_EQ(World::Get().liveComponentCount(), 0u);
 }
+
+// Past the short lists an object usually holds, and back.
+TEST_F(LifecycleTest, AnObjectWithManyComponentsKeepsTheirOrderAsSomeGo) {
+    World::RegisterScene("LifeMany", [](Scene&) {
+        auto* g = GameObject::Create("many");
+        for (int i = 0; i < 12; ++i) g->AddComponent<Probe>()->tag = std::to_string(i);
+    });
+    d.LoadScene("LifeMany");
+    d.Frame();
+    GameObject* g = d.Find("many");
+    auto probes = g->GetComponents<Probe>();
+    ASSERT_EQ(probes.size(), 12u);
+    for (int i : {0, 4, 5, 6, 7, 8, 9, 11}) Destroy(probes[static_cast<size_t>(i)]);
+    d.Frame();
+    std::string left;
+    for (Probe* p : g->GetComponents<Probe>()) left += p->tag + " ";
+    EXPECT_EQ(left, "1 2 3 10 ");
+    auto copy = g->components();
+    EXPECT_EQ(copy.size(), 4u);
+    for (int i = 0; i < 9; ++i) g->AddComponent<Probe>()->tag = "n";
+    EXPECT_EQ(g->components().size(), 13u);
+    EXPECT_EQ(static_cast<Probe*>(g->components()[3].get())->tag, "10");
+}
