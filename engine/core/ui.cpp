@@ -201,7 +201,7 @@ struct CanvasPlan {
                 continue;
             }
             UiTree::SyncRect(*n.rt, i == 0, ps, pp, size[i]);
-            pivot[i] = n.rt->pivot;
+            pivot[i] = n.rt->pivot();
         }
     }
 
@@ -275,7 +275,7 @@ void Visit(const Canvas& c, Fn&& fn) {
         Vec2 size{0, 0}, pivot{0, 0};
         if (ctx.rt) {
             UiTree::SyncRect(*ctx.rt, root, ps, pp, size);
-            pivot = ctx.rt->pivot;
+            pivot = ctx.rt->pivot();
         }
         const Transform& t = n.go->transform();
         if (root) {
@@ -442,7 +442,7 @@ std::vector<UiDrawItem> BuildUiDrawList() {
                         float w = r.w, h = r.h;
                         if (r.h > 0 && r.w / r.h > aspect) w = r.h * aspect;
                         else if (aspect > 0) h = r.w / aspect;
-                        const Vec2 pv = n.rt->pivot;
+                        const Vec2 pv = n.rt->pivot();
                         item.drawRect = {r.x + (r.w - w) * pv.x, r.y + (r.h - h) * pv.y, w, h};
                     }
                 } else if (auto* txt = dynamic_cast<const Text*>(g)) {

@@ -66,7 +66,7 @@ public:
 private:
     Row RawRow(GameObject* g, const char* tag) const {
         const Vec3 lp = g->transform().localPosition;
-        const Vec2 ap = RT(g)->anchoredPosition;
+        const Vec2 ap = RT(g)->anchoredPosition();
         return {g->name + " " + tag + " " + std::to_string(frame), {lp.x, lp.y, ap.x, ap.y, -1, -1, -1, -1, -1, -1}};
     }
     TestDriver& d_;
@@ -104,10 +104,11 @@ Hooks* HooksOn(Canvas* c) { return c->gameObject()->AddComponent<Hooks>(); }
 GameObject* Corner(const char* name, Transform* parent, Vec2 anchor, Vec2 pos, Vec2 size) {
     auto* go = NewUiObject(name, parent);
     auto* rt = RT(go);
-    rt->anchorMin = rt->anchorMax = anchor;
-    rt->pivot = anchor;
-    rt->anchoredPosition = pos;
-    rt->sizeDelta = size;
+    rt->SetAnchorMin(anchor);
+    rt->SetAnchorMax(anchor);
+    rt->SetPivot(anchor);
+    rt->SetAnchoredPosition(pos);
+    rt->SetSizeDelta(size);
     go->AddComponent<Image>();
     return go;
 }
@@ -138,14 +139,14 @@ const std::vector<Case>& Cases() {
              HooksOn(c)->update = [&r, p, k, f] { r.Raw("u", {p, k, f}); };
              r.Frame({p, k, f});
              r.Frame({p, k, f});
-             RT(p)->anchoredPosition = {60, -30};
+             RT(p)->SetAnchoredPosition({60, -30});
              r.Frame({p, k, f});
-             Vec2 sd = RT(p)->sizeDelta;
+             Vec2 sd = RT(p)->sizeDelta();
              sd.x = 410;
-             RT(p)->sizeDelta = sd;
+             RT(p)->SetSizeDelta(sd);
              r.Frame({p, k, f});
-             RT(k)->pivot = {0.5f, 0.5f};
-             RT(f)->anchorMin = {0.25f, 0};
+             RT(k)->SetPivot({0.5f, 0.5f});
+             RT(f)->SetAnchorMin({0.25f, 0});
              r.Frame({p, k, f});
              r.Frame({p, k, f});
          }},
@@ -161,7 +162,7 @@ const std::vector<Case>& Cases() {
                  ++n;
                  if (n == 2) k->transform().localPosition = {-77.25f, 13.5f, 4};
                  if (n == 3) p->transform().localPosition = {321, -123, 0};
-                 if (n == 4) RT(k)->anchoredPosition = {1, 2};
+                 if (n == 4) RT(k)->SetAnchoredPosition({1, 2});
              };
              for (int i = 0; i < 6; ++i) r.Frame({p, k});
          }},
@@ -176,7 +177,7 @@ const std::vector<Case>& Cases() {
              h->framePhase = [&n, k, q] {
                  ++n;
                  if (n == 2) k->transform().localPosition = {200.5f, -100.25f, 0};
-                 if (n == 3) RT(q)->anchoredPosition = {-3, 3};
+                 if (n == 3) RT(q)->SetAnchoredPosition({-3, 3});
              };
              for (int i = 0; i < 5; ++i) r.Frame({k, q});
          }},
@@ -218,9 +219,9 @@ const std::vector<Case>& Cases() {
              auto* k = Filler("k", &p->transform(), {10, 10}, {-10, -10});
              auto* g = Corner("g", &k->transform(), {0.5f, 1}, {0, -4}, {50, 20});
              r.Asked("q", {p, k, g});
-             Vec2 a = RT(p)->anchorMin;
+             Vec2 a = RT(p)->anchorMin();
              a.y = 0.5f;
-             RT(p)->anchorMin = a;
+             RT(p)->SetAnchorMin(a);
              r.Asked("q", {p, k, g});
              Screen::SetSize(1600, 720);
              r.Asked("q", {p, k, g});
@@ -244,9 +245,9 @@ const std::vector<Case>& Cases() {
              auto* g = Corner("g", &k->transform(), {1, 1}, {0, 0}, {10, 10});
              HooksOn(c)->update = [&r, p, k, g] {
                  r.Asked("before", {p, k, g});
-                 Vec2 sd = RT(p)->sizeDelta;
+                 Vec2 sd = RT(p)->sizeDelta();
                  sd.x = sd.x + 25;
-                 RT(p)->sizeDelta = sd;
+                 RT(p)->SetSizeDelta(sd);
                  r.Asked("grown", {p, k, g});
                  g->transform().localPosition = {static_cast<float>(r.frame), -1, 0};
                  r.Asked("moved", {p, k, g});
@@ -280,8 +281,8 @@ const std::vector<Case>& Cases() {
              r.Frame({p, k});
              p->SetActive(false);
              r.Frame({p, k});
-             RT(p)->sizeDelta = {260, 140};
-             RT(k)->anchoredPosition = {9, -9};
+             RT(p)->SetSizeDelta({260, 140});
+             RT(k)->SetAnchoredPosition({9, -9});
              r.Frame({p, k});
              p->SetActive(true);
              r.Frame({p, k});
@@ -324,7 +325,7 @@ const std::vector<Case>& Cases() {
              auto* b = Corner("b", &c2->transform(), {1, 1}, {-10, -10}, {50, 50});
              HooksOn(c1)->update = [&r, a, b] { r.Raw("u", {a, b}); };
              r.Frame({a, b});
-             RT(b)->anchoredPosition = {-100, -60};
+             RT(b)->SetAnchoredPosition({-100, -60});
              r.Frame({a, b});
              c2->matchWidthOrHeight = 0;
              Screen::SetSize(1280, 1024);
@@ -357,7 +358,7 @@ const std::vector<Case>& Cases() {
              auto* h = HooksOn(c);
              int n = 0;
              h->endOfFrame = [&n, b] {
-                 if (++n == 2) RT(b->gameObject())->anchoredPosition = {300, 200};
+                 if (++n == 2) RT(b->gameObject())->SetAnchoredPosition({300, 200});
              };
              r.Frame();
              r.Frame();
