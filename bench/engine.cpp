@@ -33,7 +33,7 @@ static void BM_EngineFrame(benchmark::State& state) {
         GameObject::Create("cam")->AddComponent<Camera>();
         for (int i = 0; i < 200; ++i) {
             auto* g = GameObject::Create(std::string("o").append(std::to_string(i)));
-            g->transform().localPosition = {static_cast<float>(i % 20), static_cast<float>(i / 20), 0};
+            g->transform().SetLocalPosition({static_cast<float>(i % 20), static_cast<float>(i / 20), 0});
             g->AddComponent<SpriteRenderer>();
             g->AddComponent<BoxCollider2D>();
             g->AddComponent<Spinner>();

@@ -23,14 +23,14 @@ void BuildObjects(int n, bool body) {
     GameObject::Create("cam")->AddComponent<Camera>();
     for (int i = 0; i < n; ++i) {
         auto* g = GameObject::Create(std::string("o").append(std::to_string(i)));
-        g->transform().localPosition = {static_cast<float>(i % 200) * 2.0f, static_cast<float>(i / 200) * 2.0f, 0};
+        g->transform().SetLocalPosition({static_cast<float>(i % 200) * 2.0f, static_cast<float>(i / 200) * 2.0f, 0});
         g->AddComponent<SpriteRenderer>();
-        g->AddComponent<BoxCollider2D>()->isTrigger = true;
+        g->AddComponent<BoxCollider2D>()->SetIsTrigger(true);
         g->AddComponent<Drift>();
     }
     if (body) {
         auto* mover = GameObject::Create("mover");
-        mover->AddComponent<BoxCollider2D>()->isTrigger = true;
+        mover->AddComponent<BoxCollider2D>()->SetIsTrigger(true);
         mover->AddComponent<Rigidbody2D>();
     }
 }

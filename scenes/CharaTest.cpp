@@ -27,7 +27,7 @@ void RegisterScene_CharaTest() {
             eng::GameObject* m = eng::Resources::Instantiate(models[static_cast<size_t>(i)], &group->transform());
             if (!m) continue;
             const int col = i % 7, row = i / 7;
-            m->transform().localPosition = {-6.6f + 2.2f * static_cast<float>(col), 1.9f - 3.6f * static_cast<float>(row), 0};
+            m->transform().SetLocalPosition({-6.6f + 2.2f * static_cast<float>(col), 1.9f - 3.6f * static_cast<float>(row), 0});
         }
 
         auto* canvas = NewCanvas("ButtonCanvas", 10);

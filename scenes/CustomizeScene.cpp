@@ -42,7 +42,7 @@ void BuildTabs(PlayerCustomizer* pc, eng::Transform* pt) {
         b->AddBinding(pc, "SetCategory", i);
         // The label's sizes are the large-screen ones; the label is scaled down to the tab.
         auto* label = Label("Label", &b->transform(), "", {0, 0}, {375, 200}, i == 0 ? 70 : 59);
-        label->transform().localScale = {0.4f, 0.4f, 1};
+        label->transform().SetLocalScale({0.4f, 0.4f, 1});
         label->color = {0.2f, 0.12f, 0.05f, 1};
         Localized(label, names[i].th, names[i].en);
     }
@@ -74,13 +74,13 @@ void BuildScene() {
     AddCamera();
     // The model stands in the world, left of the panel; the backdrop is behind it.
     auto* back = eng::GameObject::Create("Backdrop");
-    back->transform().localPosition = {0, 0, 20};
+    back->transform().SetLocalPosition({0, 0, 20});
     auto* sr = back->AddComponent<eng::SpriteRenderer>();
     sr->sprite = eng::Resources::LoadSprite("Customize/BG");
     sr->size = {19.2f, 10.8f};
     sr->sortingOrder = -100;
     auto* point = eng::GameObject::Create("CharacterPoint");
-    point->transform().localPosition = {-4.4f, -0.5f, 0};
+    point->transform().SetLocalPosition({-4.4f, -0.5f, 0});
 
     auto* canvas = NewCanvas("CustomizeCanvas");
     auto* screen = Fill("Screen", &canvas->transform());

@@ -169,7 +169,7 @@ void BuildLoadingScreen(eng::Transform* overlay, GameSystem* gs) {
     loadLabel("LoadText2", stall, {0, -230});
 
     auto* chara = Ui("CharaPoint", &panel->transform(), {-470, -20}, {0, 0});
-    chara->transform().localScale = {0.8f, 0.8f, 1};
+    chara->transform().SetLocalScale({0.8f, 0.8f, 1});
     load->characterPoint = &chara->transform();
 
     load->loadBar = Ui("Bar", &panel->transform(), {0, -290}, {820, 34});
@@ -186,7 +186,7 @@ void BuildFillerScale() {
     auto* go = eng::GameObject::Create("FillerScale");
     auto* fit = go->AddComponent<FillerScale>();
     auto* filler = eng::GameObject::Create("Filler", &go->transform());
-    filler->transform().localPosition = {0, 0, 50};
+    filler->transform().SetLocalPosition({0, 0, 50});
     auto* sr = filler->AddComponent<eng::SpriteRenderer>();
     sr->sprite = eng::Resources::LoadSprite("UI/Filler");
     sr->color = {0.06f, 0.05f, 0.05f, 1};

@@ -11,7 +11,7 @@ namespace scenekit {
 
 eng::Camera* AddCamera(float orthoSize) {
     auto* go = eng::GameObject::Create("Main Camera");
-    go->transform().localPosition = {0, 0, -10};
+    go->transform().SetLocalPosition({0, 0, -10});
     auto* cam = go->AddComponent<eng::Camera>();
     cam->orthographicSize = orthoSize;
     return cam;

@@ -1,6 +1,7 @@
 #include "engine/core/input.h"
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <set>
 
@@ -149,7 +150,7 @@ Collider2D::Collider2D() {
     Physics2D::Install();
 }
 // Copies made by Instantiate must take part in presses and contacts too.
-Collider2D::Collider2D(const Collider2D& o) : Component(o), isTrigger(o.isTrigger), offset(o.offset) {
+Collider2D::Collider2D(const Collider2D& o) : Component(o), isTrigger_(o.isTrigger_), offset_(o.offset_) {
     ++gColliderChanges;
     slot_ = Colliders().size();
     Colliders().push_back(this);
@@ -186,6 +187,33 @@ bool Collider2D::hasBody() const {
     return hasBody_;
 }
 
+static bool SameBits(Vec2 a, Vec2 b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+void Collider2D::SetIsTrigger(bool on) {
+    if (on == isTrigger_) return;
+    isTrigger_ = on;
+    ShapeChanged();
+}
+void Collider2D::SetOffset(Vec2 v) {
+    if (SameBits(v, offset_)) return;
+    offset_ = v;
+    ShapeChanged();
+}
+void BoxCollider2D::SetSize(Vec2 v) {
+    if (SameBits(v, size_)) return;
+    size_ = v;
+    ShapeChanged();
+}
+void CircleCollider2D::SetRadius(float r) {
+    if (std::memcmp(&r, &radius_, sizeof r) == 0) return;
+    radius_ = r;
+    ShapeChanged();
+}
+// A changed shape is logged as a move of its object, which has the contact pass work out its box again.
+void Collider2D::ShapeChanged() {
+    if (gameObject()) transform().Moved();
+}
+
 namespace {
 size_t gBodies = 0;
 }
@@ -214,14 +242,14 @@ void PositionAndScale(const Transform& t, Vec3& p, Vec3& s);
 [[gnu::always_inline]] inline void PositionAndScaleInline(const Transform& t, Vec3& p, Vec3& s) {
     const Transform* parent = t.parent();
     if (!parent) {
-        p = t.localPosition;
-        s = t.localScale;
+        p = t.localPosition();
+        s = t.localScale();
         return;
     }
     Vec3 pp, ps;
     PositionAndScale(*parent, pp, ps);
-    const Vec3& lp = t.localPosition;
-    const Vec3& ls = t.localScale;
+    const Vec3& lp = t.localPosition();
+    const Vec3& ls = t.localScale();
     p = {pp.x + ps.x * lp.x, pp.y + ps.y * lp.y, pp.z + ps.z * lp.z};
     s = {ps.x * ls.x, ps.y * ls.y, ps.z * ls.z};
 }
@@ -232,8 +260,8 @@ void PositionAndScale(const Transform& t, Vec3& p, Vec3& s) { PositionAndScaleIn
     Vec3 p, ls;
     PositionAndScaleInline(t, p, ls);
     Vec2 s{std::abs(ls.x), std::abs(ls.y)};
-    const float w = b.size.x * s.x, h = b.size.y * s.y;
-    const float cx = p.x + b.offset.x * ls.x, cy = p.y + b.offset.y * ls.y;
+    const float w = b.size().x * s.x, h = b.size().y * s.y;
+    const float cx = p.x + b.offset().x * ls.x, cy = p.y + b.offset().y * ls.y;
     return {cx - w * 0.5f, cy - h * 0.5f, w, h};
 }
 }  // namespace
@@ -244,11 +272,11 @@ bool BoxCollider2D::OverlapPoint(Vec2 w) const { return Bounds().Contains(w); }
 Vec2 CircleCollider2D::Center() const {
     Vec3 p = transform().position();
     Vec3 ls = transform().lossyScale();
-    return {p.x + offset.x * ls.x, p.y + offset.y * ls.y};
+    return {p.x + offset().x * ls.x, p.y + offset().y * ls.y};
 }
 float CircleCollider2D::WorldRadius() const {
     Vec2 s = AbsScale(transform());
-    return radius * std::max(s.x, s.y);
+    return radius_ * std::max(s.x, s.y);
 }
 Rect CircleCollider2D::Bounds() const {
     Vec2 c = Center();
@@ -361,117 +389,158 @@ void PointerPhase() {
     }
 }
 
-// Live colliders that can touch, with what the pairing reads of each, as of one shape of the
-// tree: being usable and having a body change only with it.
+// Live colliders that can touch, with what the pairing reads of each. Who is in it, its kind
+// and whether it has a body change only with the shape of the tree; its box and trigger flag are
+// kept from frame to frame and worked out again for the colliders below a transform that moved
+// (or whose shape changed), so a frame in which little moves reads little.
 struct ContactSet {
     unsigned long long version = ~0ull;
     unsigned long long colliders = ~0ull;
+    unsigned long long build = 0;  // goes up with each new list; colliders note it beside their index
     std::vector<Collider2D*> c;
     std::vector<const GameObject*> go;
     std::vector<unsigned char> kind;  // kPlainBox, kCircle or kOther
     std::vector<unsigned char> body;
     std::vector<size_t> bodies;  // indices of those with a body
-    // This frame's boxes and trigger flags, by the same index.
+    std::vector<size_t> others;  // of kind kOther: their shape is not watched, so boxes are redone every frame
     std::vector<Rect> bounds;
     std::vector<unsigned char> trigger;
+    std::vector<const Transform*> stack;  // for going through moved subtrees
 };
 enum : unsigned char { kPlainBox, kCircle, kOther };
-constexpr size_t kAhead = 24;
+
+}  // namespace
+
+// The contact pass's own reach into a collider's place in the set.
+struct ContactSetAccess {
+    static void Place(Collider2D& c, size_t i, unsigned long long build) {
+        c.contactIndex_ = i;
+        c.contactBuild_ = build;
+    }
+    static bool PlaceIn(const Collider2D& c, unsigned long long build, size_t& i) {
+        i = c.contactIndex_;
+        return c.contactBuild_ == build;
+    }
+    // False when t was gone through already in this round of the move log.
+    static bool Visit(const Transform& t, unsigned long long round) {
+        if (t.visitMark_ == round) return false;
+        const_cast<Transform&>(t).visitMark_ = round;
+        return true;
+    }
+    static bool Visited(const Transform& t, unsigned long long round) { return t.visitMark_ == round; }
+};
+
+namespace {
+
+void Refresh(ContactSet& set, size_t i) {
+    set.trigger[i] = set.c[i]->isTrigger();
+    set.bounds[i] = set.kind[i] == kPlainBox ? BoxBounds(*static_cast<const BoxCollider2D*>(set.c[i]), set.go[i]->transform())
+                                              : set.c[i]->Bounds();
+}
+
+void Rebuild(ContactSet& set, const std::vector<Collider2D*>& all) {
+    set.c.clear();
+    set.go.clear();
+    set.kind.clear();
+    set.body.clear();
+    set.bodies.clear();
+    set.others.clear();
+    ++set.build;
+    static const int plainBox = detail::TypeIndexOf(typeid(BoxCollider2D));
+    for (auto* c : all)
+        if (c->usable()) {
+            const size_t i = set.c.size();
+            if (c->hasBody()) set.bodies.push_back(i);
+            set.body.push_back(c->hasBody());
+            set.c.push_back(c);
+            set.go.push_back(c->gameObject());
+            const unsigned char kind = c->typeIndex() == plainBox ? kPlainBox : GameObject::Is<CircleCollider2D>(c) ? kCircle : kOther;
+            set.kind.push_back(kind);
+            if (kind == kOther) set.others.push_back(i);
+            ContactSetAccess::Place(*c, i, set.build);
+        }
+    set.bounds.resize(set.c.size());
+    set.trigger.resize(set.c.size());
+    for (size_t i = 0; i < set.c.size(); ++i) Refresh(set, i);
+}
+
+// Works out again the colliders on the moved transforms and below them, each subtree once.
+void RefreshMoved(ContactSet& set) {
+    auto& log = detail::moveLog;
+    if (log.lost) {
+        for (size_t i = 0; i < set.c.size(); ++i) Refresh(set, i);
+        return;
+    }
+    for (const Transform* moved : log.moved) {
+        if (ContactSetAccess::Visited(*moved, log.round)) continue;
+        set.stack.assign(1, moved);
+        while (!set.stack.empty()) {
+            const Transform* t = set.stack.back();
+            set.stack.pop_back();
+            if (!ContactSetAccess::Visit(*t, log.round)) continue;  // gone through from a transform moved before
+            t->gameObject()->ForEachComponent<Collider2D>([&](Collider2D* c) {
+                size_t i;
+                if (ContactSetAccess::PlaceIn(*c, set.build, i) && i < set.c.size() && set.c[i] == c) Refresh(set, i);
+            });
+            for (auto& child : t->children()) set.stack.push_back(&child->transform());
+        }
+    }
+    for (size_t i : set.others) Refresh(set, i);
+}
 
 void ContactPhase() {
     auto& p = P();
-    if (Rigidbody2D::Count() == 0 && p.contactRefs.empty()) return;
+    auto& log = detail::moveLog;
+    log.on = true;
+    if (Rigidbody2D::Count() == 0 && p.contactRefs.empty()) {
+        log.NextRound();
+        return;
+    }
     // Kept between frames so a frame allocates nothing once they have grown.
     static ContactSet set;
     static std::vector<std::pair<Collider2D*, Collider2D*>> found;
     found.clear();
     const auto& all = Collider2D::All();
     if (set.version != detail::structureVersion || set.colliders != gColliderChanges) {
-        set.c.clear();
-        set.go.clear();
-        set.kind.clear();
-        set.body.clear();
-        set.bodies.clear();
-        static const int plainBox = detail::TypeIndexOf(typeid(BoxCollider2D));
-        for (auto* c : all)
-            if (c->usable()) {
-                if (c->hasBody()) set.bodies.push_back(set.c.size());
-                set.body.push_back(c->hasBody());
-                set.c.push_back(c);
-                set.go.push_back(c->gameObject());
-                set.kind.push_back(c->typeIndex() == plainBox             ? kPlainBox
-                                   : GameObject::Is<CircleCollider2D>(c) ? kCircle
-                                                                         : kOther);
-            }
+        Rebuild(set, all);
         set.version = detail::structureVersion;
         set.colliders = gColliderChanges;
+    } else {
+        RefreshMoved(set);
     }
+    log.NextRound();
     const size_t n = set.c.size();
-    auto boundsOf = [&](size_t i) {
-        return set.kind[i] == kPlainBox ? BoxBounds(*static_cast<const BoxCollider2D*>(set.c[i]), set.go[i]->transform())
-                                         : set.c[i]->Bounds();
-    };
-    auto overlap = [](const Rect& ra, const Rect& rb) {
-        return ra.x <= rb.x + rb.w && rb.x <= ra.x + ra.w && ra.y <= rb.y + rb.h && rb.y <= ra.y + ra.h;
-    };
-    // The colliders lie all over the heap: the loops ask for those a few places on early.
-    // A collider's fields and its transform's each may straddle two cache lines: both are asked for.
-    auto prefetch = [&](size_t i) {
-        if (i + kAhead >= n) return;
-        const auto* c = reinterpret_cast<const char*>(set.c[i + kAhead]);
-        __builtin_prefetch(c);
-        __builtin_prefetch(c + sizeof(BoxCollider2D) - 1);
-        const Transform& t = set.go[i + kAhead]->transform();
-        __builtin_prefetch(&t.localPosition);
-        __builtin_prefetch(reinterpret_cast<const char*>(&t.localPosition) + 40);
-    };
-    if (set.bodies.size() == 1) {
-        // The usual case: every other collider's box is needed once, so none is kept.
-        const size_t i = set.bodies.front();
-        Collider2D* a = set.c[i];
+    // First the colliders whose box meets the body's (every one of them when the body is a
+    // circle, and every circle): a tight pass over the kept boxes alone, whose branch is
+    // almost never taken. The rest of the tests then run on those few.
+    static std::vector<size_t> near;
+    const Rect* box = set.bounds.data();
+    const unsigned char* kind = set.kind.data();
+    for (size_t i : set.bodies) {
         const bool circleA = set.kind[i] == kCircle;
-        const bool triggerA = a->isTrigger;
+        const bool triggerA = set.trigger[i];
         const GameObject* goA = set.go[i];
-        const Rect ra = circleA ? Rect{} : boundsOf(i);
-        for (size_t j = 0; j < n; ++j) {
-            prefetch(j);
-            if (i == j || set.go[j] == goA) continue;
-            Collider2D* b = set.c[j];
-            if (!triggerA && !b->isTrigger) continue;
-            if (!circleA && set.kind[j] != kCircle) {
-                if (!overlap(ra, boundsOf(j))) continue;
-            } else if (!a->Overlaps(*b)) {
-                continue;
-            }
-            found.push_back(a < b ? std::pair{a, b} : std::pair{b, a});
-        }
-    } else if (!set.bodies.empty()) {
-        set.bounds.resize(n);
-        set.trigger.resize(n);
-        for (size_t i = 0; i < n; ++i) {
-            prefetch(i);
-            set.trigger[i] = set.c[i]->isTrigger;
-            if (set.kind[i] != kCircle) set.bounds[i] = boundsOf(i);
-        }
-        for (size_t i : set.bodies) {
-            const bool circleA = set.kind[i] == kCircle;
-            const bool triggerA = set.trigger[i];
-            const GameObject* goA = set.go[i];
+        near.clear();
+        if (circleA) {
+            for (size_t j = 0; j < n; ++j) near.push_back(j);
+        } else {
             const Rect ra = set.bounds[i];
+            const float right = ra.x + ra.w, top = ra.y + ra.h;
             for (size_t j = 0; j < n; ++j) {
-                if (i == j) continue;
-                if (set.go[j] == goA) continue;
-                if (!triggerA && !set.trigger[j]) continue;
-                if (set.body[j] && j < i) continue;  // pair already seen from the other side
-                if (!circleA && set.kind[j] != kCircle) {
-                    if (!overlap(ra, set.bounds[j])) continue;
-                } else if (!set.c[i]->Overlaps(*set.c[j])) {
-                    continue;
-                }
-                Collider2D* a = set.c[i];
-                Collider2D* b = set.c[j];
-                found.push_back(a < b ? std::pair{a, b} : std::pair{b, a});
+                const Rect& rb = box[j];
+                const bool meets = (ra.x <= rb.x + rb.w) & (rb.x <= right) & (ra.y <= rb.y + rb.h) & (rb.y <= top);
+                if (__builtin_expect(meets | (kind[j] == kCircle), 0)) near.push_back(j);
             }
+        }
+        for (size_t j : near) {
+            if (i == j) continue;
+            if (set.go[j] == goA) continue;
+            if (!triggerA && !set.trigger[j]) continue;
+            if (set.body[j] && j < i) continue;  // pair already seen from the other side
+            if ((circleA || set.kind[j] == kCircle) && !set.c[i]->Overlaps(*set.c[j])) continue;
+            Collider2D* a = set.c[i];
+            Collider2D* b = set.c[j];
+            found.push_back(a < b ? std::pair{a, b} : std::pair{b, a});
         }
     }
     std::sort(found.begin(), found.end());

@@ -50,13 +50,17 @@ public:
     static void LatchFrame();  // the world calls this first thing in a frame
 };
 
+// The shape's fields are set through setters so that the contact pass can keep every collider's
+// box from frame to frame and work out again only those whose shape or transform changed.
 class Collider2D : public Component {
 public:
     Collider2D();
     Collider2D(const Collider2D& o);
     ~Collider2D() override;
-    bool isTrigger = false;
-    Vec2 offset;
+    bool isTrigger() const { return isTrigger_; }
+    void SetIsTrigger(bool on);
+    const Vec2& offset() const { return offset_; }
+    void SetOffset(Vec2 v);
     virtual bool OverlapPoint(Vec2 world) const = 0;
     virtual Rect Bounds() const = 0;  // world axis-aligned box
     bool Overlaps(const Collider2D& other) const;
@@ -65,26 +69,42 @@ public:
     // A body on this object or one above it (kept until the hierarchy changes).
     bool hasBody() const;
 
+protected:
+    void ShapeChanged();
+
 private:
+    friend struct ContactSetAccess;
+    bool isTrigger_ = false;
+    Vec2 offset_;
     size_t slot_ = 0;
+    size_t contactIndex_ = 0;  // place in the contact pass's set, as of contactBuild_
+    unsigned long long contactBuild_ = 0;
     mutable unsigned long long bodyVersion_ = ~0ull;
     mutable bool hasBody_ = false;
 };
 
 class BoxCollider2D : public Cloneable<BoxCollider2D, Collider2D> {
 public:
-    Vec2 size{1, 1};
+    const Vec2& size() const { return size_; }
+    void SetSize(Vec2 v);
     bool OverlapPoint(Vec2 world) const override;
     Rect Bounds() const override;
+
+private:
+    Vec2 size_{1, 1};
 };
 
 class CircleCollider2D : public Cloneable<CircleCollider2D, Collider2D> {
 public:
-    float radius = 0.5f;
+    float radius() const { return radius_; }
+    void SetRadius(float r);
     bool OverlapPoint(Vec2 world) const override;
     Rect Bounds() const override;
     Vec2 Center() const;
     float WorldRadius() const;
+
+private:
+    float radius_ = 0.5f;
 };
 
 // Marks an object whose colliders take part in trigger contacts.

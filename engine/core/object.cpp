@@ -47,28 +47,37 @@ std::optional<Routine> MethodTable::MakeRoutine(Component& c, std::string_view n
 // ---------- Transform ----------
 
 Vec3 Transform::position() const {
-    if (!parent_) return localPosition;
+    if (!parent_) return localPosition_;
     Vec3 p = parent_->position();
     Vec3 s = parent_->lossyScale();
-    return {p.x + s.x * localPosition.x, p.y + s.y * localPosition.y, p.z + s.z * localPosition.z};
+    return {p.x + s.x * localPosition_.x, p.y + s.y * localPosition_.y, p.z + s.z * localPosition_.z};
 }
 
 Vec3 Transform::lossyScale() const {
-    if (!parent_) return localScale;
+    if (!parent_) return localScale_;
     Vec3 s = parent_->lossyScale();
-    return {s.x * localScale.x, s.y * localScale.y, s.z * localScale.z};
+    return {s.x * localScale_.x, s.y * localScale_.y, s.z * localScale_.z};
+}
+
+void Transform::Moved() {
+    ++detail::moveVersion;
+    auto& log = detail::moveLog;
+    if (!log.on || movedMark_ == log.round) return;
+    movedMark_ = log.round;
+    if (log.moved.size() >= detail::kMoveLogBound) log.lost = true;
+    else log.moved.push_back(this);
 }
 
 static float SafeDiv(float a, float b) { return b == 0 ? 0 : a / b; }
 
 void Transform::SetPosition(Vec3 world) {
     if (!parent_) {
-        localPosition = world;
+        SetLocalPosition(world);
         return;
     }
     Vec3 p = parent_->position();
     Vec3 s = parent_->lossyScale();
-    localPosition = {SafeDiv(world.x - p.x, s.x), SafeDiv(world.y - p.y, s.y), SafeDiv(world.z - p.z, s.z)};
+    SetLocalPosition({SafeDiv(world.x - p.x, s.x), SafeDiv(world.y - p.y, s.y), SafeDiv(world.z - p.z, s.z)});
 }
 
 Transform* Transform::GetChild(int i) const {
@@ -145,9 +154,9 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         SetPosition(worldPos);
         if (parent_) {
             Vec3 ps = parent_->lossyScale();
-            localScale = {SafeDiv(worldScale.x, ps.x), SafeDiv(worldScale.y, ps.y), SafeDiv(worldScale.z, ps.z)};
+            SetLocalScale({SafeDiv(worldScale.x, ps.x), SafeDiv(worldScale.y, ps.y), SafeDiv(worldScale.z, ps.z)});
         } else {
-            localScale = worldScale;
+            SetLocalScale(worldScale);
         }
     }
     const bool nowActive = go_->activeInHierarchy();
@@ -158,7 +167,10 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
 // ---------- GameObject ----------
 
 GameObject::GameObject(std::string n) : name(std::move(n)), transform_(this) {}
-GameObject::~GameObject() = default;
+GameObject::~GameObject() {
+    // The move log may hold this transform: it can no longer be followed.
+    if (transform_.movedMark_ == detail::moveLog.round) detail::moveLog.lost = true;
+}
 
 GameObject* GameObject::Create(std::string name, Transform* parent) {
     std::shared_ptr<GameObject> go(new GameObject(std::move(name)));
@@ -317,8 +329,8 @@ void DontDestroyOnLoad(GameObject* go) {
 static GameObject* CloneTree(const GameObject* src, Transform* parent) {
     GameObject* dst = GameObject::Create(src->name, parent);
     dst->layer = src->layer;
-    dst->transform().localPosition = src->transform().localPosition;
-    dst->transform().localScale = src->transform().localScale;
+    dst->transform().SetLocalPosition(src->transform().localPosition());
+    dst->transform().SetLocalScale(src->transform().localScale());
     dst->transform().localRotationZ = src->transform().localRotationZ;
     if (!src->activeSelf()) dst->SetActive(false);
     for (auto& c : src->components()) {

@@ -5,6 +5,7 @@
 // through the one shared_ptr; everything else holds raw pointers for the current frame or Ref<T>
 // across frames (a Ref goes empty once its target is destroyed). Destroy takes effect at the end
 // of the frame, so raw pointers stay valid for the rest of the frame that destroyed them.
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -115,8 +116,21 @@ public:
     explicit Transform(GameObject* owner) : go_(owner) {}
     GameObject* gameObject() const { return go_; }
 
-    Vec3 localPosition;
-    Vec3 localScale{1, 1, 1};
+    const Vec3& localPosition() const { return localPosition_; }
+    const Vec3& localScale() const { return localScale_; }
+    // A value that differs in any bit counts as a move (see detail::moveVersion).
+    void SetLocalPosition(const Vec3& v) {
+        if (!SameBits(v, localPosition_)) {
+            localPosition_ = v;
+            Moved();
+        }
+    }
+    void SetLocalScale(const Vec3& v) {
+        if (!SameBits(v, localScale_)) {
+            localScale_ = v;
+            Moved();
+        }
+    }
     float localRotationZ = 0;  // degrees; drawn, not applied to children
 
     Vec3 position() const;
@@ -137,8 +151,17 @@ private:
     friend class GameObject;
     friend class Scene;
     friend class World;
-    GameObject* go_;
+    friend class Collider2D;
+    friend struct ContactSetAccess;
+    static bool SameBits(const Vec3& a, const Vec3& b) { return std::memcmp(&a, &b, sizeof(Vec3)) == 0; }
+    void Moved();
+    // Read by the contact pass for every collider each frame: kept together at the front.
+    Vec3 localPosition_;
+    Vec3 localScale_{1, 1, 1};
     Transform* parent_ = nullptr;
+    GameObject* go_;
+    unsigned long long movedMark_ = 0;  // the move log's round this transform was last logged in
+    unsigned long long visitMark_ = 0;  // the move log's round its subtree was last gone through
     std::vector<std::shared_ptr<GameObject>> children_;
 };
 
@@ -150,6 +173,23 @@ inline unsigned long long structureVersion = 0;
 // Goes up whenever a transform's local position or scale takes a new value (or its world
 // position is set), so caches of world positions and rects can tell that nothing moved.
 inline unsigned long long moveVersion = 0;
+// The transforms moved since the one reader (the contact pass) last looked, each once. Kept only
+// while that reader is on. A logged transform that goes away, or a log grown past its bound,
+// marks the whole log as lost: the reader then starts afresh and never follows a stale pointer.
+struct MoveLog {
+    bool on = false;
+    bool lost = false;
+    unsigned long long round = 1;
+    std::vector<Transform*> moved;
+    // Forget what was logged and begin the next round.
+    void NextRound() {
+        moved.clear();
+        lost = false;
+        ++round;
+    }
+};
+inline MoveLog moveLog;
+inline constexpr size_t kMoveLogBound = 1 << 16;
 // Per component class number: 1 once its Update turned out to be the empty one of Component.
 inline std::vector<signed char> noUpdate;
 inline unsigned long long noUpdateLearnt = 0;  // goes up with each class found to have none

@@ -46,8 +46,8 @@ bool gStepping = false;
 void Set(TweenState& s, Vec3 v) {
     GameObject* g = s.target.get();
     if (!g) return;
-    if (s.scaleChannel()) g->transform().localScale = v;
-    else g->transform().localPosition = v;
+    if (s.scaleChannel()) g->transform().SetLocalScale(v);
+    else g->transform().SetLocalPosition(v);
 }
 
 Vec3 Sample(const TweenState& s, float t) {
@@ -190,16 +190,16 @@ TweenHandle TweenMoveFrom(GameObject* target, Vec3 fromOffset, float seconds, bo
     auto s = Make(target, TweenKind::MoveFrom, seconds, replace);
     if (!s) return {};
     Transform& t = target->transform();
-    s->end = t.localPosition;
+    s->end = t.localPosition();
     s->start = s->end + fromOffset;
-    t.localPosition = s->start;
+    t.SetLocalPosition(s->start);
     return Keep(std::move(s));
 }
 
 TweenHandle TweenMoveTo(GameObject* target, Vec3 localTo, float seconds, bool replace) {
     auto s = Make(target, TweenKind::MoveTo, seconds, replace);
     if (!s) return {};
-    s->start = target->transform().localPosition;
+    s->start = target->transform().localPosition();
     s->end = localTo;
     return Keep(std::move(s));
 }
@@ -207,7 +207,7 @@ TweenHandle TweenMoveTo(GameObject* target, Vec3 localTo, float seconds, bool re
 TweenHandle TweenScaleTo(GameObject* target, Vec3 scaleTo, float seconds, bool replace) {
     auto s = Make(target, TweenKind::ScaleTo, seconds, replace);
     if (!s) return {};
-    s->start = target->transform().localScale;
+    s->start = target->transform().localScale();
     s->end = scaleTo;
     return Keep(std::move(s));
 }
@@ -215,7 +215,7 @@ TweenHandle TweenScaleTo(GameObject* target, Vec3 scaleTo, float seconds, bool r
 TweenHandle TweenPunchScale(GameObject* target, Vec3 punch, float seconds, int vibrato, bool replace) {
     auto s = Make(target, TweenKind::Punch, seconds, replace);
     if (!s) return {};
-    s->start = s->end = target->transform().localScale;
+    s->start = s->end = target->transform().localScale();
     s->amount = punch;
     s->vibrato = std::clamp(vibrato, 1, 100);
     return Keep(std::move(s));
@@ -224,7 +224,7 @@ TweenHandle TweenPunchScale(GameObject* target, Vec3 punch, float seconds, int v
 TweenHandle TweenShakeScale(GameObject* target, Vec3 strength, float seconds, int vibrato, bool replace) {
     auto s = Make(target, TweenKind::Shake, seconds, replace);
     if (!s) return {};
-    s->start = s->end = target->transform().localScale;
+    s->start = s->end = target->transform().localScale();
     s->amount = strength;
     s->vibrato = std::clamp(vibrato, 1, 100);
     const float wanted = std::round(static_cast<float>(s->vibrato) * s->duration);

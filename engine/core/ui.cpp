@@ -283,8 +283,8 @@ void Visit(const Canvas& c, Fn&& fn) {
             ctx.scale = t.lossyScale();
         } else {
             const Vec3 parentPos = p.seen[up].position, parentScale = p.seen[up].scale;
-            const Vec3& lp = t.localPosition;
-            const Vec3& ls = t.localScale;
+            const Vec3& lp = t.localPosition();
+            const Vec3& ls = t.localScale();
             ctx.position = {parentPos.x + parentScale.x * lp.x, parentPos.y + parentScale.y * lp.y,
                             parentPos.z + parentScale.z * lp.z};
             ctx.scale = {parentScale.x * ls.x, parentScale.y * ls.y, parentScale.z * ls.z};

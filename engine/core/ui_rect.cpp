@@ -128,10 +128,10 @@ void Canvas::PlaceTransform() const {
     if (Transform* p = t.parent()) {
         t.SetPosition(centre);
         const Vec3 ps = p->lossyScale();
-        t.localScale = {SafeDiv(f, ps.x), SafeDiv(f, ps.y), t.localScale.z};
+        t.SetLocalScale({SafeDiv(f, ps.x), SafeDiv(f, ps.y), t.localScale().z});
     } else {
-        t.localPosition = centre;
-        t.localScale = {f, f, t.localScale.z};
+        t.SetLocalPosition(centre);
+        t.SetLocalScale({f, f, t.localScale().z});
     }
     if (auto* rt = gameObject()->GetComponent<RectTransform>()) {
         rt->SetAnchorMin({0.5f, 0.5f});
@@ -140,7 +140,7 @@ void Canvas::PlaceTransform() const {
         rt->SetSizeDelta(size());
         rt->SetAnchoredPosition({0, 0});
         rt->lastAnchored_ = rt->anchoredPosition_;
-        rt->lastLocal_ = t.localPosition.xy();
+        rt->lastLocal_ = t.localPosition().xy();
     }
 }
 
@@ -257,11 +257,13 @@ void RectTransform::SyncAgainst(Vec2 ps, Vec2 pp) const {
     auto* self = const_cast<RectTransform*>(this);
     const Vec2 ref{-ps.x * pp.x + ps.x * (anchorMin_.x + (anchorMax_.x - anchorMin_.x) * pivot_.x),
                    -ps.y * pp.y + ps.y * (anchorMin_.y + (anchorMax_.y - anchorMin_.y) * pivot_.y)};
-    Vec3& lp = transform().localPosition;
+    Transform& t = transform();
+    Vec3 lp = t.localPosition();
     if (anchoredPosition_ == lastAnchored_ && lp.xy() != lastLocal_)
         self->SetAnchoredPosition({lp.x - ref.x, lp.y - ref.y});
     lp.x = ref.x + anchoredPosition_.x;
     lp.y = ref.y + anchoredPosition_.y;
+    t.SetLocalPosition(lp);
     lastAnchored_ = anchoredPosition_;
     lastLocal_ = lp.xy();
 }

@@ -44,7 +44,7 @@ Camera* MakeCamera() {
     auto* cam = GameObject::Create("Main Camera")->AddComponent<Camera>();
     cam->orthographicSize = 5.4f;
     cam->backgroundColor = {0.16f, 0.2f, 0.26f, 1};
-    cam->transform().localPosition = {0, 0, -10};
+    cam->transform().SetLocalPosition({0, 0, -10});
     return cam;
 }
 
@@ -63,7 +63,7 @@ void BuildFixture(Scene&, const std::function<std::string(const std::string&)>& 
     const char* names[] = {"SdlFixture/Stall", "SdlFixture/Pot", "SdlFixture/Customer", "SdlFixture/Coin"};
     for (int i = 0; i < 4; ++i) {
         auto* go = GameObject::Create(names[i]);
-        go->transform().localPosition = {-6.f + static_cast<float>(i) * 3.2f, -1.5f, 0};
+        go->transform().SetLocalPosition({-6.f + static_cast<float>(i) * 3.2f, -1.5f, 0});
         auto* sr = go->AddComponent<SpriteRenderer>();
         sr->sprite = Resources::LoadSprite(names[i]);
         sr->sortingOrder = i;
@@ -72,7 +72,7 @@ void BuildFixture(Scene&, const std::function<std::string(const std::string&)>& 
         if (i == 3) sr->color = {1, 1, 1, 0.6f};
     }
     auto* sparks = GameObject::Create("Sparks");
-    sparks->transform().localPosition = {3.5f, -2.5f, 0};
+    sparks->transform().SetLocalPosition({3.5f, -2.5f, 0});
     auto* ps = sparks->AddComponent<ParticleSystem>();
     ps->startColor = {1, 0.8f, 0.3f, 1};
     ps->endColor = Color{1, 0.2f, 0.1f, 0};
@@ -153,7 +153,7 @@ void BuildBench(Scene&, const std::function<std::string(const std::string&)>& th
     for (int i = 0; i < 300; ++i) {
         auto* go = GameObject::Create("S" + std::to_string(i));
         const float fx = static_cast<float>(i % 20), fy = static_cast<float>(i / 20);
-        go->transform().localPosition = {-9.f + fx * 0.95f, -4.8f + fy * 0.68f, static_cast<float>(i % 7)};
+        go->transform().SetLocalPosition({-9.f + fx * 0.95f, -4.8f + fy * 0.68f, static_cast<float>(i % 7)});
         go->transform().localRotationZ = static_cast<float>((i * 37) % 360);
         auto* sr = go->AddComponent<SpriteRenderer>();
         sr->sprite = Resources::LoadSprite("SdlBench/" + std::to_string(i % 12));

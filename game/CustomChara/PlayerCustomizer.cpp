@@ -70,7 +70,7 @@ eng::Routine PlayerCustomizer::InitCustomize() {
         float h = 0;
         if (GameSystem::instance) h = eng::RectOf(GameSystem::instance->gameObject())->height();
         const float scale = (h > 0 ? 1080.f / h : 1.f) * 0.65f;
-        model->transform().localScale = {scale, scale, 1};
+        model->transform().SetLocalScale({scale, scale, 1});
         if (characterPoint) model->transform().SetPosition(characterPoint->position());
         playerModel = model->GetComponent<PlayerModelControl>();
     } else {
@@ -117,8 +117,8 @@ eng::Routine PlayerCustomizer::InitCustomize() {
         for (int i = 0; i < row.count; ++i) {
             CustomSlot* slot = nullptr;
             if (eng::GameObject* go = eng::Resources::Instantiate(baseSlot, parent)) {
-                go->transform().localScale = {1, 1, 1};
-                go->transform().localPosition = {0, 0, 0};
+                go->transform().SetLocalScale({1, 1, 1});
+                go->transform().SetLocalPosition({0, 0, 0});
                 go->SetActive(true);
                 slot = go->GetComponent<CustomSlot>();
             }

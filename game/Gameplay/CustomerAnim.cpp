@@ -75,8 +75,8 @@ eng::Routine CustomerAnim::ShowEmotion(bool isCorrect) {
     }
     if (eng::Resources::HasTemplate(path)) {
         if (eng::GameObject* fx = eng::Resources::Instantiate(path, emotionGroup)) {
-            fx->transform().localPosition = {0, 0, -1};
-            fx->transform().localScale = {1, 1, 1};
+            fx->transform().SetLocalPosition({0, 0, -1});
+            fx->transform().SetLocalScale({1, 1, 1});
             fx->transform().localRotationZ = 0;
             emoObj = fx;
         }

@@ -49,7 +49,7 @@ void CustomerContoller::SetCharacter(const std::string& model, int waitTime, flo
     standPoint.z = spawnPoint.z + static_cast<float>(selfIndex) * 0.7f;
     if (selfModelGroup) selfModelGroup->SetPosition(standPoint);
     obj->transform().SetPosition({spawnPoint.x, spawnPoint.y, standPoint.z});
-    obj->transform().localScale = {1, 1, 1};
+    obj->transform().SetLocalScale({1, 1, 1});
 
     reqMenu = requestMenu;
     menuCount = static_cast<int>(reqMenu.size());

@@ -99,13 +99,13 @@ void BuildModel(eng::GameObject& root, int id, const eng::AnimatorControllerPtr&
     AddSprite(&root, std::string("Customer/") + m.name + "/idle", 1);
     root.AddComponent<eng::Animator>(controller);
     eng::GameObject* head = eng::GameObject::Create("Head", &root.transform());
-    head->transform().localPosition = {0, kHeadY, -0.1f};
+    head->transform().SetLocalPosition({0, kHeadY, -0.1f});
     AddSprite(eng::GameObject::Create("Eyes", &head->transform()), "Customer/Face/Eyes", 2);
     eng::GameObject* mouth = eng::GameObject::Create("Mouth", &head->transform());
-    mouth->transform().localPosition = {0, -0.2f, 0};
+    mouth->transform().SetLocalPosition({0, -0.2f, 0});
     AddSprite(mouth, "Customer/Face/Mouth", 2);
     eng::GameObject* hair = eng::GameObject::Create("Hair", &head->transform());
-    hair->transform().localPosition = {0, 0.3f, 0};
+    hair->transform().SetLocalPosition({0, 0.3f, 0});
     AddSprite(hair, "Customer/Face/Hair", 2);
     auto* anim = root.AddComponent<CustomerAnim>();
     anim->headGroup = &head->transform();
@@ -206,22 +206,22 @@ GameCustomer* BuildCustomerArea(eng::Transform* parent, int places, float center
         auto* box = getter->AddComponent<eng::BoxCollider2D>();
         // The customer and the bubble above them, so the money takes the tap where it is drawn.
         const float bottom = -kFigureSize.y * 0.5f, top = kBubbleY + kMoneySize * 0.5f + 0.1f;
-        box->size = {1.6f, top - bottom};
-        box->offset = {0, (top + bottom) * 0.5f};
-        box->isTrigger = true;
+        box->SetSize({1.6f, top - bottom});
+        box->SetOffset({0, (top + bottom) * 0.5f});
+        box->SetIsTrigger(true);
         auto* listener = getter->AddComponent<InteractListener>();
         listener->selfText = "Customer";
         ctl->itemGetter = listener;
 
         GameObject* bubbleObj = GameObject::Create("Bubble", &place->transform());
-        bubbleObj->transform().localPosition = {0, kBubbleY, -0.5f};
+        bubbleObj->transform().SetLocalPosition({0, kBubbleY, -0.5f});
         auto* bubble = bubbleObj->AddComponent<RequestBoxControl>();
         GameObject* bg = GameObject::Create("BG", &bubbleObj->transform());
         bubble->boxBG = AddSprite(bg, "Customer/Bubble/BG", 3);
         GameObject* frame = GameObject::Create("Frame", &bubbleObj->transform());
         bubble->boxBGFrame = AddSprite(frame, "Customer/Bubble/Frame", 2);
         GameObject* bar = GameObject::Create("Bar", &bubbleObj->transform());
-        bar->transform().localPosition = {-kBubbleSize.x * 0.5f + 0.22f, 0, 0};
+        bar->transform().SetLocalPosition({-kBubbleSize.x * 0.5f + 0.22f, 0, 0});
         bubble->timerBar = AddSprite(bar, "Customer/Bubble/Bar", 4);
         GameObject* fill = GameObject::Create("Fill", &bar->transform());
         bubble->timerFill = AddSprite(fill, "Customer/Bubble/Fill", 5);
@@ -229,17 +229,17 @@ GameCustomer* BuildCustomerArea(eng::Transform* parent, int places, float center
         bubble->requestGroup = &dishes->transform();
         for (int d = 0; d < 3; ++d) {
             GameObject* slot = GameObject::Create("Dish" + std::to_string(d), &dishes->transform());
-            slot->transform().localPosition = kSlotPos[d];
+            slot->transform().SetLocalPosition(kSlotPos[d]);
             auto* pic = slot->AddComponent<eng::SpriteRenderer>();
             pic->sortingOrder = 6;
             pic->size = kDishSize;
         }
         GameObject* moneyObj = GameObject::Create("Money", &bubbleObj->transform());
-        moneyObj->transform().localPosition = kMoneyPos;
+        moneyObj->transform().SetLocalPosition(kMoneyPos);
         AddSprite(moneyObj, "Customer/Bubble/Money", 6);
         bubble->moneyGroup = moneyObj;
         GameObject* heartObj = GameObject::Create("Heart", &bubbleObj->transform());
-        heartObj->transform().localPosition = {kBubbleSize.x * 0.5f - 0.15f, kBubbleSize.y * 0.5f - 0.1f, 0};
+        heartObj->transform().SetLocalPosition({kBubbleSize.x * 0.5f - 0.15f, kBubbleSize.y * 0.5f - 0.1f, 0});
         AddSprite(heartObj, "Customer/Bubble/Heart", 6);
         bubble->heartIcon = heartObj;
         bubble->correctSprite = R::LoadSprite("Customer/Bubble/Correct");

@@ -52,8 +52,8 @@ void IngameRecipe::CreateSlot(int entry, const std::string& name, const std::vec
     eng::GameObject* slotObj = eng::Resources::Instantiate(menuObject, menuGroup);
     if (!slotObj) return;
     slotObj->SetActive(false);
-    slotObj->transform().localScale = {1, 1, 1};
-    slotObj->transform().localPosition = {0, 0, 0};
+    slotObj->transform().SetLocalScale({1, 1, 1});
+    slotObj->transform().SetLocalPosition({0, 0, 0});
     RecipeSlot* slot = slotObj->GetComponent<RecipeSlot>();
     if (!slot) {
         eng::Log("Recipe slot template has no RecipeSlot: " + menuObject);

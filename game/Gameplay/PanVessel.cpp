@@ -53,7 +53,7 @@ void PanVessel::PickPan(InteractListener* thisPan) {
         return;
     }
     eng::Log("Pick pan");
-    thisPan->transform().localScale = {0.7f, 0.7f, 0.7f};
+    thisPan->transform().SetLocalScale({0.7f, 0.7f, 0.7f});
     Pause();
     gc->PickItem(thisPan);
 }
@@ -61,7 +61,7 @@ void PanVessel::PickPan(InteractListener* thisPan) {
 void PanVessel::ReleasePan() {
     if (state != VesselState::Empty) Resume();
     if (!selfListener) return;
-    selfListener->transform().localScale = {1, 1, 1};
+    selfListener->transform().SetLocalScale({1, 1, 1});
     if (GameplayComponent* gc = GameplayComponent::main.get()) gc->ReleaseItem(selfListener);
 }
 
@@ -84,7 +84,7 @@ void PanVessel::ClearPan(InteractListener* thisPan) {
         selfSprite->color = {0, 0, 0, 0};
     }
     if (thisPan) {
-        thisPan->transform().localScale = {1, 1, 1};
+        thisPan->transform().SetLocalScale({1, 1, 1});
         thisPan->ReturnSelf();
     }
 }

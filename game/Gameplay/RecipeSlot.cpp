@@ -13,7 +13,7 @@ void RecipeSlot::SetText(const std::string& txt) {
 void RecipeSlot::AddIngredient(eng::GameObject* obj) {
     if (!obj) return;
     obj->transform().SetParent(ingreGroup ? ingreGroup : &transform(), false);
-    obj->transform().localScale = {1, 1, 1};
-    obj->transform().localPosition = {0, 0, 0};
+    obj->transform().SetLocalScale({1, 1, 1});
+    obj->transform().SetLocalPosition({0, 0, 0});
     obj->SetActive(true);
 }

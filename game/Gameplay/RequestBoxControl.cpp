@@ -20,7 +20,7 @@ void RequestBoxControl::Awake() {
             eng::GameObject* slot = requestGroup->GetChild(i)->gameObject();
             requestDish.push_back(slot);
             requestMenu.push_back(slot->GetComponent<eng::SpriteRenderer>());
-            p.push_back(slot->transform().localPosition);
+            p.push_back(slot->transform().localPosition());
         }
     } else {
         maxMenu = 0;
@@ -46,8 +46,8 @@ void RequestBoxControl::SetRequest(const std::vector<eng::SpritePtr>& reqSprite,
         const bool shown = i < n && i < 3;
         slot->SetActive(shown);
         if (!shown) continue;
-        slot->transform().localPosition = orderPosRef[static_cast<size_t>(layout)][static_cast<size_t>(i)];
-        slot->transform().localScale = {1, 1, 1};
+        slot->transform().SetLocalPosition(orderPosRef[static_cast<size_t>(layout)][static_cast<size_t>(i)]);
+        slot->transform().SetLocalScale({1, 1, 1});
         if (eng::SpriteRenderer* r = requestMenu[static_cast<size_t>(i)]) r->sprite = reqSprite[static_cast<size_t>(i)];
     }
     SetTimer(customerTime, timeMultiply);
@@ -104,7 +104,7 @@ void RequestBoxControl::SetHighLight(const std::vector<bool>& hilightIndex) {
     for (size_t i = 0; i < requestDish.size(); ++i) {
         if (!requestDish[i]) continue;
         const float s = i < hilightIndex.size() && hilightIndex[i] ? 1.1f : 1.f;
-        requestDish[i]->transform().localScale = {s, s, 1};
+        requestDish[i]->transform().SetLocalScale({s, s, 1});
     }
 }
 

@@ -54,7 +54,7 @@ bool LiftTo(InteractListener* item, const eng::Vec3& at, float carriedScale) {
     GameplayComponent* gc = GameplayComponent::main.get();
     if (!item || !gc || !gc->CheckPickable()) return false;
     item->transform().SetPosition(at);
-    item->transform().localScale = {carriedScale, carriedScale, carriedScale};
+    item->transform().SetLocalScale({carriedScale, carriedScale, carriedScale});
     gc->PickItem(item);
     return true;
 }
@@ -68,7 +68,7 @@ bool PutBack(InteractListener* own) {
         return false;
     }
     gc->ReleaseItem(own);
-    own->transform().localScale = {1, 1, 1};
+    own->transform().SetLocalScale({1, 1, 1});
     return true;
 }
 

@@ -212,7 +212,7 @@ void WokVessel::CleanPan(InteractListener*) {
     std::fill(panAdd.begin(), panAdd.end(), false);
     if (frypan) {
         frypan->ReturnSelf();
-        frypan->transform().localScale = {1, 1, 1};
+        frypan->transform().SetLocalScale({1, 1, 1});
     }
     if (panDone) panDone->SetEnabled(false);
     stir.Restart();

@@ -14,8 +14,8 @@ void BGSetter::Start() {
         if (streetObj[1]) streetObj[1]->SetActive(true);
     }
     if (eng::GameObject* bg = eng::Resources::Instantiate(bgPath + std::to_string(place), buildings)) {
-        bg->transform().localPosition = {0, 0, 0};
-        bg->transform().localScale = {1, 1, 1};
+        bg->transform().SetLocalPosition({0, 0, 0});
+        bg->transform().SetLocalScale({1, 1, 1});
     }
     const int r = eng::Random::Range(0, 3);
     const auto ri = static_cast<std::size_t>(r);

@@ -18,8 +18,8 @@ void LoadBlockControl::Awake() {
         PlayerModelControlUI* model = nullptr;
         if (eng::GameObject* go = eng::Resources::Instantiate(path, characterPoint)) {
             if (auto* rt = go->GetComponent<eng::RectTransform>()) rt->SetAnchoredPosition({0, 0});
-            go->transform().localPosition = {0, 0, 0};
-            go->transform().localScale = {1, 1, 1};
+            go->transform().SetLocalPosition({0, 0, 0});
+            go->transform().SetLocalScale({1, 1, 1});
             go->SetActive(false);
             model = go->GetComponent<PlayerModelControlUI>();
         }

@@ -15,7 +15,7 @@ void TapEffect::Update() {
     const bool carrying = GameplayComponent::main && GameplayComponent::main->objPicking;
     if (!carrying && tapEff && targetCam) {
         if (eng::GameObject* ripple = eng::Instantiate(tapEff, &transform())) {
-            ripple->transform().localScale = {1, 1, 1};
+            ripple->transform().SetLocalScale({1, 1, 1});
             ripple->transform().SetPosition(targetCam->ScreenPointToRay({at.x, at.y, 0}).GetPoint(5));
             ripple->SetActive(true);
         }
@@ -31,6 +31,6 @@ void TapRipple::Update() {
         return;
     }
     const float s = 1 + (grow - 1) * t;
-    transform().localScale = {s, s, 1};
+    transform().SetLocalScale({s, s, 1});
     if (auto* sr = gameObject()->GetComponent<eng::SpriteRenderer>()) sr->color.a = 0.6f * (1 - t);
 }

@@ -54,8 +54,8 @@ eng::Routine TrophyManager::InitTrophy() {
             if (rank > 0) img->sprite = rank - 1 < static_cast<int>(pics.size()) ? pics[static_cast<size_t>(rank - 1)] : nullptr;
             if (rank == 3) {
                 if (eng::GameObject* shine = eng::Resources::Instantiate(shinyObj, &img->transform())) {
-                    shine->transform().localScale = {1, 1, 1};
-                    shine->transform().localPosition = {0, 100, -100};
+                    shine->transform().SetLocalScale({1, 1, 1});
+                    shine->transform().SetLocalPosition({0, 100, -100});
                     shine->SetActive(true);
                 }
             }

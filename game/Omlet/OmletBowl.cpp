@@ -242,7 +242,7 @@ void OmletBowl::CleanBowl(InteractListener* thisMortar) {
     if (eggDone) eggDone->gameObject()->SetActive(false);
     if (bowl) {
         bowl->ReturnSelf();
-        bowl->transform().localScale = {1, 1, 1};
+        bowl->transform().SetLocalScale({1, 1, 1});
     }
     beats.Restart();
     SetCode("Bowl");

@@ -165,7 +165,7 @@ void RadnaBowl::CleanBowl(InteractListener* thisMortar) {
     }
     if (bowl) {
         bowl->ReturnSelf();
-        bowl->transform().localScale = {1, 1, 1};
+        bowl->transform().SetLocalScale({1, 1, 1});
         bowl->selfText = "Bowl";
     }
     isDone = false;

@@ -251,7 +251,7 @@ void SomtumMortar::CleanMortar(InteractListener*) {
     tapCount = pounds.tapCount;
     if (mortar) {
         mortar->ReturnSelf();
-        mortar->transform().localScale = {1, 1, 1};
+        mortar->transform().SetLocalScale({1, 1, 1});
         mortar->selfText = kEmptyCode;
     }
     if (mortarFront) mortarFront->SetActive(true);

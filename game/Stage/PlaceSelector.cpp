@@ -77,8 +77,8 @@ void PlaceSelector::CreatePlace(int id, eng::SpritePtr name, eng::SpritePtr plac
     eng::GameObject* go = eng::Resources::Instantiate(placeObj, &placeGroup->transform());
     if (!go) return;
     go->name = "Place" + std::to_string(id);
-    go->transform().localPosition = {0, 0, 0};
-    go->transform().localScale = {1, 1, 1};
+    go->transform().SetLocalPosition({0, 0, 0});
+    go->transform().SetLocalScale({1, 1, 1});
     MapPlace* mapPlace = go->GetComponent<MapPlace>();
     if (!mapPlace) {
         eng::Log("CreatePlace: the place template has no MapPlace");
@@ -280,11 +280,11 @@ void PlaceSelector::ReloadScene() {
 eng::Vec3 PlaceSelector::StripPosition() const {
     if (!placeGroup) return {};
     placeGroup->Sync();
-    return placeGroup->transform().localPosition;
+    return placeGroup->transform().localPosition();
 }
 
 void PlaceSelector::SetStrip(eng::Vec3 pos) {
-    if (placeGroup) placeGroup->transform().localPosition = pos;
+    if (placeGroup) placeGroup->transform().SetLocalPosition(pos);
 }
 
 eng::Vec3 PlaceSelector::PlacePosition(float t) const { return {-t * objX, basePos.y, basePos.z}; }

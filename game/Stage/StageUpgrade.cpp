@@ -42,7 +42,7 @@ void StageUpgrade::Initial(int stageNum) {
         eng::GameObject* row = eng::Resources::Instantiate(upgradeObj, upgradeGroup);
         if (!row) continue;
         row->name = "Slot" + std::to_string(i);
-        row->transform().localScale = {1.1f, 1.1f, 1.1f};
+        row->transform().SetLocalScale({1.1f, 1.1f, 1.1f});
         auto* s = row->GetComponent<StageUpgradeSlot>();
         slot[static_cast<size_t>(i)] = s;
         if (s) {

@@ -30,8 +30,8 @@ void TutorialList::SetList(std::string gameName) {
         eng::GameObject* go = eng::Resources::Instantiate(tutorialBtn, listGroup);
         if (!go) continue;
         go->name = "Lesson" + std::to_string(id);
-        go->transform().localScale = {1, 1, 1};
-        go->transform().localPosition = {0, 0, 0};
+        go->transform().SetLocalScale({1, 1, 1});
+        go->transform().SetLocalPosition({0, 0, 0});
         go->SetActive(true);
         auto* button = go->GetComponent<TutorialButton>();
         if (!button) continue;

@@ -35,10 +35,11 @@ void ParallaxBG::Update() {
         eng::GameObject* layer = bgobject[static_cast<std::size_t>(i)].get();
         if (!layer) continue;
         const float speed = bgObjectSpeed[static_cast<std::size_t>(i)];
-        eng::Vec3& p = layer->transform().localPosition;
+        eng::Vec3 p = layer->transform().localPosition();
         p.x = p.x + speed * dt * -73.f;
         if (speed > 0 && p.x <= -screenWidth) p.x = 0;
         else if (speed <= 0 && p.x >= screenWidth) p.x = -2.f * screenWidth;
+        layer->transform().SetLocalPosition(p);
     }
 }
 

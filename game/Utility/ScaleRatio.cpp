@@ -10,5 +10,5 @@ void ScaleRatio::Apply() {
     if (a > 1.7777778f) return;
     const float s = a / 1.7777778f;
     for (auto& obj : objScaleTrans)
-        if (obj) obj->transform().localScale = {s, s, s};
+        if (obj) obj->transform().SetLocalScale({s, s, s});
 }

@@ -26,9 +26,9 @@ const Vec2 kPlayArea{20, 11};
 
 eng::GameObject* WorldBlocker(const std::string& name, int order) {
     auto* go = eng::GameObject::Create(name);
-    go->transform().localPosition = {0, 0, -1};
+    go->transform().SetLocalPosition({0, 0, -1});
     auto* col = go->AddComponent<eng::BoxCollider2D>();
-    col->size = kPlayArea;
+    col->SetSize(kPlayArea);
     auto* sr = go->AddComponent<eng::SpriteRenderer>();
     sr->sortingOrder = order;
     sr->color = {0, 0, 0, 0};
@@ -130,18 +130,18 @@ eng::GameObject* AddGuide(TutorialRef* anchor, Vec2 pos, Vec2 size, Vec2 boxOffs
     if (!anchor) return nullptr;
     eng::Transform* parent = &anchor->transform();
     auto* go = eng::GameObject::Create("Guide" + std::to_string(parent->childCount()), parent);
-    go->transform().localPosition = {pos.x, pos.y, -2};
+    go->transform().SetLocalPosition({pos.x, pos.y, -2});
     auto* col = go->AddComponent<eng::BoxCollider2D>();
-    col->size = size;
+    col->SetSize(size);
     auto* sr = go->AddComponent<eng::SpriteRenderer>();
     sr->sprite = eng::Resources::LoadSprite("Tutorial/guide");
     sr->size = size;
     sr->sortingOrder = kGuideOrder;
     auto* ref = go->AddComponent<TutorialRef>();
     auto* boxPos = eng::GameObject::Create("BoxPos", &go->transform());
-    boxPos->transform().localPosition = {boxOffset.x, boxOffset.y, 0};
+    boxPos->transform().SetLocalPosition({boxOffset.x, boxOffset.y, 0});
     auto* pointer = eng::GameObject::Create("Pointer", &go->transform());
-    pointer->transform().localPosition = {size.x * 0.5f, -size.y * 0.5f, 0};
+    pointer->transform().SetLocalPosition({size.x * 0.5f, -size.y * 0.5f, 0});
     auto* psr = pointer->AddComponent<eng::SpriteRenderer>();
     psr->sprite = eng::Resources::LoadSprite("Tutorial/pointer");
     psr->sortingOrder = kGuideOrder + 1;

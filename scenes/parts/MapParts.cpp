@@ -36,7 +36,7 @@ constexpr float kPlaceHeight = 500;
 constexpr float kViewWidth = 1280;
 
 
-void SetScaleX(eng::GameObject& go, float s) { go.transform().localScale = {s, s, 1}; }
+void SetScaleX(eng::GameObject& go, float s) { go.transform().SetLocalScale({s, s, 1}); }
 
 // The buy plate grows in on "isShow" and shrinks away without it.
 eng::AnimatorControllerPtr BuyPlateController() {
@@ -48,12 +48,12 @@ eng::AnimatorControllerPtr BuyPlateController() {
         hidden.name = "Hidden";
         hidden.duration = 0.2f;
         hidden.sample = [](eng::GameObject& go, float t) {
-            SetScaleX(go, std::min(go.transform().localScale.x, 1 - t));
+            SetScaleX(go, std::min(go.transform().localScale().x, 1 - t));
         };
         eng::AnimatorState shown;
         shown.name = "Shown";
         shown.duration = 0.2f;
-        shown.sample = [](eng::GameObject& go, float t) { SetScaleX(go, std::max(go.transform().localScale.x, t)); };
+        shown.sample = [](eng::GameObject& go, float t) { SetScaleX(go, std::max(go.transform().localScale().x, t)); };
         ctl->AddState(hidden).AddState(shown);
         ctl->AddTransition("Hidden", "Shown", {eng::AnimatorCondition::IsSet("isShow")});
         ctl->AddTransition("Shown", "Hidden", {eng::AnimatorCondition::IsClear("isShow")});
@@ -107,7 +107,7 @@ void BuildPlace(eng::GameObject& root) {
     AddImage(buy, "Map/buyPlate");
     Localized(Label("Label", &buy->transform(), "", {0, 0}, {200, 90}, 34), "ซื้อ", "BUY");
     buy->AddComponent<eng::Button>()->AddBinding(place, "OnSelect");
-    buy->transform().localScale = {0, 0, 1};
+    buy->transform().SetLocalScale({0, 0, 1});
     place->buyPlateAnim = buy->AddComponent<eng::Animator>(BuyPlateController());
     buy->SetActive(false);
 

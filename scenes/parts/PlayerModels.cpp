@@ -51,10 +51,10 @@ void RegisterModel(const Model& m) {
         model->apronPath = p + "Apron/";
         // The pictures are drawn at 100 pixels a unit; the body lifts them to a standing size.
         auto* body = eng::GameObject::Create("Body", &root.transform());
-        body->transform().localScale = {1.25f, 1.25f, 1};
+        body->transform().SetLocalScale({1.25f, 1.25f, 1});
         auto part = [&](const std::string& name, eng::Vec2 at, const std::string& path, int order) {
             auto* go = eng::GameObject::Create(name, &body->transform());
-            go->transform().localPosition = {at.x / 100.f, at.y / 100.f, 0};
+            go->transform().SetLocalPosition({at.x / 100.f, at.y / 100.f, 0});
             auto* sr = go->AddComponent<eng::SpriteRenderer>();
             sr->sprite = eng::Resources::LoadSprite(path);
             sr->sortingOrder = order;

@@ -75,8 +75,8 @@ eng::SpriteRenderer* Sprite(eng::GameObject* go, const std::string& path, int or
 
 eng::GameObject* WorldBlocker(const std::string& name, int order) {
     auto* go = eng::GameObject::Create(name);
-    go->transform().localPosition = {0, 0, -1};
-    go->AddComponent<eng::BoxCollider2D>()->size = {20, 11};
+    go->transform().SetLocalPosition({0, 0, -1});
+    go->AddComponent<eng::BoxCollider2D>()->SetSize({20, 11});
     Sprite(go, "", order)->color = {0, 0, 0, 0};
     return go;
 }
@@ -159,7 +159,7 @@ StageUpgrade* BuildUpgradePanel(eng::Transform* parent, CurrencyDisplay* currenc
 
 void BuildWorld(StageManager* manager) {
     auto* photoGo = eng::GameObject::Create("Photo");
-    photoGo->transform().localPosition = {0, 0, 5};
+    photoGo->transform().SetLocalPosition({0, 0, 5});
     manager->photo = Sprite(photoGo, "SelectBG/Default", -100, {19.2f, 10.8f});
     for (int p = 0; p < kPlaces; ++p) manager->photoSprite.push_back(eng::Resources::LoadSprite("SelectBG/" + std::to_string(p)));
 
@@ -173,15 +173,15 @@ void BuildWorld(StageManager* manager) {
         const Vec2 to = kPath[i];
         const Vec2 d = to - from;
         auto* piece = eng::GameObject::Create("Path" + std::to_string(i), &pathGroup->transform());
-        piece->transform().localPosition = {(from.x + to.x) * 0.5f, (from.y + to.y) * 0.5f, 1};
+        piece->transform().SetLocalPosition({(from.x + to.x) * 0.5f, (from.y + to.y) * 0.5f, 1});
         piece->transform().localRotationZ = std::atan2(d.y, d.x) * 57.29578f;
         auto* pathSr = Sprite(piece, "StageSelect/PathOff", kPointOrder - 5, {std::sqrt(d.x * d.x + d.y * d.y), 0.35f});
 
         auto* point = eng::GameObject::Create("Stage" + std::to_string(i), &points->transform());
-        point->transform().localPosition = {to.x, to.y, 0};
+        point->transform().SetLocalPosition({to.x, to.y, 0});
         auto* sr = Sprite(point, "StageSelect/Point", kPointOrder, {1.2f, 1.2f});
         auto* col = point->AddComponent<eng::CircleCollider2D>();
-        col->radius = 0.6f;
+        col->SetRadius(0.6f);
         col->SetEnabled(false);  // only playable stages take taps
         point->AddComponent<InteractListener>()->selfSprite = sr;
         auto* sel = point->AddComponent<StageSelector>();
@@ -192,20 +192,20 @@ void BuildWorld(StageManager* manager) {
         Sprite(number, "StageSelect/Num" + std::to_string(i + 1), kPointOrder + 1);
         sel->stageNumber = number;
         auto* flag = eng::GameObject::Create("Flag", &point->transform());
-        flag->transform().localPosition = {0, 0.15f, 0};
+        flag->transform().SetLocalPosition({0, 0.15f, 0});
         Sprite(flag, "StageSelect/Flag", kPointOrder + 1);
         flag->SetActive(false);
         sel->flag = flag;
         auto* focus = eng::GameObject::Create("Focus", &point->transform());
-        focus->transform().localPosition = {0, 1.0f, 0};
+        focus->transform().SetLocalPosition({0, 1.0f, 0});
         Sprite(focus, "StageSelect/Focus", kPointOrder + 2);
         focus->SetActive(false);
         sel->focusFlag = focus;
         auto* stars = eng::GameObject::Create("Stars", &point->transform());
-        stars->transform().localPosition = {0, -0.85f, 0};
+        stars->transform().SetLocalPosition({0, -0.85f, 0});
         for (int k = 0; k < 3; ++k) {
             auto* star = eng::GameObject::Create("Star" + std::to_string(k + 1), &stars->transform());
-            star->transform().localPosition = {-0.42f + 0.42f * k, k == 1 ? -0.08f : 0.f, 0};
+            star->transform().SetLocalPosition({-0.42f + 0.42f * k, k == 1 ? -0.08f : 0.f, 0});
             Sprite(star, "StageSelect/Star", kPointOrder + 2);
             star->SetActive(false);
         }
@@ -217,16 +217,16 @@ void BuildWorld(StageManager* manager) {
 // Two layers of clouds drifting over the stall's photo, each with its copy so the sky never ends.
 void BuildClouds() {
     auto* sky = eng::GameObject::Create("Clouds");
-    sky->transform().localPosition = {0, 3.4f, 0};
+    sky->transform().SetLocalPosition({0, 3.4f, 0});
     const struct {
         float x, y, speed;
     } layers[] = {{-4.0f, 0.6f, 0.004f}, {3.0f, 0.0f, 0.0025f}};
     std::vector<float> speeds;
     for (const auto& l : layers) {
         auto* layer = eng::GameObject::Create("Layer" + std::to_string(speeds.size()), &sky->transform());
-        layer->transform().localPosition = {0, 0, 0};
+        layer->transform().SetLocalPosition({0, 0, 0});
         auto* cloud = eng::GameObject::Create("Cloud", &layer->transform());
-        cloud->transform().localPosition = {l.x, l.y, 0};
+        cloud->transform().SetLocalPosition({l.x, l.y, 0});
         Sprite(cloud, "StageSelect/Cloud", -90)->color = {1, 1, 1, 0.8f};
         speeds.push_back(l.speed);
     }

@@ -64,8 +64,8 @@ InteractListener* BuildCookieJar(const StallDef& def, eng::Transform* play, Vec2
 SpriteMouseFollowing* BuildPointer(const StallDef& def, eng::Camera* cam) {
     auto* go = eng::GameObject::Create("Pointer");
     auto* col = go->AddComponent<eng::CircleCollider2D>();
-    col->radius = 0.1f;
-    col->isTrigger = true;
+    col->SetRadius(0.1f);
+    col->SetIsTrigger(true);
     go->AddComponent<eng::Rigidbody2D>();
     auto* marker = go->AddComponent<SpriteMouseFollowing>();
     marker->camtarget = cam;
@@ -76,8 +76,8 @@ SpriteMouseFollowing* BuildPointer(const StallDef& def, eng::Camera* cam) {
 
 eng::GameObject* BuildBlocker() {
     auto* go = eng::GameObject::Create("PlayBlocker");
-    go->transform().localPosition = {0, 0, -1};
-    go->AddComponent<eng::BoxCollider2D>()->size = kPlayArea;
+    go->transform().SetLocalPosition({0, 0, -1});
+    go->AddComponent<eng::BoxCollider2D>()->SetSize(kPlayArea);
     auto* r = go->AddComponent<eng::SpriteRenderer>();
     r->sortingOrder = kBlockerOrder;
     r->color = {0, 0, 0, 0};
@@ -126,8 +126,8 @@ eng::GameObject* At(const std::string& name, eng::Transform* parent, Vec2 p, flo
 
 InteractListener* Touchable(eng::GameObject* go, const std::string& code, Vec2 size) {
     auto* col = go->AddComponent<eng::BoxCollider2D>();
-    col->size = size;
-    col->isTrigger = true;
+    col->SetSize(size);
+    col->SetIsTrigger(true);
     auto* l = go->AddComponent<InteractListener>();
     l->selfText = code;
     return l;
@@ -136,7 +136,7 @@ InteractListener* Touchable(eng::GameObject* go, const std::string& code, Vec2 s
 void PointUnderBubble(eng::GameObject* guide) {
     if (!guide) return;
     // The guide stands at the bubble's centre; the bubble is 1.6 high, the pointer 0.8.
-    if (eng::Transform* pointer = guide->transform().Find("Pointer")) pointer->localPosition = {1.25f, -1.2f, 0};
+    if (eng::Transform* pointer = guide->transform().Find("Pointer")) pointer->SetLocalPosition({1.25f, -1.2f, 0});
 }
 
 void PlaceLessonBox(const lessonparts::LessonLayout& layout, eng::Vec2 world) {

@@ -111,11 +111,11 @@ TEST_F(LifecycleTest, SceneChangeKeepsPersistentObjects) {
 TEST_F(LifecycleTest, TransformHierarchyAndKeepWorldPosition) {
     World::RegisterScene("LifeF", [](Scene&) {
         auto* p = GameObject::Create("p");
-        p->transform().localPosition = {10, 0, 0};
-        p->transform().localScale = {2, 2, 1};
+        p->transform().SetLocalPosition({10, 0, 0});
+        p->transform().SetLocalScale({2, 2, 1});
         auto* c = GameObject::Create("c", &p->transform());
-        c->transform().localPosition = {1, 1, 0};
-        GameObject::Create("other")->transform().localPosition = {-5, 0, 0};
+        c->transform().SetLocalPosition({1, 1, 0});
+        GameObject::Create("other")->transform().SetLocalPosition({-5, 0, 0});
     });
     d.LoadScene("LifeF");
     auto* c = d.Find("p/c");
@@ -123,8 +123,8 @@ TEST_F(LifecycleTest, TransformHierarchyAndKeepWorldPosition) {
     EXPECT_EQ(c->transform().position(), Vec3(12, 2, 0));
     c->transform().SetParent(&d.Find("other")->transform(), true);
     EXPECT_EQ(c->transform().position(), Vec3(12, 2, 0));
-    EXPECT_EQ(c->transform().localPosition, Vec3(17, 2, 0));
-    EXPECT_EQ(c->transform().localScale, Vec3(2, 2, 1));
+    EXPECT_EQ(c->transform().localPosition(), Vec3(17, 2, 0));
+    EXPECT_EQ(c->transform().localScale(), Vec3(2, 2, 1));
     EXPECT_NE(d.Find("other/c"), nullptr);
     EXPECT_EQ(d.Find("p")->transform().childCount(), 0);
     // A cycle is refused.

@@ -236,7 +236,7 @@ TEST_F(ParticlesTest, ParticlesMoveAgeAndFade) {
     p->endSizeFactor = 0;
     p->startColor = {1, 1, 1, 1};
     p->endColor = eng::Color{1, 1, 1, 0};
-    p->gameObject()->transform().localPosition = {3, 1, 0};
+    p->gameObject()->transform().SetLocalPosition({3, 1, 0});
     p->Play();
     driver.Frame();
     driver.Frames(16);  // 0.25 s: half its life

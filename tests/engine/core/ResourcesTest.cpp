@@ -26,7 +26,7 @@ TEST(ResourcesTest, TemplatesInstantiateUnderParentAndMissingOnesAreLogged) {
     Resources::RegisterTemplate("Customer/Thai", [](GameObject& root) {
         GameObject::Create("head", &root.transform());
     });
-    World::RegisterScene("Tpl", [](Scene&) { GameObject::Create("group")->transform().localPosition = {3, 4, 0}; });
+    World::RegisterScene("Tpl", [](Scene&) { GameObject::Create("group")->transform().SetLocalPosition({3, 4, 0}); });
     d.LoadScene("Tpl");
     auto* g = d.Find("group");
     auto* c = Resources::Instantiate("Customer/Thai", &g->transform());

@@ -133,8 +133,8 @@ TEST_F(UiScrollTest, ContentMovedThroughItsTransformIsSeen) {
     // A routine sliding the strip writes localPosition; the scroll view follows it.
     scroll->movementType = MovementType::Unrestricted;
     content->Sync();
-    Vec3 lp = content->transform().localPosition;
-    content->transform().localPosition = {lp.x, lp.y + 250, lp.z};
+    Vec3 lp = content->transform().localPosition();
+    content->transform().SetLocalPosition({lp.x, lp.y + 250, lp.z});
     d.Frame();
     EXPECT_FLOAT_EQ(content->anchoredPosition().y, 250);
     EXPECT_NEAR(scroll->normalizedPosition().y, 1 - 250.f / 900.f, 1e-5f);

@@ -65,7 +65,7 @@ public:
 
 private:
     Row RawRow(GameObject* g, const char* tag) const {
-        const Vec3 lp = g->transform().localPosition;
+        const Vec3 lp = g->transform().localPosition();
         const Vec2 ap = RT(g)->anchoredPosition();
         return {g->name + " " + tag + " " + std::to_string(frame), {lp.x, lp.y, ap.x, ap.y, -1, -1, -1, -1, -1, -1}};
     }
@@ -160,8 +160,8 @@ const std::vector<Case>& Cases() {
              int n = 0;
              h->endOfFrame = [&n, p, k] {
                  ++n;
-                 if (n == 2) k->transform().localPosition = {-77.25f, 13.5f, 4};
-                 if (n == 3) p->transform().localPosition = {321, -123, 0};
+                 if (n == 2) k->transform().SetLocalPosition({-77.25f, 13.5f, 4});
+                 if (n == 3) p->transform().SetLocalPosition({321, -123, 0});
                  if (n == 4) RT(k)->SetAnchoredPosition({1, 2});
              };
              for (int i = 0; i < 6; ++i) r.Frame({p, k});
@@ -176,7 +176,7 @@ const std::vector<Case>& Cases() {
              int n = 0;
              h->framePhase = [&n, k, q] {
                  ++n;
-                 if (n == 2) k->transform().localPosition = {200.5f, -100.25f, 0};
+                 if (n == 2) k->transform().SetLocalPosition({200.5f, -100.25f, 0});
                  if (n == 3) RT(q)->SetAnchoredPosition({-3, 3});
              };
              for (int i = 0; i < 5; ++i) r.Frame({k, q});
@@ -230,9 +230,9 @@ const std::vector<Case>& Cases() {
              RT(g)->SetSizeWithCurrentAnchors(Axis::Vertical, 33);
              RT(k)->SetOffsetMax({-30, -2});
              r.Asked("q", {p, k, g});
-             g->transform().localPosition = {7, 9, 0};
+             g->transform().SetLocalPosition({7, 9, 0});
              r.Asked("q", {p, k, g});
-             p->transform().localScale = {0.5f, 2, 1};
+             p->transform().SetLocalScale({0.5f, 2, 1});
              r.Asked("q", {p, k, g});
              r.Frame({p, k, g});
              r.Asked("q", {p, k, g});
@@ -249,7 +249,7 @@ const std::vector<Case>& Cases() {
                  sd.x = sd.x + 25;
                  RT(p)->SetSizeDelta(sd);
                  r.Asked("grown", {p, k, g});
-                 g->transform().localPosition = {static_cast<float>(r.frame), -1, 0};
+                 g->transform().SetLocalPosition({static_cast<float>(r.frame), -1, 0});
                  r.Asked("moved", {p, k, g});
              };
              for (int i = 0; i < 3; ++i) r.Frame({p, k, g});
@@ -287,7 +287,7 @@ const std::vector<Case>& Cases() {
              p->SetActive(true);
              r.Frame({p, k});
              k->SetActive(false);
-             k->transform().localPosition = {-1, -2, 0};
+             k->transform().SetLocalPosition({-1, -2, 0});
              r.Frame({p, k});
              k->SetActive(true);
              r.Frame({p, k});
@@ -335,16 +335,16 @@ const std::vector<Case>& Cases() {
         {"a canvas under a moving plain object",
          [](Rec& r) {
              auto* holder = GameObject::Create("holder");
-             holder->transform().localPosition = {30, 40, 0};
-             holder->transform().localScale = {2, 2, 1};
+             holder->transform().SetLocalPosition({30, 40, 0});
+             holder->transform().SetLocalScale({2, 2, 1});
              auto* go = NewUiObject("Canvas", &holder->transform());
              auto* c = go->AddComponent<Canvas>();
              auto* k = Corner("k", &c->transform(), {0.5f, 0.5f}, {25, -25}, {80, 40});
              HooksOn(c)->update = [&r, k] { r.Asked("u", {k}); };
              r.Frame({go, k});
-             holder->transform().localPosition = {-60, 10, 0};
+             holder->transform().SetLocalPosition({-60, 10, 0});
              r.Frame({go, k});
-             holder->transform().localScale = {0.5f, 4, 1};
+             holder->transform().SetLocalScale({0.5f, 4, 1});
              r.Frame({go, k});
              r.Frame({go, k});
          }},
@@ -366,7 +366,7 @@ const std::vector<Case>& Cases() {
              r.frame += 2;
              r.Value("clicks", static_cast<float>(clicks));
              r.Value("misses", static_cast<float>(misses));
-             b->transform().localPosition = {-200, -100, 0};
+             b->transform().SetLocalPosition({-200, -100, 0});
              Tap(r.driver(), {640 - 200, 360 - 100});
              r.frame += 2;
              r.Value("clicks", static_cast<float>(clicks));

@@ -85,7 +85,7 @@ const std::vector<Case>& Cases() {
              auto* b = Box("b", &c->transform(), {0, 0}, {50, 50});
              b->AddComponent<Image>();
              d.Frame();
-             b->transform().localPosition = {123.5f, -45.25f, 0};
+             b->transform().SetLocalPosition({123.5f, -45.25f, 0});
              d.Frame();
              out = {b};
          }},
@@ -95,7 +95,7 @@ const std::vector<Case>& Cases() {
              auto* b = Box("b", &c->transform(), {10, 10}, {50, 50});
              b->AddComponent<Image>();
              d.Frame();
-             b->transform().localPosition = {300, 300, 0};
+             b->transform().SetLocalPosition({300, 300, 0});
              RT(b)->SetAnchoredPosition({-60, 70});
              d.Frame();
              out = {b};
@@ -104,7 +104,7 @@ const std::vector<Case>& Cases() {
          [](TestDriver& d, std::vector<GameObject*>& out) {
              auto* c = MakeCanvas();
              auto* mid = GameObject::Create("mid", &c->transform());
-             mid->transform().localPosition = {40, 30, 0};
+             mid->transform().SetLocalPosition({40, 30, 0});
              auto* s = Stretch("s", &mid->transform(), {0, 0}, {0, 0});
              auto* b = Box("b", &mid->transform(), {10, 0}, {20, 20});
              b->AddComponent<Image>();
@@ -116,7 +116,7 @@ const std::vector<Case>& Cases() {
              auto* c = MakeCanvas();
              auto* p = Box("p", &c->transform(), {100, 0}, {200, 200});
              p->AddComponent<Image>();
-             p->transform().localScale = {2, 0.5f, 1};
+             p->transform().SetLocalScale({2, 0.5f, 1});
              auto* k = Box("k", &p->transform(), {25, 25}, {40, 40});
              k->AddComponent<Image>();
              d.Frame();
@@ -242,7 +242,7 @@ std::vector<Seen> RunCase(const Case& c) {
                 s.sx = it.screenRect.x, s.sy = it.screenRect.y, s.sw = it.screenRect.w, s.sh = it.screenRect.h;
                 break;
             }
-        s.lx = g->transform().localPosition.x, s.ly = g->transform().localPosition.y;
+        s.lx = g->transform().localPosition().x, s.ly = g->transform().localPosition().y;
         s.ax = RT(g)->anchoredPosition().x, s.ay = RT(g)->anchoredPosition().y;
         out.push_back(s);
     }

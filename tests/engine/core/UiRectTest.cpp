@@ -96,10 +96,10 @@ TEST_F(UiRectTest, TransformAndAnchoredPositionStayInStep) {
     // World position is the pivot in screen pixels.
     child->Sync();
     EXPECT_EQ(child->transform().position(), (Vec3{470, 210, 0}));
-    EXPECT_EQ(child->transform().localPosition, (Vec3{370, 160, 0}));
+    EXPECT_EQ(child->transform().localPosition(), (Vec3{370, 160, 0}));
 
     // Code that moves the transform moves the rect.
-    child->transform().localPosition = {200, 100, 0};
+    child->transform().SetLocalPosition({200, 100, 0});
     ExpectRect(child->canvasRect(), 290, 140, 20, 20);
     EXPECT_EQ(child->anchoredPosition(), (Vec2{-200, -100}));
 
@@ -113,7 +113,7 @@ TEST_F(UiRectTest, TransformAndAnchoredPositionStayInStep) {
     ExpectRect(child->canvasRect(), 390, 240, 20, 20);
 
     // Both changed: the anchored position wins.
-    child->transform().localPosition = {1, 1, 0};
+    child->transform().SetLocalPosition({1, 1, 0});
     child->SetAnchoredPosition({0, 0});
     ExpectRect(child->canvasRect(), 680, 400, 20, 20);
 }
@@ -222,7 +222,7 @@ TEST_F(UiRectTest, DriverFindsTheCentreOfUiElements) {
 
 TEST_F(UiRectTest, WorldAndCanvasPointsRoundTrip) {
     auto* cam = GameObject::Create("cam")->AddComponent<Camera>();
-    cam->transform().localPosition = {0, 0, -10};
+    cam->transform().SetLocalPosition({0, 0, -10});
     Screen::SetSize(2560, 1440);
     Canvas* canvas = MakeCanvas();
     EXPECT_EQ(WorldToCanvas(*canvas, {0, 0, 0}), (Vec2{0, 0}));

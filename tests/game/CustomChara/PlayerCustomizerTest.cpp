@@ -77,7 +77,7 @@ TEST_F(PlayerCustomizerTest, ANewPlayerStartsWithTheTemplateLookAndNothingToSave
     EXPECT_EQ(PathOf(pc->iconSprite[34]), "MC/Male/icon/34");
     EXPECT_EQ(pc->categoryNum, 4);
     ASSERT_TRUE(pc->playerModel);
-    EXPECT_FLOAT_EQ(pc->playerModel->transform().localScale.x, 1080.f / 720.f * 0.65f);
+    EXPECT_FLOAT_EQ(pc->playerModel->transform().localScale().x, 1080.f / 720.f * 0.65f);
 
     const std::vector<int> firstOff = {0, 1, 1, 1, 1};
     for (const auto* row : {&pc->hairSlot, &pc->skinSlot, &pc->clothSlot, &pc->apronSlot}) EXPECT_EQ(Enabled(*row), firstOff);

@@ -174,7 +174,7 @@ TEST_F(CarryTest, PlateOnAPlateGoesBackHome) {
     d.DragWorld(kVesselPos, kPlatePos);
     // A second plate to drop the first on.
     auto* go = eng::GameObject::Create("Plate2");
-    go->transform().localPosition = {2, 0, 0};
+    go->transform().SetLocalPosition({2, 0, 0});
     auto* p2 = go->AddComponent<FixturePlate>();
     p2->self = AddListener(go, "Dish");
     d.Frame();

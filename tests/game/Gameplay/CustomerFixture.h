@@ -69,8 +69,8 @@ protected:
         eng::GameObject* marker = eng::GameObject::Create("Pointer");
         auto* follow = marker->AddComponent<SpriteMouseFollowing>();
         follow->camtarget = cam;
-        marker->AddComponent<eng::CircleCollider2D>()->radius = 0.1f;
-        marker->GetComponent<eng::CircleCollider2D>()->isTrigger = true;
+        marker->AddComponent<eng::CircleCollider2D>()->SetRadius(0.1f);
+        marker->GetComponent<eng::CircleCollider2D>()->SetIsTrigger(true);
         marker->AddComponent<eng::Rigidbody2D>();
         gp->pointer = follow;
 
@@ -90,7 +90,7 @@ protected:
 
         eng::GameObject* itemObj = eng::GameObject::Create("Item");
         itemObj->transform().SetPosition({kItemHome.x, kItemHome.y, 0});
-        itemObj->AddComponent<eng::BoxCollider2D>()->size = {0.8f, 0.8f};
+        itemObj->AddComponent<eng::BoxCollider2D>()->SetSize({0.8f, 0.8f});
         item = itemObj->AddComponent<InteractListener>();
         item->selfText = "Dish|A";
         GameplayComponent* g = gp;

@@ -31,7 +31,7 @@ TEST_F(CustomerReactionTest, RightAndWrongDishesPlayTheirReaction) {
     Serve("Dish|A", slot);
     ASSERT_TRUE(anim->emoObj);
     EXPECT_EQ(anim->emoObj->transform().parent(), anim->emotionGroup);
-    EXPECT_EQ(anim->emoObj->transform().localPosition, (eng::Vec3{0, 0, -1}));
+    EXPECT_EQ(anim->emoObj->transform().localPosition(), (eng::Vec3{0, 0, -1}));
     EXPECT_FALSE(FaceShown(*anim));
     EXPECT_TRUE(anim->selfAnim->IsInState("accept_order"));
     ASSERT_TRUE(driver.RunUntil([&] { return !anim->emoObj; }, 1.0f));

@@ -38,9 +38,9 @@ TEST_F(CustomerServingTest, WalksInThenShowsOrderAndStartsPatience) {
     EXPECT_TRUE(dishes[0]->activeSelf());
     EXPECT_TRUE(dishes[1]->activeSelf());
     EXPECT_FALSE(dishes[2]->activeSelf());
-    EXPECT_EQ(dishes[0]->transform().localPosition, (eng::Vec3{-0.88f, 0.25f - 0.25f, 0}));
-    EXPECT_FLOAT_EQ(dishes[1]->transform().localPosition.x, 1.22f);
-    EXPECT_FLOAT_EQ(dishes[1]->transform().localPosition.y, -0.25f + 0.25f);
+    EXPECT_EQ(dishes[0]->transform().localPosition(), (eng::Vec3{-0.88f, 0.25f - 0.25f, 0}));
+    EXPECT_FLOAT_EQ(dishes[1]->transform().localPosition().x, 1.22f);
+    EXPECT_FLOAT_EQ(dishes[1]->transform().localPosition().y, -0.25f + 0.25f);
     driver.Frame();
     // Factor 2 at stage rate 1: one unit every half second.
     driver.Seconds(0.5f);

@@ -165,7 +165,7 @@ TEST_F(RecipeBookTest, SlotsCarryTheirPicturesAndRepeatedIngredients) {
     auto* slot = content->transform().GetChild(0)->gameObject()->GetComponent<RecipeSlot>();
     auto* pic = slot->ingreGroup->GetChild(0)->gameObject();
     EXPECT_EQ(eng::RectOf(pic)->sizeDelta(), (eng::Vec2{64, 64}));
-    EXPECT_EQ(pic->transform().localScale, (eng::Vec3{1, 1, 1}));
+    EXPECT_EQ(pic->transform().localScale(), (eng::Vec3{1, 1, 1}));
 }
 
 TEST_F(RecipeBookTest, ThaiNamesPassThroughTheFixUp) {

@@ -45,8 +45,8 @@ inline GameplayComponent* GC() { return GameplayComponent::main.get(); }
 
 inline InteractListener* AddListener(eng::GameObject* go, const std::string& code, eng::Vec2 size = {1, 1}) {
     auto* col = go->AddComponent<eng::BoxCollider2D>();
-    col->size = size;
-    col->isTrigger = true;
+    col->SetSize(size);
+    col->SetIsTrigger(true);
     auto* sr = go->AddComponent<eng::SpriteRenderer>();
     auto* l = go->AddComponent<InteractListener>();
     l->selfText = code;
@@ -145,20 +145,20 @@ inline Options gOptions;
 
 inline void BuildStall(eng::Scene&) {
     auto* camGo = eng::GameObject::Create("Main Camera");
-    camGo->transform().localPosition = {0, 0, -10};
+    camGo->transform().SetLocalPosition({0, 0, -10});
     auto* cam = camGo->AddComponent<eng::Camera>();
     cam->orthographicSize = 5.4f;
 
     auto* pcamGo = eng::GameObject::Create("PointerCamera");
-    pcamGo->transform().localPosition = {0, 0, -10};
+    pcamGo->transform().SetLocalPosition({0, 0, -10});
     auto* pcam = pcamGo->AddComponent<eng::Camera>();
     pcam->isMain = false;
     pcam->orthographicSize = 5.4f;
 
     auto* ptr = eng::GameObject::Create("Pointer");
     auto* pcol = ptr->AddComponent<eng::BoxCollider2D>();
-    pcol->size = {0.2f, 0.2f};
-    pcol->isTrigger = true;
+    pcol->SetSize({0.2f, 0.2f});
+    pcol->SetIsTrigger(true);
     ptr->AddComponent<eng::Rigidbody2D>();
     auto* psr = ptr->AddComponent<eng::SpriteRenderer>();
     auto* marker = ptr->AddComponent<SpriteMouseFollowing>();
@@ -190,7 +190,7 @@ inline void BuildStall(eng::Scene&) {
 
     auto place = [](const char* name, eng::Vec2 at) {
         auto* go = eng::GameObject::Create(name);
-        go->transform().localPosition = {at.x, at.y, 0};
+        go->transform().SetLocalPosition({at.x, at.y, 0});
         return go;
     };
     auto* vesselGo = place("Vessel", kVesselPos);

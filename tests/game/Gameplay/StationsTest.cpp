@@ -19,13 +19,13 @@ struct StationsTest : ::testing::Test {
         ASSERT_TRUE(OpenStall(d));
         SetUpStage();
         auto* plateGo = eng::GameObject::Create("RowPlate");
-        plateGo->transform().localPosition = {kRowPlatePos.x, kRowPlatePos.y, 0};
+        plateGo->transform().SetLocalPosition({kRowPlatePos.x, kRowPlatePos.y, 0});
         plate = AddListener(plateGo, "");
         row.accepts = [](const std::string& code) { return code.ends_with("|Done"); };
         row.shown = [this](InteractListener*, const std::string& code) { shown.push_back(code); };
         row.Bind(plate);
         auto* sideGo = eng::GameObject::Create("Side");
-        sideGo->transform().localPosition = {kSidePos.x, kSidePos.y, 0};
+        sideGo->transform().SetLocalPosition({kSidePos.x, kSidePos.y, 0});
         side = AddListener(sideGo, "Setter|Oil");
         station::BindEndlessSource(side);
         d.Frame();
@@ -89,7 +89,7 @@ TEST_F(StationsTest, FeedbackRunsOncePerKey) {
     d.Seconds(0.15f);
     EXPECT_TRUE(keys.empty());
     d.Seconds(0.2f);
-    EXPECT_NEAR(d.Find("Plate")->transform().localScale.x, 1.0f, 1e-4f);
+    EXPECT_NEAR(d.Find("Plate")->transform().localScale().x, 1.0f, 1e-4f);
 }
 
 }  // namespace

@@ -93,7 +93,7 @@ TEST_F(KanomjeenDishTest, RepeatedCancelsPlayEachTimeButShakeOnce) {
     d.Seconds(0.2f);
     EXPECT_TRUE(ctrl->kanomjeenDish->animItems.empty());
     EXPECT_FALSE(eng::TweenIsTweening(pic));
-    EXPECT_EQ(pic->transform().localScale, (eng::Vec3{1, 1, 1}));
+    EXPECT_EQ(pic->transform().localScale(), (eng::Vec3{1, 1, 1}));
 }
 
 TEST_F(KanomjeenDishTest, StagesOpenOnlyTheirCurries) {

@@ -27,7 +27,7 @@ protected:
     void Build(int w, int h) {
         driver = std::make_unique<eng::TestDriver>(1.f / 64.f, w, h);
         eng::GameObject* camGo = eng::GameObject::Create("Main Camera");
-        camGo->transform().localPosition = {0, 0, -10};
+        camGo->transform().SetLocalPosition({0, 0, -10});
         cam = camGo->AddComponent<eng::Camera>();
         cam->orthographicSize = 5.4f;
 
@@ -47,7 +47,7 @@ protected:
         filler->size = {20.48f, 10.8f};
         fit->filler = filler;
         eng::GameObject* mask = eng::GameObject::Create("Mask", &fitGo->transform());
-        mask->transform().localScale = {1.25f, 0.9f, 1};
+        mask->transform().SetLocalScale({1.25f, 0.9f, 1});
         fit->fillerMask = &mask->transform();
     }
     std::unique_ptr<eng::TestDriver> driver;
@@ -66,9 +66,9 @@ TEST_P(FillerScaleTest, FitsCameraFillerAndMask) {
     EXPECT_FLOAT_EQ(cam->orthographicSize, f.camera);
     EXPECT_FLOAT_EQ(filler->size.x, f.filler.x);
     EXPECT_FLOAT_EQ(filler->size.y, f.filler.y);
-    EXPECT_FLOAT_EQ(fit->fillerMask->localScale.x, f.mask.x);
-    EXPECT_FLOAT_EQ(fit->fillerMask->localScale.y, f.mask.y);
-    EXPECT_FLOAT_EQ(fit->fillerMask->localScale.z, f.mask.z);
+    EXPECT_FLOAT_EQ(fit->fillerMask->localScale().x, f.mask.x);
+    EXPECT_FLOAT_EQ(fit->fillerMask->localScale().y, f.mask.y);
+    EXPECT_FLOAT_EQ(fit->fillerMask->localScale().z, f.mask.z);
     EXPECT_FLOAT_EQ(fit->GetXSize(), f.loadWidth);
 }
 
@@ -116,7 +116,7 @@ TEST_F(FillerScaleLifeTest, KeptAcrossScenesAndFitsEachNewCamera) {
     load->gameObject()->transform().SetParent(&stage->transform());
     eng::World::RegisterScene("FitNext", [](eng::Scene&) {
         eng::GameObject* c = eng::GameObject::Create("Main Camera");
-        c->transform().localPosition = {0, 0, -10};
+        c->transform().SetLocalPosition({0, 0, -10});
         c->AddComponent<eng::Camera>()->orthographicSize = 5.4f;
     });
     driver->Frame();

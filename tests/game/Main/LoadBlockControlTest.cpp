@@ -109,7 +109,7 @@ TEST_F(LoadBlockControlTest, BothCharacterPicturesBuiltHidden) {
         ASSERT_NE(m, nullptr);
         EXPECT_FALSE(m->gameObject()->activeSelf());
         EXPECT_EQ(&m->transform().parent()->gameObject()->transform(), load->characterPoint);
-        EXPECT_EQ(m->transform().localScale.x, 1.f);
+        EXPECT_EQ(m->transform().localScale().x, 1.f);
     }
     EXPECT_EQ(load->charaModel, nullptr);
 }

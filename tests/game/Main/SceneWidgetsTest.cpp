@@ -77,8 +77,8 @@ protected:
         GlobalSettings::stageSel = 2;
         for (int place : {0, 3})
             eng::Resources::RegisterTemplate("StageBG/" + std::to_string(place), [](eng::GameObject& root) {
-                root.transform().localPosition = {4, 4, 0};
-                root.transform().localScale = {2, 2, 2};
+                root.transform().SetLocalPosition({4, 4, 0});
+                root.transform().SetLocalScale({2, 2, 2});
                 root.AddComponent<eng::SpriteRenderer>();
             });
         for (const char* s : {"Sky/overlay0", "Sky/overlay1", "Sky/overlay2"}) eng::Resources::AddSprite(s);
@@ -117,8 +117,8 @@ TEST_F(BGSetterTest, FloatingMarketHasItsOwnStreet) {
     ASSERT_EQ(bg->buildings->childCount(), 1);
     eng::Transform* built = bg->buildings->GetChild(0);
     EXPECT_EQ(built->gameObject()->name, "0");
-    EXPECT_EQ(built->localPosition, eng::Vec3(0, 0, 0));
-    EXPECT_EQ(built->localScale, eng::Vec3(1, 1, 1));
+    EXPECT_EQ(built->localPosition(), eng::Vec3(0, 0, 0));
+    EXPECT_EQ(built->localScale(), eng::Vec3(1, 1, 1));
     // Draw 0 keeps the first sky.
     EXPECT_TRUE(bg->skyObj[0]->activeSelf());
     EXPECT_FALSE(bg->skyObj[1]->activeSelf());
@@ -142,7 +142,7 @@ class TapEffectTest : public ::testing::Test {
 protected:
     void SetUp() override {
         eng::GameObject* camGo = eng::GameObject::Create("Main Camera");
-        camGo->transform().localPosition = {0, 0, -10};
+        camGo->transform().SetLocalPosition({0, 0, -10});
         cam = camGo->AddComponent<eng::Camera>();
         cam->orthographicSize = 5.4f;
         eng::GameObject* ripple = eng::GameObject::Create("Ripple");
@@ -168,7 +168,7 @@ TEST_F(TapEffectTest, OneRipplePerTouchDown) {
     EXPECT_NEAR(r->position().x, 1.f, 1e-4f);
     EXPECT_NEAR(r->position().y, 2.f, 1e-4f);
     EXPECT_NEAR(r->position().z, -5.f, 1e-4f);
-    EXPECT_EQ(r->localScale, eng::Vec3(1, 1, 1));
+    EXPECT_EQ(r->localScale(), eng::Vec3(1, 1, 1));
     driver.Frames(20);  // held
     EXPECT_EQ(taps->transform().childCount(), 1);
     driver.Release();

@@ -64,7 +64,7 @@ TEST_F(TrophyTest, RanksFollowTotalStars) {
         auto* shine = d.Find(place + "/Shine");
         EXPECT_EQ(shine != nullptr, ranks[i] == 3);
         if (shine) {
-            EXPECT_EQ(shine->transform().localPosition, (eng::Vec3{0, 100, -100}));
+            EXPECT_EQ(shine->transform().localPosition(), (eng::Vec3{0, 100, -100}));
         }
         EXPECT_EQ(d.Find("TrophyCanvas/Labels/Label" + std::to_string(i) + "/Text")->GetComponent<eng::Text>()->text,
                   UtilityScript::SetThai(names[static_cast<size_t>(i)]));

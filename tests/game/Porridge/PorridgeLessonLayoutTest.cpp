@@ -24,7 +24,7 @@ TEST_F(PorridgeLessonLayoutTest, TheBoxCoversNoGuideCupOrOrder) {
         ASSERT_EQ(lesson->guideCount, guides[stage]);
         stallkit::NamedBoxes keepClear = {{"order", OnScreen(PlacePos(2) + Vec2{0, 2.0f}, {2.0f, 1.3f})}};
         for (int c = 0; c < kCups; ++c)
-            keepClear.push_back({"cup " + std::to_string(c), OnScreen(CupPos(c), Cup(c)->cup->GetComponent<eng::BoxCollider2D>()->size)});
+            keepClear.push_back({"cup " + std::to_string(c), OnScreen(CupPos(c), Cup(c)->cup->GetComponent<eng::BoxCollider2D>()->size())});
         stallkit::ExpectBoxClearAtEveryGuide(d, *lesson, keepClear);
     }
 }

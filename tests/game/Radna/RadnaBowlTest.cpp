@@ -150,7 +150,7 @@ TEST_F(RadnaBowlTest, APlainTapOnTheBowlArmsNoDragForTheNextTouch) {
     const eng::Vec3 at = Bowl()->bowl->transform().position();
     EXPECT_FLOAT_EQ(at.x, kBowlPos.x);
     EXPECT_FLOAT_EQ(at.y, kBowlPos.y);
-    EXPECT_FLOAT_EQ(Bowl()->bowl->transform().localScale.x, 1);
+    EXPECT_FLOAT_EQ(Bowl()->bowl->transform().localScale().x, 1);
     EXPECT_EQ(BowlCode(), "Bowl");
 }
 
@@ -171,7 +171,7 @@ TEST_F(RadnaBowlTest, WhereTheBowlMayGo) {
     EXPECT_TRUE(Logged("Can't put Bowl on pan!", mark));
     EXPECT_EQ(PanCode(), "Pan");
     EXPECT_FLOAT_EQ(Bowl()->bowl->transform().position().x, kBowlPos.x);
-    EXPECT_FLOAT_EQ(Bowl()->bowl->transform().localScale.x, 1);
+    EXPECT_FLOAT_EQ(Bowl()->bowl->transform().localScale().x, 1);
     EXPECT_EQ(Bowl()->addCount, 2);
     // A finished rad na dish goes onto a plate, which shows it as it was ordered.
     AddAll({3, 9});

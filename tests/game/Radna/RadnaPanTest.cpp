@@ -108,7 +108,7 @@ TEST_F(RadnaPanTest, LiftedPanHoldsItsCountdownUntilPutBack) {
     d.Frames(2);
     EXPECT_TRUE(Logged("Pick pan", mark));
     ASSERT_EQ(gc->objPicking.get(), Pan()->selfListener);
-    EXPECT_FLOAT_EQ(Pan()->transform().localScale.x, 0.7f);
+    EXPECT_FLOAT_EQ(Pan()->transform().localScale().x, 0.7f);
     EXPECT_FALSE(Clock()->gameObject()->activeSelf());
     d.MoveTo({-8.5f, -1.2f});
     d.Seconds(6);
@@ -119,7 +119,7 @@ TEST_F(RadnaPanTest, LiftedPanHoldsItsCountdownUntilPutBack) {
     d.Frames(2);
     EXPECT_EQ(gc->objPicking.get(), nullptr);
     EXPECT_FLOAT_EQ(Pan()->transform().position().x, kPanPos.x);
-    EXPECT_FLOAT_EQ(Pan()->transform().localScale.x, 1);
+    EXPECT_FLOAT_EQ(Pan()->transform().localScale().x, 1);
     EXPECT_TRUE(Clock()->gameObject()->activeSelf());
     EXPECT_FALSE(Pan()->selfTimer->stop);
     const float t0 = eng::Time::time();

@@ -140,7 +140,7 @@ TEST_F(MortarTest, CarriedSaladGoesToAPlateAndTheMortarIsEmptyAgain) {
     const eng::Vec3 at = Mortar()->mortar->transform().position();
     EXPECT_NEAR(at.x, kMortarPos.x, 1e-4f);
     EXPECT_NEAR(at.y, kMortarPos.y, 1e-4f);
-    EXPECT_FLOAT_EQ(Mortar()->mortar->transform().localScale.x, 1);
+    EXPECT_FLOAT_EQ(Mortar()->mortar->transform().localScale().x, 1);
     // The plate shows the dish as the order bubble does.
     ASSERT_TRUE(Plate(1)->selfSprite->sprite);
     EXPECT_EQ(Plate(1)->selfSprite->sprite->path, SomtumDef().OrderPicture(2));
@@ -159,7 +159,7 @@ TEST_F(MortarTest, CarriedAndReleasedOverNothingComesBackWithItsSalad) {
     d.MoveTo({-6, 3.0f});
     d.Frame();
     ASSERT_EQ(gc->objPicking.get(), Mortar()->mortar);
-    EXPECT_FLOAT_EQ(Mortar()->mortar->transform().localScale.x, 0.7f);
+    EXPECT_FLOAT_EQ(Mortar()->mortar->transform().localScale().x, 0.7f);
     EXPECT_FALSE(Mortar()->mortarFront->activeSelf());
     d.Release();
     d.Frames(2);

@@ -28,7 +28,9 @@ TEST_F(MapSnapTest, SettlesByPositionAndDirection) {
         const std::string at = "p " + std::to_string(c.p) + " move " + std::to_string(c.move);
         d.MoveScreen({640, 200});
         d.Frame();
-        sel->placeGroup->transform().localPosition.x = -c.p * W();
+        eng::Vec3 group = sel->placeGroup->transform().localPosition();
+        group.x = -c.p * W();
+        sel->placeGroup->transform().SetLocalPosition(group);
         sel->beginPos = {640.f + 100.f * static_cast<float>(c.move), 200, 0};
         sel->SnapList(nullptr);
         ASSERT_TRUE(sel->snapRoutine.Running()) << at;

@@ -71,7 +71,7 @@ TEST_F(UpgradeTest, RowsShowEachSlotAtItsLevel) {
                 EXPECT_EQ(s->effectValue->outline, lv > 0) << at << " slot " << i;
                 EXPECT_EQ(s->effectTopic->outline, lv > 0) << at << " slot " << i;
             }
-            EXPECT_EQ(d.Find(Row(static_cast<int>(i)))->transform().localScale.x, 1.1f);
+            EXPECT_EQ(d.Find(Row(static_cast<int>(i)))->transform().localScale().x, 1.1f);
         }
     }
 }

@@ -30,7 +30,7 @@ inline ScreenBox OfUi(eng::GameObject* go) {
 
 inline ScreenBox OfCollider(eng::GameObject* go) {
     const eng::Vec3 at = go->transform().position();
-    return OnScreen({at.x, at.y}, go->GetComponent<eng::BoxCollider2D>()->size);
+    return OnScreen({at.x, at.y}, go->GetComponent<eng::BoxCollider2D>()->size());
 }
 
 }  // namespace stallkit

@@ -25,7 +25,7 @@ struct ConversationBoxTest : ::testing::Test {
             auto* canvas = scenekit::NewCanvas("Canvas");
             auto* box = lessonparts::BuildConversationBox(&canvas->transform(), 1.0f / 32.0f);
             box->hideList = {eng::ObjRef(scenekit::Ui("Hud", &canvas->transform(), {0, 300}, {100, 50}))};
-            eng::GameObject::Create("Spot")->transform().localPosition = {3, 2, 0};
+            eng::GameObject::Create("Spot")->transform().SetLocalPosition({3, 2, 0});
         });
         ASSERT_TRUE(d.LoadScene("BoxFixture"));
         d.Frame();

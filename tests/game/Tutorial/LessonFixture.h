@@ -91,12 +91,12 @@ inline void BuildScene(eng::Scene&) {
 
     auto* play = eng::GameObject::Create("Play");
     auto* thing = eng::GameObject::Create("Thing", &play->transform());
-    thing->transform().localPosition = {-6, -3, 0};
+    thing->transform().SetLocalPosition({-6, -3, 0});
     thing->AddComponent<eng::BoxCollider2D>();
     thing->AddComponent<InteractListener>();
 
     auto* getter = eng::GameObject::Create("Getter");
-    getter->transform().localPosition = {6, 3, 0};
+    getter->transform().SetLocalPosition({6, 3, 0});
     getter->AddComponent<eng::BoxCollider2D>()->SetEnabled(false);
 
     auto* lessonGo = eng::GameObject::Create("Lesson");

@@ -25,19 +25,19 @@ TEST(ScaleRatioTest, ShrinksOnlyBelowSixteenByNine) {
     for (const auto& c : cases) {
         eng::TestDriver driver(1.f / 64.f, c.w, c.h);
         eng::GameObject* a = eng::GameObject::Create("A");
-        a->transform().localScale = {2, 2, 2};
+        a->transform().SetLocalScale({2, 2, 2});
         eng::GameObject* b = eng::GameObject::Create("B");
-        b->transform().localScale = {2, 2, 2};
+        b->transform().SetLocalScale({2, 2, 2});
         auto* fix = eng::GameObject::Create("Fix")->AddComponent<ScaleRatio>();
         fix->objScaleTrans = {eng::ObjRef(a), eng::ObjRef(), eng::ObjRef(b)};
         driver.Frame();
-        EXPECT_FLOAT_EQ(a->transform().localScale.x, c.scale) << c.w;
-        EXPECT_FLOAT_EQ(b->transform().localScale.z, c.scale) << c.w;
+        EXPECT_FLOAT_EQ(a->transform().localScale().x, c.scale) << c.w;
+        EXPECT_FLOAT_EQ(b->transform().localScale().z, c.scale) << c.w;
         // Kept each frame, and a listed object that goes is skipped.
         eng::Destroy(b);
-        a->transform().localScale = {3, 3, 3};
+        a->transform().SetLocalScale({3, 3, 3});
         driver.Frames(2);
-        EXPECT_FLOAT_EQ(a->transform().localScale.y, c.scale == 2.f ? 3.f : c.scale);
+        EXPECT_FLOAT_EQ(a->transform().localScale().y, c.scale == 2.f ? 3.f : c.scale);
     }
 }
 
@@ -74,11 +74,11 @@ TEST_F(ParallaxTest, LayerMovesLeftAndWraps) {
     EXPECT_EQ(layer->transform().GetChild(0)->position(), eng::Vec3(100, 0, 0));
     EXPECT_EQ(p->bgObjectSpeed[0], 1.f);
     driver.Frames(64);
-    EXPECT_EQ(layer->transform().localPosition.x, -73.f);
+    EXPECT_EQ(layer->transform().localPosition().x, -73.f);
     driver.Frames(23);  // 87 frames: -99.23
-    EXPECT_LT(layer->transform().localPosition.x, -99.f);
+    EXPECT_LT(layer->transform().localPosition().x, -99.f);
     driver.Frame();
-    EXPECT_EQ(layer->transform().localPosition.x, 0.f);
+    EXPECT_EQ(layer->transform().localPosition().x, 0.f);
     EXPECT_EQ(layer->transform().GetChild(0)->position(), eng::Vec3(100, 0, 0));
 }
 
@@ -97,13 +97,13 @@ TEST_F(ParallaxTest, PauseHoldsUnlessIgnored) {
     Make(0, 0);
     GlobalSettings::isPause = true;
     driver.Frames(10);
-    EXPECT_EQ(layer->transform().localPosition.x, 0.f);
+    EXPECT_EQ(layer->transform().localPosition().x, 0.f);
     eng::Destroy(layer->transform().parent()->gameObject());
     driver.Frame();
 
     Make(0, 0, true);
     driver.Frames(64);
-    EXPECT_EQ(layer->transform().localPosition.x, -73.f);
+    EXPECT_EQ(layer->transform().localPosition().x, -73.f);
 }
 
 TEST_F(ParallaxTest, ZeroSpeedLayerBeyondTheWidthJumpsBack) {
@@ -112,13 +112,13 @@ TEST_F(ParallaxTest, ZeroSpeedLayerBeyondTheWidthJumpsBack) {
     w.BeginBuild();
     eng::GameObject* root = eng::GameObject::Create("Sky");
     eng::GameObject* l = eng::GameObject::Create("Still", &root->transform());
-    l->transform().localPosition = {150, 0, 0};
+    l->transform().SetLocalPosition({150, 0, 0});
     auto* p = root->AddComponent<ParallaxBG>();
     p->bgObjectSpeed = {0};
     p->screenWidth = 100;
     w.EndBuild();
     driver.Frame();
-    EXPECT_EQ(l->transform().localPosition.x, -200.f);
+    EXPECT_EQ(l->transform().localPosition().x, -200.f);
 }
 
 class MenuToggleTest : public ::testing::Test {
@@ -177,7 +177,7 @@ TEST(SpriteMouseFollowingTest, FollowsThePointerAndSwapsPictures) {
     eng::Resources::AddSprite("Pointer/default");
     eng::Resources::AddSprite("Pointer/egg");
     eng::GameObject* camGo = eng::GameObject::Create("Main Camera");
-    camGo->transform().localPosition = {0, 0, -10};
+    camGo->transform().SetLocalPosition({0, 0, -10});
     auto* cam = camGo->AddComponent<eng::Camera>();
     cam->orthographicSize = 5.4f;
     eng::GameObject* marker = eng::GameObject::Create("Pointer");

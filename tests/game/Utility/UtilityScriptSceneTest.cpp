@@ -115,7 +115,7 @@ protected:
         host = eng::GameObject::Create("Host")->AddComponent<Host>();
         walker = eng::GameObject::Create("Walker");
         place = eng::GameObject::Create("Place");
-        place->transform().localPosition = {10, 0, 0};
+        place->transform().SetLocalPosition({10, 0, 0});
     }
     void TearDown() override { GlobalSettings::isPause = false; }
 
@@ -155,13 +155,13 @@ TEST_F(WalkTest, PauseInTheMiddleMakesItArriveLater) {
     const int more = FramesToArrive(400);
     EXPECT_NEAR(160 + 128 + more, 320 + 128, 2);
     EXPECT_EQ(walker->transform().parent(), &place->transform());
-    EXPECT_EQ(walker->transform().localPosition, eng::Vec3(0, 0, 0));
+    EXPECT_EQ(walker->transform().localPosition(), eng::Vec3(0, 0, 0));
 }
 
 TEST_F(WalkTest, FollowsAMovingPlace) {
     host->StartCoroutine(UtilityScript::MoveTo(walker, &place->transform(), 1.f, false));
     driver.Frames(32);
-    place->transform().localPosition = {0, 8, 0};
+    place->transform().SetLocalPosition({0, 8, 0});
     driver.Frame();
     // Still on the line from where it started to where the place is now.
     EXPECT_NEAR(walker->transform().position().x, 0.f, 1e-5f);
@@ -194,7 +194,7 @@ protected:
 
 TEST_F(DropTest, TweenMoveFromStartsOffsetAndReturns) {
     eng::GameObject* g = eng::GameObject::Create("Egg");
-    g->transform().localPosition = {1, 2, 0};
+    g->transform().SetLocalPosition({1, 2, 0});
     UtilityScript::TweenMoveFrom(g, {0, 0.5f, 0}, 0.25f);
     EXPECT_EQ(g->transform().position(), eng::Vec3(1, 2.5f, 0));
     driver.Frames(8);
@@ -205,9 +205,9 @@ TEST_F(DropTest, TweenMoveFromStartsOffsetAndReturns) {
 
 TEST_F(DropTest, OffsetIsInWorldUnitsUnderAScaledParent) {
     eng::GameObject* parent = eng::GameObject::Create("Shelf");
-    parent->transform().localScale = {2, 2, 1};
+    parent->transform().SetLocalScale({2, 2, 1});
     eng::GameObject* g = eng::GameObject::Create("Plate", &parent->transform());
-    g->transform().localPosition = {1, 1, 0};
+    g->transform().SetLocalPosition({1, 1, 0});
     const eng::Vec3 rest = g->transform().position();
     UtilityScript::TweenMoveFrom(g, {0, 1, 0}, 0.25f);
     EXPECT_EQ(g->transform().position(), rest + eng::Vec3(0, 1, 0));

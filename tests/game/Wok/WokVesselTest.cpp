@@ -276,13 +276,13 @@ TEST_F(WokVesselTest, APressBecomesADragPastHalfAUnitAndALostPressNeverLifts) {
     d.MoveTo(at + Vec2{0.52f, 0});
     d.Frames(2);
     ASSERT_EQ(gc->objPicking.get(), v->frypan);
-    EXPECT_FLOAT_EQ(v->frypan->transform().localScale.x, 0.7f);
+    EXPECT_FLOAT_EQ(v->frypan->transform().localScale().x, 0.7f);
     d.MoveTo(at + Vec2{0, 3.5f});  // over nothing
     d.Frame();
     d.Release();
     d.Frames(3);
     EXPECT_FALSE(gc->objPicking);
-    EXPECT_FLOAT_EQ(v->frypan->transform().localScale.x, 1.0f);
+    EXPECT_FLOAT_EQ(v->frypan->transform().localScale().x, 1.0f);
     EXPECT_NEAR(v->frypan->transform().position().x, at.x, 1e-4f);
     EXPECT_TRUE(v->Has("baseoil"));
     // A press that ends off the vessel after less than half a unit, then the pointer goes on to
