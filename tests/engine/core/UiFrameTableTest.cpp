@@ -372,6 +372,38 @@ const std::vector<Case>& Cases() {
              r.Value("clicks", static_cast<float>(clicks));
              r.Value("misses", static_cast<float>(misses));
          }},
+        {"a pivot changed alone between frames",
+         [](Rec& r) {
+             auto* c = MakeCanvas();
+             auto* p = Box("p", &c->transform(), {30, -20}, {240, 160});
+             auto* k = Corner("k", &p->transform(), {1, 0}, {-6, 6}, {24, 24});
+             auto* m = Box("m", &p->transform(), {0, 0}, {10, 10});
+             HooksOn(c)->update = [&r, p, k, m] { r.Raw("u", {p, k, m}); };
+             r.Frame({p, k, m});
+             RT(p)->SetPivot({0, 1});
+             r.Frame({p, k, m});
+             RT(k)->SetPivot({0.25f, 0.5f});
+             r.Frame({p, k, m});
+             r.Asked("q", {p, k, m});
+         }},
+        {"a plain object between rects moves",
+         [](Rec& r) {
+             auto* c = MakeCanvas();
+             auto* p = Box("p", &c->transform(), {-50, 50}, {300, 300});
+             auto* mid = GameObject::Create("mid", &p->transform());
+             mid->transform().SetLocalPosition({10, 20, 0});
+             auto* k = Corner("k", &mid->transform(), {0, 0}, {4, 4}, {40, 20});
+             auto* h = HooksOn(c);
+             h->update = [&r, k] { r.Asked("u", {k}); };
+             int n = 0;
+             h->endOfFrame = [&n, mid, p] {
+                 ++n;
+                 if (n == 2) mid->transform().SetLocalPosition({-35.5f, 12.25f, 0});
+                 if (n == 3) mid->transform().SetLocalScale({1.5f, 0.75f, 1});
+                 if (n == 4) RT(p)->SetAnchoredPosition({80, -10});
+             };
+             for (int i = 0; i < 6; ++i) r.Frame({k});
+         }},
         {"a sibling destroyed under a row",
          [](Rec& r) {
              auto* c = MakeCanvas();
