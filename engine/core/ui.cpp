@@ -175,6 +175,7 @@ struct CanvasPlan {
     bool layout = false;  // any layout or scrolling on the synced objects
     std::vector<Vec2> size, pivot;  // each node's, as the pass goes
     std::vector<UiTree::Node> seen;  // each node's, as a full visit goes
+    detail::UiInputs inStep;  // as of the last sync of every node
 
     void Make(GameObject& canvas) {
         nodes.clear();
@@ -247,12 +248,19 @@ CanvasPlan& PlanOf(const Canvas& c) {
     return p;
 }
 
-// A sync that changed the tree's shape (a canvas adding its missing rect) goes again on the new one.
+// A sync leaves every rect in step, and a sync of rects in step writes what is there; so while
+// nothing a sync reads has changed since the last one there is nothing to do. A sync that changed
+// the tree's shape (a canvas adding its missing rect) goes again on the new one.
 void SyncCanvas(const Canvas& c) {
+    if (PlanOf(c).inStep.Held(detail::rectVersion, detail::moveVersion)) return;
     for (int pass = 0; pass < 2; ++pass) {
         const auto version = detail::structureVersion;
-        PlanOf(c).Sync();
-        if (detail::structureVersion == version) return;
+        CanvasPlan& p = PlanOf(c);
+        p.Sync();
+        if (detail::structureVersion == version) {
+            p.inStep.Take(version, detail::rectVersion, detail::moveVersion, &c);
+            return;
+        }
     }
 }
 

@@ -207,15 +207,28 @@ RectTransform* RectTransform::parentRect() const {
     return parentRect_;
 }
 
-bool RectTransform::SizeHeld() const {
-    return sizeShape_ == detail::structureVersion && sizeRects_ == detail::rectSizeVersion && sizeW_ == Screen::width() &&
-           sizeH_ == Screen::height() &&
-           (!sizeTop_ || (sizeTop_->referenceResolution == sizeRef_ && sizeTop_->matchWidthOrHeight == sizeMatch_));
+namespace detail {
+bool UiInputs::Held(unsigned long long rectsNow, unsigned long long movesNow) const {
+    return shape == structureVersion && rects == rectsNow && moves == movesNow && w == Screen::width() &&
+           h == Screen::height() && (!canvas || (canvas->referenceResolution == ref && canvas->matchWidthOrHeight == match));
 }
+void UiInputs::Take(unsigned long long shapeThen, unsigned long long rectsThen, unsigned long long movesThen, const Canvas* c) {
+    shape = shapeThen;
+    rects = rectsThen;
+    moves = movesThen;
+    w = Screen::width();
+    h = Screen::height();
+    canvas = c;
+    if (c) {
+        ref = c->referenceResolution;
+        match = c->matchWidthOrHeight;
+    }
+}
+}  // namespace detail
 
 Vec2 RectTransform::size() const {
     if (!gameObject()) return sizeDelta_;
-    if (SizeHeld()) return size_;
+    if (sizeFrom_.Held(detail::rectSizeVersion, 0)) return size_;
     // Taken before: working the size out may add a missing rect, which changes the tree's shape.
     const auto shape = detail::structureVersion, rects = detail::rectSizeVersion;
     const Canvas* top = nullptr;
@@ -226,17 +239,9 @@ Vec2 RectTransform::size() const {
         const RectTransform* p = parentRect_;
         const Vec2 ps = p ? p->size() : Vec2{0, 0};
         size_ = {ps.x * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x, ps.y * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y};
-        top = p ? p->sizeTop_ : nullptr;
+        top = p ? p->sizeFrom_.canvas : nullptr;
     }
-    sizeShape_ = shape;
-    sizeRects_ = rects;
-    sizeW_ = Screen::width();
-    sizeH_ = Screen::height();
-    sizeTop_ = top;
-    if (top) {
-        sizeRef_ = top->referenceResolution;
-        sizeMatch_ = top->matchWidthOrHeight;
-    }
+    sizeFrom_.Take(shape, rects, 0, top);
     return size_;
 }
 
@@ -285,9 +290,19 @@ Vec2 RectTransform::SyncChain() const {
     return SizeIn(ps);
 }
 
+// Kept while nothing that a sync or the transforms above could change has changed. The counters
+// are taken after the sync, whose own writes leave the chain in step; not when it changed the
+// tree's shape (a canvas adding its rect), as the next sync may then do more.
 Rect RectTransform::screenRect() const {
+    if (gameObject() && screenFrom_.Held(detail::rectVersion, detail::moveVersion)) return screen_;
+    const auto shape = detail::structureVersion;
     Sync();
-    return ScreenRectNow();
+    screen_ = ScreenRectNow();
+    if (gameObject() && detail::structureVersion == shape)
+        screenFrom_.Take(shape, detail::rectVersion, detail::moveVersion, sizeFrom_.canvas);
+    else
+        screenFrom_.Drop();
+    return screen_;
 }
 
 Rect RectTransform::ScreenRectNow() const {

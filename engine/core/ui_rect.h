@@ -26,16 +26,29 @@
 
 namespace eng {
 
+class Canvas;
+class RectTransform;
+
 namespace detail {
 // Goes up whenever a rect transform's anchors, pivot, anchored position or size delta take a new
 // value. With the tree's shape, the moves and the screen it tells the rect caches they still hold.
 inline unsigned long long rectVersion = 0;
 // The part of those changes that can change a size: anchors and size deltas.
 inline unsigned long long rectSizeVersion = 0;
-}  // namespace detail
 
-class Canvas;
-class RectTransform;
+// What a kept UI answer was worked out from: the tree's shape, a rect counter, the move counter,
+// the screen and the scaler of the root canvas it hangs from (none: no canvas took part).
+struct UiInputs {
+    unsigned long long shape = ~0ull, rects = ~0ull, moves = ~0ull;
+    int w = -1, h = -1;
+    const Canvas* canvas = nullptr;
+    Vec2 ref;
+    float match = 0;
+    bool Held(unsigned long long rectsNow, unsigned long long movesNow) const;
+    void Take(unsigned long long shapeThen, unsigned long long rectsThen, unsigned long long movesThen, const Canvas* c);
+    void Drop() { shape = ~0ull; }
+};
+}  // namespace detail
 
 // Base of every UI component. The first one made hooks the UI into the frame.
 class UiBehaviour : public Component {
@@ -123,15 +136,12 @@ private:
     mutable RectTransform* parentRect_ = nullptr;
     mutable unsigned long long canvasVersion_ = ~0ull;  // canvas() as of this shape of the tree
     mutable Canvas* canvas_ = nullptr;
-    // The size as last worked out and what it came from: the tree's shape, the rects, the screen
-    // and the scaler of the root canvas the rect chain ends in (none: a chain without one).
-    bool SizeHeld() const;
+    // The size and the screen rect as last worked out. The size's canvas is the root canvas the
+    // rect chain ends in; its rect counter is rectSizeVersion and moves play no part.
     mutable Vec2 size_;
-    mutable unsigned long long sizeShape_ = ~0ull, sizeRects_ = ~0ull;  // of rectSizeVersion
-    mutable int sizeW_ = -1, sizeH_ = -1;
-    mutable const Canvas* sizeTop_ = nullptr;
-    mutable Vec2 sizeRef_;
-    mutable float sizeMatch_ = 0;
+    mutable detail::UiInputs sizeFrom_;
+    mutable Rect screen_;
+    mutable detail::UiInputs screenFrom_;
 };
 
 class Canvas : public Cloneable<Canvas, UiBehaviour> {
