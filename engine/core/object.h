@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/core/pool.h"
 #include "engine/core/routine.h"
 
 namespace eng {
@@ -216,7 +217,7 @@ public:
 
     template <class T, class... Args>
     T* AddComponent(Args&&... args) {
-        auto c = std::make_shared<T>(std::forward<Args>(args)...);
+        auto c = detail::MakePooled<T>(std::forward<Args>(args)...);
         T* raw = c.get();
         Attach(std::move(c));
         return raw;
@@ -380,7 +381,7 @@ class Cloneable : public Base {
 public:
     using Base::Base;
     std::shared_ptr<Component> Clone() const override {
-        return std::make_shared<T>(static_cast<const T&>(*this));
+        return detail::MakePooled<T>(static_cast<const T&>(*this));
     }
 };
 
