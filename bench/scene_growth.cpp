@@ -5,7 +5,10 @@
 
 #include <string>
 
+#include "engine/core/animator.h"
+#include "engine/core/audio.h"
 #include "engine/core/input.h"
+#include "engine/core/particles.h"
 #include "engine/core/render.h"
 #include "engine/core/world.h"
 #include "engine/headless/driver.h"
@@ -71,3 +74,30 @@ static void BM_Teardown(benchmark::State& state) {
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_Teardown)->Arg(1000)->Arg(10000)->ArgName("objects")->Unit(benchmark::kMillisecond);
+
+// The same over objects that each hold an animator, a particle system and a sound source: each
+// leaves the list of its kind as the scene goes.
+static void BM_TeardownListed(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    TestDriver d(1.0f / 60.0f);
+    World::RegisterScene("Listed", [n](Scene&) {
+        for (int i = 0; i < n; ++i) {
+            auto* g = GameObject::Create(std::string("o").append(std::to_string(i)));
+            g->AddComponent<Animator>();
+            g->AddComponent<ParticleSystem>()->playOnAwake = false;
+            g->AddComponent<AudioSource>();
+        }
+    });
+    World::RegisterScene("Empty", [](Scene&) {});
+    for (auto _ : state) {
+        state.PauseTiming();
+        d.LoadScene("Listed");
+        d.Frame();
+        state.ResumeTiming();
+        d.LoadScene("Empty");
+    }
+    state.counters["per_object_ns"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * n * 1e-9,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_TeardownListed)->Arg(1000)->Arg(10000)->ArgName("objects")->Unit(benchmark::kMillisecond);

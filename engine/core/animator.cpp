@@ -11,20 +11,10 @@ namespace eng {
 
 namespace {
 
-// Animators on active objects, in the order they were enabled. Slots of animators that leave
-// during a step are cleared and compacted afterwards.
-std::vector<Animator*>& Live() {
-    static std::vector<Animator*> v;
+// Animators on active objects, in the order they were enabled.
+LiveList<Animator>& Live() {
+    static LiveList<Animator> v;
     return v;
-}
-bool gStepping = false;
-
-void Unlist(Animator* a) {
-    auto& v = Live();
-    auto it = std::find(v.begin(), v.end(), a);
-    if (it == v.end()) return;
-    if (gStepping) *it = nullptr;
-    else v.erase(it);
 }
 
 const char* TypeWord(AnimatorParameterType t) {
@@ -107,7 +97,7 @@ AnimatorController& AnimatorController::AddExitTransition(std::string from, std:
 
 // ---------- Animator ----------
 
-Animator::~Animator() { Unlist(this); }
+Animator::~Animator() { Live().Remove(this, listed_); }
 
 void Animator::Report(std::string problem) {
     // Controllers are usually given before the animator sits on an object; name it once it does.
@@ -389,8 +379,7 @@ void Animator::OnEnable() {
     detail::InstallAnimatePhase();
     for (auto& line : pendingLog_) Log(Who() + ": " + line);
     pendingLog_.clear();
-    auto& v = Live();
-    if (std::find(v.begin(), v.end(), this) == v.end()) v.push_back(this);
+    Live().Add(this, listed_);
     if (needsRebind_ && !keepStateOnDisable) Rebind();
     needsRebind_ = false;
     if (enterPending_ && controller_ && state_ >= 0) Enter(state_, GetNormalizedTime());
@@ -398,23 +387,17 @@ void Animator::OnEnable() {
 
 void Animator::OnDisable() {
     needsRebind_ = true;
-    Unlist(this);
+    Live().Remove(this, listed_);
 }
 
 namespace detail {
 
 void StepAnimators() {
     auto& w = World::Get();
-    auto& v = Live();
-    gStepping = true;
-    const size_t n = v.size();
-    for (size_t i = 0; i < n && i < v.size(); ++i) {
-        Animator* a = v[i];
-        if (!a || a->destroyed() || !a->isActiveAndEnabled()) continue;
+    Live().Walk([&](Animator* a) {
+        if (a->destroyed() || !a->isActiveAndEnabled()) return;
         a->Advance(a->useUnscaledTime ? w.unscaledDeltaTime : w.deltaTime);
-    }
-    gStepping = false;
-    std::erase(v, nullptr);
+    });
 }
 
 }  // namespace detail

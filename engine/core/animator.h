@@ -22,6 +22,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/live_list.h"
 #include "engine/core/object.h"
 #include "engine/core/render.h"
 
@@ -187,6 +188,7 @@ private:
     bool needsRebind_ = false;
     bool enterPending_ = false;  // entered before the animator sat on an object
     std::vector<std::string> pendingLog_;
+    ListSlot listed_;  // among the animators that step
 };
 
 }  // namespace eng

@@ -46,13 +46,13 @@ void AudioSource::Awake() {
 }
 
 namespace {
-std::vector<AudioSource*>& Sources() {
-    static std::vector<AudioSource*> v;
+LiveList<AudioSource>& Sources() {
+    static LiveList<AudioSource> v;
     return v;
 }
 }  // namespace
-AudioSource::AudioSource() { Sources().push_back(this); }
-AudioSource::~AudioSource() { std::erase(Sources(), this); }
-const std::vector<AudioSource*>& AudioSource::All() { return Sources(); }
+AudioSource::AudioSource() { Sources().Add(this, listed_); }
+AudioSource::~AudioSource() { Sources().Remove(this, listed_); }
+const std::vector<AudioSource*>& AudioSource::All() { return Sources().All(); }
 
 }  // namespace eng

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/live_list.h"
 #include "engine/core/object.h"
 
 namespace eng {
@@ -54,6 +55,7 @@ private:
     int oneShotCount_ = 0;
     std::vector<OneShot> pending_;
     static constexpr size_t kMaxPending = 64;
+    ListSlot listed_;
 };
 
 }  // namespace eng

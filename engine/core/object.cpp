@@ -172,8 +172,13 @@ GameObject::~GameObject() {
     if (transform_.movedMark_ == detail::moveLog.round) detail::moveLog.lost = true;
 }
 
+// An object and its count of owners in one block of the objects' own pool, like components.
+struct GameObject::Made final : GameObject {
+    explicit Made(std::string n) : GameObject(std::move(n)) {}
+};
+
 GameObject* GameObject::Create(std::string name, Transform* parent) {
-    std::shared_ptr<GameObject> go(new GameObject(std::move(name)));
+    std::shared_ptr<GameObject> go = detail::MakePooled<Made>(std::move(name));
     GameObject* raw = go.get();
     if (parent) {
         raw->transform_.parent_ = parent;

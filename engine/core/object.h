@@ -287,6 +287,7 @@ private:
     friend class World;
     friend class Component;
     explicit GameObject(std::string n);
+    struct Made;
     void Attach(std::shared_ptr<Component> c);
     static bool IsDead(const Component* c);
     bool WalkImpl(bool includeInactive, const std::function<bool(const GameObject&)>& fn) const;

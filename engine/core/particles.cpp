@@ -11,18 +11,10 @@ namespace eng {
 
 namespace {
 
-std::vector<ParticleSystem*>& Live() {
-    static std::vector<ParticleSystem*> v;
+// Systems on active objects, in the order they were enabled.
+LiveList<ParticleSystem>& Live() {
+    static LiveList<ParticleSystem> v;
     return v;
-}
-bool gStepping = false;
-
-void Unlist(ParticleSystem* p) {
-    auto& v = Live();
-    auto it = std::find(v.begin(), v.end(), p);
-    if (it == v.end()) return;
-    if (gStepping) *it = nullptr;
-    else v.erase(it);
 }
 
 constexpr float kMinDuration = 0.01f;
@@ -34,7 +26,7 @@ Color Mix(Color a, Color b, float t) {
 
 }  // namespace
 
-ParticleSystem::~ParticleSystem() { Unlist(this); }
+ParticleSystem::~ParticleSystem() { Live().Remove(this, listed_); }
 
 std::string ParticleSystem::Who() const {
     return "ParticleSystem on '" + (gameObject() ? gameObject()->name : std::string("?")) + "'";
@@ -164,30 +156,23 @@ void ParticleSystem::Advance(float seconds) {
 
 void ParticleSystem::OnEnable() {
     detail::InstallAnimatePhase();
-    auto& v = Live();
-    if (std::find(v.begin(), v.end(), this) == v.end()) v.push_back(this);
+    Live().Add(this, listed_);
     if (playOnAwake) Play();
 }
 
 void ParticleSystem::OnDisable() {
     Stop(ParticleStopBehavior::StopEmittingAndClear);
-    Unlist(this);
+    Live().Remove(this, listed_);
 }
 
 namespace detail {
 
 void StepParticles() {
     auto& w = World::Get();
-    auto& v = Live();
-    gStepping = true;
-    const size_t n = v.size();
-    for (size_t i = 0; i < n && i < v.size(); ++i) {
-        ParticleSystem* p = v[i];
-        if (!p || p->destroyed() || !p->isActiveAndEnabled()) continue;
+    Live().Walk([&](ParticleSystem* p) {
+        if (p->destroyed() || !p->isActiveAndEnabled()) return;
         p->Advance(p->useUnscaledTime ? w.unscaledDeltaTime : w.deltaTime);
-    }
-    gStepping = false;
-    std::erase(v, nullptr);
+    });
 }
 
 }  // namespace detail

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "engine/core/animate.h"
+#include "engine/core/live_list.h"
 #include "engine/core/object.h"
 #include "engine/core/render.h"
 
@@ -131,6 +132,7 @@ private:
     };
     Run run_;
     uint32_t seed_ = 0;
+    ListSlot listed_;  // among the systems that step
 };
 
 }  // namespace eng

@@ -74,7 +74,9 @@ struct World::Impl {
     void ActivateScene(const std::string& name);
     void DestroyNow(GameObject* go, bool detach = true);
     void CollectDying(GameObject& g);
+    static void FetchAhead(const std::vector<std::shared_ptr<GameObject>>& list, size_t i);
     std::vector<Component*> dying_;
+    std::vector<std::shared_ptr<GameObject>> unloading_;
     void DestroyComponentNow(Component* c);
     void RunHooks(Phase p);
     void RunStartAndUpdate();
@@ -145,15 +147,47 @@ GameObject* World::Find(std::string_view path) const {
     return impl_->persistent_->Find(path);
 }
 
+// A pass over a scene's roots chases pointers from each root to its list of components and on
+// to them, all over the heap: each step asks for the next roots' parts early, one link further
+// for the nearer ones.
+void World::Impl::FetchAhead(const std::vector<std::shared_ptr<GameObject>>& list, size_t i) {
+    const size_t n = list.size();
+    if (i + 8 < n) {
+        const GameObject* g = list[i + 8].get();
+        __builtin_prefetch(g);
+        __builtin_prefetch(&g->components_);
+    }
+    if (i + 4 < n) __builtin_prefetch(list[i + 4]->components_.data());
+    if (i + 2 < n)
+        for (const auto& c : list[i + 2]->components_) __builtin_prefetch(c.get());
+}
+
 void World::Impl::ActivateScene(const std::string& name) {
     // Unload: everything of the old scene goes, kept objects stay.
     auto old = std::move(active_);
     active_ = std::make_unique<Scene>();
     active_->name = name;
-    // The whole list goes at once below, so no root is taken out of it one by one; a handler
-    // may still change the list, hence the copy.
-    for (auto& r : std::vector(old->roots_)) DestroyNow(r.get(), false);
-    old->roots_.clear();
+    // Every handler runs before anything is freed. The whole list goes at once below, so no
+    // root is taken out of it one by one; a handler may still change the list, hence the copy,
+    // kept in a list of the world's own (one per nested unload) so that it is not made anew.
+    const size_t from = unloading_.size();
+    unloading_.insert(unloading_.end(), old->roots_.begin(), old->roots_.end());
+    for (size_t i = from; i < unloading_.size(); ++i) {
+        FetchAhead(unloading_, i);
+        DestroyNow(unloading_[i].get(), false);
+    }
+    unloading_.resize(from);
+    // Destroys asked of the old scene's objects, before the unload or during it, have happened
+    // now; handled later they would look for a scene and objects already gone.
+    const Scene* gone = old.get();
+    std::erase_if(destroyComps_, [gone](const auto& c) { return c->go_ && c->go_->scene_ == gone; });
+    std::erase_if(destroyObjs_, [gone](const auto& g) { return g->scene_ == gone; });
+    auto& roots = old->roots_;
+    for (size_t i = 0; i < roots.size(); ++i) {
+        FetchAhead(roots, i);
+        roots[i].reset();
+    }
+    roots.clear();
     auto it = Registry().find(name);
     if (it == Registry().end()) return;
     CompactLive();

@@ -231,3 +231,55 @@ TEST_F(LifecycleTest, AnUpdateSwitchesOnALaterComponentThatUpdatesTheSameFrame) 
     d.Frame();
     EXPECT_EQ(gCalls, (std::vector<std::string>{"s.Update", "b.Update"}));
 }
+
+namespace {
+// On its way out, asks for more to go and looks at what the unload has not reached yet.
+class Unloader : public Component {
+public:
+    std::function<void()> onDestroy;
+    void OnDestroy() override {
+        gCalls.push_back("u.OnDestroy");
+        if (onDestroy) onDestroy();
+    }
+};
+}  // namespace
+
+TEST_F(LifecycleTest, UnloadRunsEveryHandlerInTreeOrderBeforeFreeingAnything) {
+    World::RegisterScene("LifeTree", [](Scene&) {
+        auto* a = GameObject::Create("a");
+        a->AddComponent<Probe>()->tag = "a";
+        GameObject::Create("a1", &a->transform())->AddComponent<Probe>()->tag = "a1";
+        a->AddComponent<Unloader>();
+        auto* b = GameObject::Create("b");
+        b->AddComponent<Probe>()->tag = "b";
+        b->AddComponent<Probe>()->tag = "b2";
+        GameObject::Create("c")->AddComponent<Probe>()->tag = "c";
+    });
+    World::RegisterScene("LifeAfter", [](Scene&) { GameObject::Create("after"); });
+    d.LoadScene("LifeTree");
+    d.Frame();
+    ObjRef a(d.Find("a")), b(d.Find("b")), c(d.Find("c"));
+    Ref<Probe> b2(b->GetComponents<Probe>()[1]);
+    Ref<Probe> lastProbe(c->GetComponent<Probe>());
+    bool allThere = false;
+    d.Find("a")->GetComponent<Unloader>()->onDestroy = [&] {
+        allThere = a && b && c && b2 && lastProbe;
+        // Destroys asked of what the unload takes anyway.
+        Destroy(b.get());
+        Destroy(b2.get());
+        Destroy(c->GetComponent<Probe>());
+    };
+    Destroy(c.get());  // asked before the unload, outside a frame
+    gCalls.clear();
+    ASSERT_TRUE(d.LoadScene("LifeAfter"));
+    EXPECT_TRUE(allThere);
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"a.OnDisable", "a.OnDestroy", "u.OnDestroy", "a1.OnDisable",
+                                                "a1.OnDestroy", "b.OnDisable", "b.OnDestroy", "b2.OnDisable",
+                                                "b2.OnDestroy", "c.OnDisable", "c.OnDestroy"}));
+    EXPECT_FALSE(a || b || c || b2 || lastProbe);
+    gCalls.clear();
+    d.Frames(2);
+    EXPECT_TRUE(gCalls.empty());
+    EXPECT_NE(d.Find("after"), nullptr);
+    EXPECT_EQ(World::Get().liveComponentCount(), 0u);
+}
