@@ -21,9 +21,9 @@ void BuildDeep(int depth) {
         name += std::to_string(i);
         auto* g = NewUiObject(name, parent);
         auto* rt = g->GetComponent<RectTransform>();
-        rt->anchorMin = {0.1f, 0.1f};
-        rt->anchorMax = {0.9f, 0.9f};
-        rt->sizeDelta = {-4, -4};
+        rt->SetAnchorMin({0.1f, 0.1f});
+        rt->SetAnchorMax({0.9f, 0.9f});
+        rt->SetSizeDelta({-4, -4});
         gLeaf = rt;
         parent = &g->transform();
     }

@@ -65,7 +65,7 @@ void LoginManager::ShowPolicy(bool isShow) {
     if (policyWindow) policyWindow->SetActive(isShow);
     if (isShow && policyScroll) {
         policyScroll->StopMovement();
-        if (policyScroll->content) policyScroll->content->anchoredPosition = {0, 0};
+        if (policyScroll->content) policyScroll->content->SetAnchoredPosition({0, 0});
     }
 }
 

@@ -20,7 +20,7 @@ const char* const kSlotTemplate = "Customize/Slot";
 
 void RegisterSlotTemplate() {
     eng::Resources::RegisterTemplate(kSlotTemplate, [](eng::GameObject& root) {
-        eng::RectOf(&root)->sizeDelta = {110, 110};
+        eng::RectOf(&root)->SetSizeDelta({110, 110});
         auto* slot = root.AddComponent<CustomSlot>();
         slot->selfImage = AddImage(&root, "");
         slot->selfBtn = root.AddComponent<eng::Button>();

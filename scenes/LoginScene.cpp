@@ -67,9 +67,10 @@ void BuildLogin(LanguageSetup* lang) {
     AddImage(viewport, "", {1, 1, 1, 0.01f});
     auto* content = eng::NewUiObject("Content", &viewport->transform());
     auto* crt = eng::RectOf(content);
-    crt->anchorMin = crt->anchorMax = {0.5f, 1};
-    crt->pivot = {0.5f, 1};
-    crt->sizeDelta = {800, 900};
+    crt->SetAnchorMin({0.5f, 1});
+    crt->SetAnchorMax({0.5f, 1});
+    crt->SetPivot({0.5f, 1});
+    crt->SetSizeDelta({800, 900});
     auto* text = Label("Text", &content->transform(), "", {0, 0}, {780, 880}, 26, eng::TextAnchor::UpperLeft);
     eng::RectOf(text->gameObject())->Stretch();
     text->color = {0.2f, 0.15f, 0.1f, 1};

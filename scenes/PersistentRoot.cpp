@@ -75,7 +75,7 @@ void RegisterLook(const Look& look) {
                                   l + " apron" + std::to_string(s));
 
     eng::Resources::RegisterTemplate(look.templ, [p](eng::GameObject& root) {
-        eng::RectOf(&root)->sizeDelta = {300, 500};
+        eng::RectOf(&root)->SetSizeDelta({300, 500});
         auto* model = root.AddComponent<PlayerModelControlUI>();
         model->skinPath = p + "Skin/";
         model->hairPath = p + "Hair/";
@@ -118,8 +118,8 @@ void BuildMessageBox(eng::Transform* overlay, GameSystem* gs) {
     cancel->AddBinding(box, "Cancel");
     auto* confirmLabel = confirm->gameObject()->transform().Find("Label")->gameObject()->GetComponent<eng::Text>();
     auto* cancelLabel = cancel->gameObject()->transform().Find("Label")->gameObject()->GetComponent<eng::Text>();
-    eng::RectOf(confirmLabel->gameObject())->anchoredPosition = {18, 0};
-    eng::RectOf(cancelLabel->gameObject())->anchoredPosition = {18, 0};
+    eng::RectOf(confirmLabel->gameObject())->SetAnchoredPosition({18, 0});
+    eng::RectOf(cancelLabel->gameObject())->SetAnchoredPosition({18, 0});
     box->btnText = {confirmLabel, cancelLabel};
     auto icon = [](const char* name, eng::Button* on, const char* path) {
         auto* go = Ui(name, &on->transform(), {-70, 0}, {40, 40});

@@ -27,8 +27,8 @@ eng::GameObject* NewCanvas(const std::string& name, int sortingOrder) {
 eng::GameObject* Ui(const std::string& name, eng::Transform* parent, eng::Vec2 pos, eng::Vec2 size) {
     auto* go = eng::NewUiObject(name, parent);
     auto* rt = eng::RectOf(go);
-    rt->anchoredPosition = pos;
-    rt->sizeDelta = size;
+    rt->SetAnchoredPosition(pos);
+    rt->SetSizeDelta(size);
     return go;
 }
 

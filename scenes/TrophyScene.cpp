@@ -100,7 +100,7 @@ void RegisterScene_TrophyScene() {
         for (int k = 0; k < 4; ++k)
             eng::Resources::AddSprite("Trophy/" + std::to_string(s) + "/" + std::to_string(k), 140, 180, names[k]);
     eng::Resources::RegisterTemplate(kShine, [](eng::GameObject& root) {
-        eng::RectOf(&root)->sizeDelta = {220, 220};
+        eng::RectOf(&root)->SetSizeDelta({220, 220});
         AddImage(&root, "UI/Trophy/Shine", {1, 1, 0.7f, 0.8f})->raycastTarget = false;
     });
     eng::World::RegisterScene("TrophyScene", [](eng::Scene&) { BuildScene(); });

@@ -175,6 +175,7 @@ struct CanvasPlan {
     bool layout = false;  // any layout or scrolling on the synced objects
     std::vector<Vec2> size, pivot;  // each node's, as the pass goes
     std::vector<UiTree::Node> seen;  // each node's, as a full visit goes
+    detail::UiInputs inStep;  // as of the last sync of every node
 
     void Make(GameObject& canvas) {
         nodes.clear();
@@ -201,7 +202,7 @@ struct CanvasPlan {
                 continue;
             }
             UiTree::SyncRect(*n.rt, i == 0, ps, pp, size[i]);
-            pivot[i] = n.rt->pivot;
+            pivot[i] = n.rt->pivot();
         }
     }
 
@@ -247,12 +248,19 @@ CanvasPlan& PlanOf(const Canvas& c) {
     return p;
 }
 
-// A sync that changed the tree's shape (a canvas adding its missing rect) goes again on the new one.
+// A sync leaves every rect in step, and a sync of rects in step writes what is there; so while
+// nothing a sync reads has changed since the last one there is nothing to do. A sync that changed
+// the tree's shape (a canvas adding its missing rect) goes again on the new one.
 void SyncCanvas(const Canvas& c) {
+    if (PlanOf(c).inStep.Held(detail::rectVersion, detail::moveVersion)) return;
     for (int pass = 0; pass < 2; ++pass) {
         const auto version = detail::structureVersion;
-        PlanOf(c).Sync();
-        if (detail::structureVersion == version) return;
+        CanvasPlan& p = PlanOf(c);
+        p.Sync();
+        if (detail::structureVersion == version) {
+            p.inStep.Take(version, detail::rectVersion, detail::moveVersion, &c);
+            return;
+        }
     }
 }
 
@@ -275,7 +283,7 @@ void Visit(const Canvas& c, Fn&& fn) {
         Vec2 size{0, 0}, pivot{0, 0};
         if (ctx.rt) {
             UiTree::SyncRect(*ctx.rt, root, ps, pp, size);
-            pivot = ctx.rt->pivot;
+            pivot = ctx.rt->pivot();
         }
         const Transform& t = n.go->transform();
         if (root) {
@@ -442,7 +450,7 @@ std::vector<UiDrawItem> BuildUiDrawList() {
                         float w = r.w, h = r.h;
                         if (r.h > 0 && r.w / r.h > aspect) w = r.h * aspect;
                         else if (aspect > 0) h = r.w / aspect;
-                        const Vec2 pv = n.rt->pivot;
+                        const Vec2 pv = n.rt->pivot();
                         item.drawRect = {r.x + (r.w - w) * pv.x, r.y + (r.h - h) * pv.y, w, h};
                     }
                 } else if (auto* txt = dynamic_cast<const Text*>(g)) {

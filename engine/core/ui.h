@@ -4,6 +4,8 @@
 //
 // Frame: the pointer phase syncs every canvas, dispatches presses, drags and clicks and feeds
 // the focused input field; the late phase runs layout, scroll-view motion and scroll-bar handles.
+// A canvas whose rects, transforms, tree, screen and scaler are as at its last sync is left as it
+// is: that sync's answers still hold.
 #include <vector>
 
 #include "engine/core/ui_controls.h"

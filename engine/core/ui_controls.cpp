@@ -248,11 +248,11 @@ void Scrollbar::UpdateHandle() {
     const float v = Reversed() ? 1 - value_ : value_;
     const float lo = v * (1 - size_);
     if (Vertical()) {
-        h->anchorMin = {0, lo};
-        h->anchorMax = {1, lo + size_};
+        h->SetAnchorMin({0, lo});
+        h->SetAnchorMax({1, lo + size_});
     } else {
-        h->anchorMin = {lo, 0};
-        h->anchorMax = {lo + size_, 1};
+        h->SetAnchorMin({lo, 0});
+        h->SetAnchorMax({lo + size_, 1});
     }
 }
 
@@ -339,11 +339,11 @@ Vec2 ScrollRect::UnitsPerPixel() const {
 Rect ScrollRect::ContentBounds(const Rect& view) const {
     Rect b = content->screenRect();
     if (b.w < view.w) {
-        b.x -= (view.w - b.w) * content->pivot.x;
+        b.x -= (view.w - b.w) * content->pivot().x;
         b.w = view.w;
     }
     if (b.h < view.h) {
-        b.y -= (view.h - b.h) * content->pivot.y;
+        b.y -= (view.h - b.h) * content->pivot().y;
         b.h = view.h;
     }
     return b;
@@ -372,9 +372,9 @@ Vec2 ScrollRect::Offset(Vec2 deltaUnits) const {
 void ScrollRect::SetContentPosition(Vec2 p) {
     RectTransform* c = content.get();
     if (!c) return;
-    if (!horizontal) p.x = c->anchoredPosition.x;
-    if (!vertical) p.y = c->anchoredPosition.y;
-    c->anchoredPosition = p;
+    if (!horizontal) p.x = c->anchoredPosition().x;
+    if (!vertical) p.y = c->anchoredPosition().y;
+    c->SetAnchoredPosition(p);
 }
 
 Vec2 ScrollRect::normalizedPosition() const {
@@ -395,8 +395,8 @@ void ScrollRect::SetNormalizedPosition(Vec2 p) {
     const Rect b = ContentBounds(view);
     const Vec2 upp = UnitsPerPixel();
     const float hx = b.w - view.w, hy = b.h - view.h;
-    if (hx > 0) c->anchoredPosition.x += (view.x - p.x * hx - b.x) * upp.x;
-    if (hy > 0) c->anchoredPosition.y += (view.y - p.y * hy - b.y) * upp.y;
+    if (hx > 0) c->SetAnchoredPosition({c->anchoredPosition().x + (view.x - p.x * hx - b.x) * upp.x, c->anchoredPosition().y});
+    if (hy > 0) c->SetAnchoredPosition({c->anchoredPosition().x, c->anchoredPosition().y + (view.y - p.y * hy - b.y) * upp.y});
 }
 
 void ScrollRect::OnInitializePotentialDrag(PointerEvent&) { velocity = {0, 0}; }
@@ -404,7 +404,7 @@ void ScrollRect::OnInitializePotentialDrag(PointerEvent&) { velocity = {0, 0}; }
 void ScrollRect::OnBeginDrag(PointerEvent& e) {
     if (!isActiveAndEnabled() || !content) return;
     dragStartPointer_ = e.position;
-    contentStart_ = content->anchoredPosition;
+    contentStart_ = content->anchoredPosition();
     dragging_ = true;
     InvokeBindings(beginDragBindings);
     if (auto fn = onBeginDrag) fn();
@@ -416,7 +416,7 @@ void ScrollRect::OnDrag(PointerEvent& e) {
     const Vec2 upp = UnitsPerPixel();
     Vec2 pos{contentStart_.x + (e.position.x - dragStartPointer_.x) * upp.x,
              contentStart_.y + (e.position.y - dragStartPointer_.y) * upp.y};
-    const Vec2 off = Offset(pos - c->anchoredPosition);
+    const Vec2 off = Offset(pos - c->anchoredPosition());
     pos = pos + off;
     if (movementType == MovementType::Elastic) {
         const Rect view = View()->screenRect();
@@ -444,10 +444,10 @@ void ScrollRect::LateStep(float dt) {
     RectTransform* c = content.get();
     if (!c || dt <= 0) return;
     if (!hasPrev_) {
-        prevPosition_ = c->anchoredPosition;
+        prevPosition_ = c->anchoredPosition();
         hasPrev_ = true;
     }
-    const Vec2 cur = c->anchoredPosition;
+    const Vec2 cur = c->anchoredPosition();
     Vec2 off = Offset({0, 0});
     if (!dragging_ && (off != Vec2{0, 0} || velocity != Vec2{0, 0})) {
         Vec2 pos = cur;
@@ -474,7 +474,7 @@ void ScrollRect::LateStep(float dt) {
         SetContentPosition(pos);
     }
     if (dragging_ && inertia) {
-        const Vec2 now = c->anchoredPosition;
+        const Vec2 now = c->anchoredPosition();
         const Vec2 nv{(now.x - prevPosition_.x) / dt, (now.y - prevPosition_.y) / dt};
         const float t = std::min(1.f, dt * 10);
         velocity = {velocity.x + (nv.x - velocity.x) * t, velocity.y + (nv.y - velocity.y) * t};
@@ -500,9 +500,9 @@ void ScrollRect::LateStep(float dt) {
         lastBarValue_[axis] = sb->value();
     }
 
-    if (c->anchoredPosition != prevPosition_)
+    if (c->anchoredPosition() != prevPosition_)
         if (auto fn = onValueChanged) fn(normalizedPosition());
-    prevPosition_ = c->anchoredPosition;
+    prevPosition_ = c->anchoredPosition();
 }
 
 // ---------- InputField ----------
@@ -548,7 +548,7 @@ void InputField::Refresh() {
             const RectTransform* tr = t->rectTransform();
             const Rect box = tr->rect();
             const float w = text_.empty() ? 0 : std::min(t->PreferredSize().x, box.w);
-            cr->anchoredPosition.x = tr->anchoredPosition.x + box.x + w + 2;
+            cr->SetAnchoredPosition({tr->anchoredPosition().x + box.x + w + 2, cr->anchoredPosition().y});
         }
     }
 }

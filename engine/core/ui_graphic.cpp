@@ -298,8 +298,8 @@ Vec2 Image::PreferredSize() const {
 void Image::SetNativeSize() {
     if (!sprite) return;
     RectTransform* rt = rectTransform();
-    rt->anchorMax = rt->anchorMin;
-    rt->sizeDelta = PreferredSize();
+    rt->SetAnchorMax(rt->anchorMin());
+    rt->SetSizeDelta(PreferredSize());
 }
 
 // ---------- Text ----------

@@ -17,15 +17,22 @@ Vec2 AlignFrac(TextAnchor a) {
 
 // Places a child from the parent's left (axis 0) or top (axis 1) edge; size < 0 keeps its size.
 void SetChild(RectTransform& rt, int axis, float pos, float size) {
-    if (rt.anchorMin != Vec2{0, 1} || rt.anchorMax != Vec2{0, 1}) {
+    if (rt.anchorMin() != Vec2{0, 1} || rt.anchorMax() != Vec2{0, 1}) {
         const Vec2 cur = rt.size();
-        rt.anchorMin = rt.anchorMax = {0, 1};
-        rt.sizeDelta = cur;
+        rt.SetAnchorMin({0, 1});
+        rt.SetAnchorMax({0, 1});
+        rt.SetSizeDelta(cur);
     }
-    if (size >= 0) At(rt.sizeDelta, axis) = size;
-    const float s = At(rt.sizeDelta, axis);
-    if (axis == 0) rt.anchoredPosition.x = pos + s * rt.pivot.x;
-    else rt.anchoredPosition.y = -pos - s * (1 - rt.pivot.y);
+    if (size >= 0) {
+        Vec2 sd = rt.sizeDelta();
+        At(sd, axis) = size;
+        rt.SetSizeDelta(sd);
+    }
+    const float s = At(rt.sizeDelta(), axis);
+    Vec2 ap = rt.anchoredPosition();
+    if (axis == 0) ap.x = pos + s * rt.pivot().x;
+    else ap.y = -pos - s * (1 - rt.pivot().y);
+    rt.SetAnchoredPosition(ap);
 }
 
 bool Ignored(const GameObject& g) {

@@ -134,11 +134,12 @@ void Canvas::PlaceTransform() const {
         t.SetLocalScale({f, f, t.localScale().z});
     }
     if (auto* rt = gameObject()->GetComponent<RectTransform>()) {
-        rt->anchorMin = rt->anchorMax = {0.5f, 0.5f};
-        rt->pivot = {0.5f, 0.5f};
-        rt->sizeDelta = size();
-        rt->anchoredPosition = {0, 0};
-        rt->lastAnchored_ = rt->anchoredPosition;
+        rt->SetAnchorMin({0.5f, 0.5f});
+        rt->SetAnchorMax({0.5f, 0.5f});
+        rt->SetPivot({0.5f, 0.5f});
+        rt->SetSizeDelta(size());
+        rt->SetAnchoredPosition({0, 0});
+        rt->lastAnchored_ = rt->anchoredPosition_;
         rt->lastLocal_ = t.localPosition().xy();
     }
 }
@@ -172,7 +173,12 @@ static const Canvas* CanvasRootOn(const GameObject* go) {
 }
 
 Canvas* RectTransform::canvas() const {
-    return gameObject() ? const_cast<Canvas*>(RootCanvasOf(gameObject())) : nullptr;
+    if (!gameObject()) return nullptr;
+    if (canvasVersion_ != detail::structureVersion) {
+        canvas_ = const_cast<Canvas*>(RootCanvasOf(gameObject()));
+        canvasVersion_ = detail::structureVersion;
+    }
+    return canvas_;
 }
 
 // Worked out again only after the tree changed shape; adding the rect a parent canvas lacks
@@ -201,17 +207,47 @@ RectTransform* RectTransform::parentRect() const {
     return parentRect_;
 }
 
+namespace detail {
+bool UiInputs::Held(unsigned long long rectsNow, unsigned long long movesNow) const {
+    return shape == structureVersion && rects == rectsNow && moves == movesNow && w == Screen::width() &&
+           h == Screen::height() && (!canvas || (canvas->referenceResolution == ref && canvas->matchWidthOrHeight == match));
+}
+void UiInputs::Take(unsigned long long shapeThen, unsigned long long rectsThen, unsigned long long movesThen, const Canvas* c) {
+    shape = shapeThen;
+    rects = rectsThen;
+    moves = movesThen;
+    w = Screen::width();
+    h = Screen::height();
+    canvas = c;
+    if (c) {
+        ref = c->referenceResolution;
+        match = c->matchWidthOrHeight;
+    }
+}
+}  // namespace detail
+
 Vec2 RectTransform::size() const {
-    if (!gameObject()) return sizeDelta;
-    if (const Canvas* c = rootHere()) return c->size();
-    const RectTransform* p = parentRect_;
-    const Vec2 ps = p ? p->size() : Vec2{0, 0};
-    return {ps.x * (anchorMax.x - anchorMin.x) + sizeDelta.x, ps.y * (anchorMax.y - anchorMin.y) + sizeDelta.y};
+    if (!gameObject()) return sizeDelta_;
+    if (sizeFrom_.Held(detail::rectSizeVersion, 0)) return size_;
+    // Taken before: working the size out may add a missing rect, which changes the tree's shape.
+    const auto shape = detail::structureVersion, rects = detail::rectSizeVersion;
+    const Canvas* top = nullptr;
+    if (const Canvas* c = rootHere()) {
+        size_ = c->size();
+        top = c;
+    } else {
+        const RectTransform* p = parentRect_;
+        const Vec2 ps = p ? p->size() : Vec2{0, 0};
+        size_ = {ps.x * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x, ps.y * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y};
+        top = p ? p->sizeFrom_.canvas : nullptr;
+    }
+    sizeFrom_.Take(shape, rects, 0, top);
+    return size_;
 }
 
 Rect RectTransform::rect() const {
     const Vec2 s = size();
-    return {-s.x * pivot.x, -s.y * pivot.y, s.x, s.y};
+    return {-s.x * pivot_.x, -s.y * pivot_.y, s.x, s.y};
 }
 
 void RectTransform::SyncSelf(Vec2 ps, Vec2 pp) const {
@@ -224,16 +260,16 @@ void RectTransform::SyncSelf(Vec2 ps, Vec2 pp) const {
 
 void RectTransform::SyncAgainst(Vec2 ps, Vec2 pp) const {
     auto* self = const_cast<RectTransform*>(this);
-    const Vec2 ref{-ps.x * pp.x + ps.x * (anchorMin.x + (anchorMax.x - anchorMin.x) * pivot.x),
-                   -ps.y * pp.y + ps.y * (anchorMin.y + (anchorMax.y - anchorMin.y) * pivot.y)};
+    const Vec2 ref{-ps.x * pp.x + ps.x * (anchorMin_.x + (anchorMax_.x - anchorMin_.x) * pivot_.x),
+                   -ps.y * pp.y + ps.y * (anchorMin_.y + (anchorMax_.y - anchorMin_.y) * pivot_.y)};
     Transform& t = transform();
     Vec3 lp = t.localPosition();
-    if (anchoredPosition == lastAnchored_ && lp.xy() != lastLocal_)
-        self->anchoredPosition = {lp.x - ref.x, lp.y - ref.y};
-    lp.x = ref.x + anchoredPosition.x;
-    lp.y = ref.y + anchoredPosition.y;
+    if (anchoredPosition_ == lastAnchored_ && lp.xy() != lastLocal_)
+        self->SetAnchoredPosition({lp.x - ref.x, lp.y - ref.y});
+    lp.x = ref.x + anchoredPosition_.x;
+    lp.y = ref.y + anchoredPosition_.y;
     t.SetLocalPosition(lp);
-    lastAnchored_ = anchoredPosition;
+    lastAnchored_ = anchoredPosition_;
     lastLocal_ = lp.xy();
 }
 
@@ -250,13 +286,23 @@ Vec2 RectTransform::SyncChain() const {
     }
     const RectTransform* p = parentRect_;
     const Vec2 ps = p ? p->SyncChain() : Vec2{0, 0};
-    SyncAgainst(ps, p ? p->pivot : Vec2{0, 0});
+    SyncAgainst(ps, p ? p->pivot_ : Vec2{0, 0});
     return SizeIn(ps);
 }
 
+// Kept while nothing that a sync or the transforms above could change has changed. The counters
+// are taken after the sync, whose own writes leave the chain in step; not when it changed the
+// tree's shape (a canvas adding its rect), as the next sync may then do more.
 Rect RectTransform::screenRect() const {
+    if (gameObject() && screenFrom_.Held(detail::rectVersion, detail::moveVersion)) return screen_;
+    const auto shape = detail::structureVersion;
     Sync();
-    return ScreenRectNow();
+    screen_ = ScreenRectNow();
+    if (gameObject() && detail::structureVersion == shape)
+        screenFrom_.Take(shape, detail::rectVersion, detail::moveVersion, sizeFrom_.canvas);
+    else
+        screenFrom_.Drop();
+    return screen_;
 }
 
 Rect RectTransform::ScreenRectNow() const {
@@ -280,33 +326,33 @@ Rect RectTransform::canvasRect() const {
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float s) {
     const RectTransform* p = parentRect();
     const Vec2 ps = p ? p->size() : Vec2{0, 0};
-    if (axis == Axis::Horizontal) sizeDelta.x = s - ps.x * (anchorMax.x - anchorMin.x);
-    else sizeDelta.y = s - ps.y * (anchorMax.y - anchorMin.y);
+    if (axis == Axis::Horizontal) SetSizeDelta({s - ps.x * (anchorMax_.x - anchorMin_.x), sizeDelta_.y});
+    else SetSizeDelta({sizeDelta_.x, s - ps.y * (anchorMax_.y - anchorMin_.y)});
 }
 
 Vec2 RectTransform::offsetMin() const {
-    return {anchoredPosition.x - sizeDelta.x * pivot.x, anchoredPosition.y - sizeDelta.y * pivot.y};
+    return {anchoredPosition_.x - sizeDelta_.x * pivot_.x, anchoredPosition_.y - sizeDelta_.y * pivot_.y};
 }
 Vec2 RectTransform::offsetMax() const {
-    return {anchoredPosition.x + sizeDelta.x * (1 - pivot.x), anchoredPosition.y + sizeDelta.y * (1 - pivot.y)};
+    return {anchoredPosition_.x + sizeDelta_.x * (1 - pivot_.x), anchoredPosition_.y + sizeDelta_.y * (1 - pivot_.y)};
 }
 void RectTransform::SetOffsetMin(Vec2 v) {
     const Vec2 o = offsetMin();
     const Vec2 d{v.x - o.x, v.y - o.y};
-    sizeDelta = {sizeDelta.x - d.x, sizeDelta.y - d.y};
-    anchoredPosition = {anchoredPosition.x + d.x * (1 - pivot.x), anchoredPosition.y + d.y * (1 - pivot.y)};
+    SetSizeDelta({sizeDelta_.x - d.x, sizeDelta_.y - d.y});
+    SetAnchoredPosition({anchoredPosition_.x + d.x * (1 - pivot_.x), anchoredPosition_.y + d.y * (1 - pivot_.y)});
 }
 void RectTransform::SetOffsetMax(Vec2 v) {
     const Vec2 o = offsetMax();
     const Vec2 d{v.x - o.x, v.y - o.y};
-    sizeDelta = {sizeDelta.x + d.x, sizeDelta.y + d.y};
-    anchoredPosition = {anchoredPosition.x + d.x * pivot.x, anchoredPosition.y + d.y * pivot.y};
+    SetSizeDelta({sizeDelta_.x + d.x, sizeDelta_.y + d.y});
+    SetAnchoredPosition({anchoredPosition_.x + d.x * pivot_.x, anchoredPosition_.y + d.y * pivot_.y});
 }
 void RectTransform::Stretch() {
-    anchorMin = {0, 0};
-    anchorMax = {1, 1};
-    sizeDelta = {0, 0};
-    anchoredPosition = {0, 0};
+    SetAnchorMin({0, 0});
+    SetAnchorMax({1, 1});
+    SetSizeDelta({0, 0});
+    SetAnchoredPosition({0, 0});
 }
 
 // ---------- groups ----------

@@ -17,6 +17,8 @@
 // other value at the next query. Only x and y take part; localPosition.z is left alone.
 //
 // An object between UI objects without a RectTransform counts as a zero-size rect at its pivot.
+#include <bit>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -26,6 +28,27 @@ namespace eng {
 
 class Canvas;
 class RectTransform;
+
+namespace detail {
+// Goes up whenever a rect transform's anchors, pivot, anchored position or size delta take a new
+// value. With the tree's shape, the moves and the screen it tells the rect caches they still hold.
+inline unsigned long long rectVersion = 0;
+// The part of those changes that can change a size: anchors and size deltas.
+inline unsigned long long rectSizeVersion = 0;
+
+// What a kept UI answer was worked out from: the tree's shape, a rect counter, the move counter,
+// the screen and the scaler of the root canvas it hangs from (none: no canvas took part).
+struct UiInputs {
+    unsigned long long shape = ~0ull, rects = ~0ull, moves = ~0ull;
+    int w = -1, h = -1;
+    const Canvas* canvas = nullptr;
+    Vec2 ref;
+    float match = 0;
+    bool Held(unsigned long long rectsNow, unsigned long long movesNow) const;
+    void Take(unsigned long long shapeThen, unsigned long long rectsThen, unsigned long long movesThen, const Canvas* c);
+    void Drop() { shape = ~0ull; }
+};
+}  // namespace detail
 
 // Base of every UI component. The first one made hooks the UI into the frame.
 class UiBehaviour : public Component {
@@ -41,11 +64,16 @@ enum class Axis { Horizontal, Vertical };
 class RectTransform : public Cloneable<RectTransform, UiBehaviour> {
 public:
     // Anchors are fractions of the parent's rect; the rect stretches between them when they differ.
-    Vec2 anchorMin{0.5f, 0.5f};
-    Vec2 anchorMax{0.5f, 0.5f};
-    Vec2 pivot{0.5f, 0.5f};
-    Vec2 anchoredPosition;  // pivot relative to the anchors' reference point
-    Vec2 sizeDelta{100, 100};  // size minus the anchors' span
+    const Vec2& anchorMin() const { return anchorMin_; }
+    const Vec2& anchorMax() const { return anchorMax_; }
+    const Vec2& pivot() const { return pivot_; }
+    const Vec2& anchoredPosition() const { return anchoredPosition_; }  // pivot relative to the anchors' reference point
+    const Vec2& sizeDelta() const { return sizeDelta_; }  // size minus the anchors' span
+    void SetAnchorMin(Vec2 v) { Put(anchorMin_, v, true); }
+    void SetAnchorMax(Vec2 v) { Put(anchorMax_, v, true); }
+    void SetPivot(Vec2 v) { Put(pivot_, v, false); }
+    void SetAnchoredPosition(Vec2 v) { Put(anchoredPosition_, v, false); }
+    void SetSizeDelta(Vec2 v) { Put(sizeDelta_, v, true); }
 
     // Local rect: origin at the pivot, in this object's units.
     Rect rect() const;
@@ -75,10 +103,26 @@ public:
 private:
     friend class Canvas;
     friend struct UiTree;
+    // Layout groups and fitters write the same values every frame, so only a new value counts as
+    // a change; the same bits give the same results, so that is the test.
+    static void Put(Vec2& field, Vec2 v, bool sizes) {
+        if (std::bit_cast<std::uint32_t>(field.x) == std::bit_cast<std::uint32_t>(v.x) &&
+            std::bit_cast<std::uint32_t>(field.y) == std::bit_cast<std::uint32_t>(v.y))
+            return;
+        field = v;
+        ++detail::rectVersion;
+        if (sizes) ++detail::rectSizeVersion;
+    }
+    Vec2 anchorMin_{0.5f, 0.5f};
+    Vec2 anchorMax_{0.5f, 0.5f};
+    Vec2 pivot_{0.5f, 0.5f};
+    Vec2 anchoredPosition_;
+    Vec2 sizeDelta_{100, 100};
+
     void SyncSelf(Vec2 parentSize, Vec2 parentPivot) const;
     void SyncAgainst(Vec2 parentSize, Vec2 parentPivot) const;  // SyncSelf for a rect known not to be a root canvas
     Vec2 SizeIn(Vec2 parentSize) const {
-        return {parentSize.x * (anchorMax.x - anchorMin.x) + sizeDelta.x, parentSize.y * (anchorMax.y - anchorMin.y) + sizeDelta.y};
+        return {parentSize.x * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x, parentSize.y * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y};
     }
     Rect ScreenRectNow() const;  // with the transforms as they stand
     Vec2 SyncChain() const;
@@ -90,6 +134,14 @@ private:
     mutable unsigned long long linkVersion_ = ~0ull;
     mutable const Canvas* rootHere_ = nullptr;
     mutable RectTransform* parentRect_ = nullptr;
+    mutable unsigned long long canvasVersion_ = ~0ull;  // canvas() as of this shape of the tree
+    mutable Canvas* canvas_ = nullptr;
+    // The size and the screen rect as last worked out. The size's canvas is the root canvas the
+    // rect chain ends in; its rect counter is rectSizeVersion and moves play no part.
+    mutable Vec2 size_;
+    mutable detail::UiInputs sizeFrom_;
+    mutable Rect screen_;
+    mutable detail::UiInputs screenFrom_;
 };
 
 class Canvas : public Cloneable<Canvas, UiBehaviour> {

@@ -26,8 +26,8 @@ public:
 GameObject* Box(const std::string& name, Transform* parent, Vec2 pos, Vec2 size) {
     GameObject* go = NewUiObject(name, parent);
     auto* rt = go->GetComponent<RectTransform>();
-    rt->anchoredPosition = pos;
-    rt->sizeDelta = size;
+    rt->SetAnchoredPosition(pos);
+    rt->SetSizeDelta(size);
     return go;
 }
 
@@ -118,11 +118,11 @@ void BuildFixture(Scene&, const std::function<std::string(const std::string&)>& 
     scroll->horizontal = false;
     auto* content = NewUiObject("Content", &view->transform());
     auto* crt = content->GetComponent<RectTransform>();
-    crt->anchorMin = {0, 1};
-    crt->anchorMax = {1, 1};
-    crt->pivot = {0.5f, 1};
-    crt->sizeDelta = {0, 600};
-    crt->anchoredPosition = {0, 40};
+    crt->SetAnchorMin({0, 1});
+    crt->SetAnchorMax({1, 1});
+    crt->SetPivot({0.5f, 1});
+    crt->SetSizeDelta({0, 600});
+    crt->SetAnchoredPosition({0, 40});
     scroll->content = crt;
     for (int i = 0; i < 8; ++i) {
         auto* item = Box("Item" + std::to_string(i), &content->transform(), {0, 270.f - static_cast<float>(i) * 70.f},

@@ -160,7 +160,7 @@ void GameUIControl::SetLadder(const std::vector<int>& points) {
         const float w = goalFill->rectTransform()->width();
         for (int i = 0; i < 2; ++i)
             if (eng::RectTransform* mark = At(goalLine, i))
-                mark->anchoredPosition = {w * static_cast<float>(Threshold(i)) / top, -20};
+                mark->SetAnchoredPosition({w * static_cast<float>(Threshold(i)) / top, -20});
     }
     UpdateGoal(0);
 }

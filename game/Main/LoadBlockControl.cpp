@@ -17,7 +17,7 @@ void LoadBlockControl::Awake() {
     for (const char* path : {"MC/Male_UI", "MC/Female_UI"}) {
         PlayerModelControlUI* model = nullptr;
         if (eng::GameObject* go = eng::Resources::Instantiate(path, characterPoint)) {
-            if (auto* rt = go->GetComponent<eng::RectTransform>()) rt->anchoredPosition = {0, 0};
+            if (auto* rt = go->GetComponent<eng::RectTransform>()) rt->SetAnchoredPosition({0, 0});
             go->transform().SetLocalPosition({0, 0, 0});
             go->transform().SetLocalScale({1, 1, 1});
             go->SetActive(false);

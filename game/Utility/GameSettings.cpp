@@ -42,7 +42,7 @@ void ShowMute(const Channel& c, float handlePos) {
     const bool muted = c.source && c.source->mute;
     if (c.scroll) c.scroll->interactable = !muted;
     if (c.bar) c.bar->color = eng::Color{1, 1, 1, muted ? 0.5f : 1.f};
-    if (c.handle) c.handle->anchoredPosition.x = muted ? -handlePos : handlePos;
+    if (c.handle) c.handle->SetAnchoredPosition({muted ? -handlePos : handlePos, c.handle->anchoredPosition().y});
     eng::Prefs::Get().SetInt(c.muteKey, muted ? 1 : 0);
 }
 
@@ -67,7 +67,7 @@ void ShowSaveFailed(const std::string& lang) {
 }  // namespace
 
 void GameSettings::Awake() {
-    if (bgmMuteHandle) muteHandlePos = bgmMuteHandle->anchoredPosition.x;
+    if (bgmMuteHandle) muteHandlePos = bgmMuteHandle->anchoredPosition().x;
     Invoke("Setup", 0.1f);
 }
 

@@ -50,7 +50,7 @@ void RegisterLessonResources() {
     eng::Resources::AddSprite("Tutorial/close", 70, 70, "X");
     eng::Resources::RegisterTemplate(kButtonTemplate, [](eng::GameObject& root) {
         auto* rt = eng::RectOf(&root);
-        rt->sizeDelta = {600, 80};
+        rt->SetSizeDelta({600, 80});
         scenekit::AddImage(&root, "Tutorial/listButton");
         auto* button = root.AddComponent<eng::Button>();
         auto* label = scenekit::Label("Label", &root.transform(), "", {0, 0}, {580, 70}, 26);

@@ -79,7 +79,7 @@ eng::AnimatorControllerPtr OpeningController() {
 }
 
 void BuildPlace(eng::GameObject& root) {
-    eng::RectOf(&root)->sizeDelta = {kPlaceWidth, kPlaceHeight};
+    eng::RectOf(&root)->SetSizeDelta({kPlaceWidth, kPlaceHeight});
     auto* t = &root.transform();
     AddImage(&root, "", {1, 1, 1, 0});  // the tap area
     auto* place = root.AddComponent<MapPlace>();
@@ -322,7 +322,7 @@ MapLayout BuildMap(bool isTutorial) {
     const float width = 2 * pad + kPlaces * kPlaceWidth;
     auto* strip = Ui("Strip", &view->transform(), {0, -10}, {width, kPlaceHeight});
     auto* stripRect = eng::RectOf(strip);
-    stripRect->pivot = {(pad + kPlaceWidth / 2) / width, 0.5f};
+    stripRect->SetPivot({(pad + kPlaceWidth / 2) / width, 0.5f});
     auto* row = strip->AddComponent<eng::HorizontalLayoutGroup>();
     row->padding.left = pad;
     row->padding.right = pad;

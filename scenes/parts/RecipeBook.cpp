@@ -25,7 +25,7 @@ constexpr float kIngredientSize = 64;
 
 void RegisterSlotTemplates() {
     eng::Resources::RegisterTemplate(recipebook::kSlotTemplate, [](eng::GameObject& root) {
-        eng::RectOf(&root)->sizeDelta = {kSlotWidth, kSlotHeight};
+        eng::RectOf(&root)->SetSizeDelta({kSlotWidth, kSlotHeight});
         auto* fit = root.AddComponent<eng::LayoutElement>();
         fit->preferredWidth = kSlotWidth;
         fit->preferredHeight = kSlotHeight;
@@ -42,7 +42,7 @@ void RegisterSlotTemplates() {
         slot->ingreGroup = &row->transform();
     });
     eng::Resources::RegisterTemplate(recipebook::kIngredientTemplate, [](eng::GameObject& root) {
-        eng::RectOf(&root)->sizeDelta = {kIngredientSize, kIngredientSize};
+        eng::RectOf(&root)->SetSizeDelta({kIngredientSize, kIngredientSize});
         AddImage(&root, "")->raycastTarget = false;
     });
 }
@@ -114,10 +114,10 @@ IngameRecipe* BuildRecipeBook(eng::Transform* parent) {
     AddImage(view, "", {1, 1, 1, 0.01f});  // takes the drags between slots
     auto* content = eng::NewUiObject("Content", &view->transform());
     auto* crt = eng::RectOf(content);
-    crt->anchorMin = {0, 1};
-    crt->anchorMax = {1, 1};
-    crt->pivot = {0.5f, 1};
-    crt->sizeDelta = {0, 0};
+    crt->SetAnchorMin({0, 1});
+    crt->SetAnchorMax({1, 1});
+    crt->SetPivot({0.5f, 1});
+    crt->SetSizeDelta({0, 0});
     auto* column = content->AddComponent<eng::VerticalLayoutGroup>();
     column->spacing = 10;
     column->padding = {20, 20, 10, 10};

@@ -83,7 +83,7 @@ eng::GameObject* WorldBlocker(const std::string& name, int order) {
 
 // A row of the upgrade panel; the rows of the list are tapped, those of the box only shown.
 StageUpgradeSlot* BuildSlotRow(eng::GameObject& root, bool tappable) {
-    eng::RectOf(&root)->sizeDelta = {720, 100};
+    eng::RectOf(&root)->SetSizeDelta({720, 100});
     auto* row = root.AddComponent<StageUpgradeSlot>();
     row->bgImg = AddImage(&root, "UI/Upgrade/SlotBG1");
     auto* rt = &root.transform();

@@ -61,7 +61,8 @@ void BuildCounters(GameUIControl* ui, eng::Transform* dt, GameplayComponent* con
     for (int i = 0; i < 2; ++i) {
         auto* mark = Ui("GoalLine" + std::to_string(i + 1), &fillGo->transform(), {0, -20}, {22, 22});
         auto* rt = eng::RectOf(mark);
-        rt->anchorMin = rt->anchorMax = {0, 0};
+        rt->SetAnchorMin({0, 0});
+        rt->SetAnchorMax({0, 0});
         AddImage(mark, "UI/Hud/GoalMark");
         ui->goalLine.push_back(rt);
     }

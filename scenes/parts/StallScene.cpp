@@ -140,7 +140,7 @@ void PointUnderBubble(eng::GameObject* guide) {
 }
 
 void PlaceLessonBox(const lessonparts::LessonLayout& layout, eng::Vec2 world) {
-    if (layout.converBox) eng::RectOf(layout.converBox->gameObject())->anchoredPosition = world * kCanvasPerUnit;
+    if (layout.converBox) eng::RectOf(layout.converBox->gameObject())->SetAnchoredPosition(world * kCanvasPerUnit);
 }
 
 eng::GameObject* OrderGetter(const StallScene& scene, int place) {

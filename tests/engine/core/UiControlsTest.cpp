@@ -25,10 +25,10 @@ struct UiScrollTest : ::testing::Test {
         scroll = view->AddComponent<ScrollRect>();
         auto* c = NewUiObject("content", &view->transform());
         content = c->GetComponent<RectTransform>();
-        content->anchorMin = {0, 1};
-        content->anchorMax = {1, 1};
-        content->pivot = {0.5f, 1};
-        content->sizeDelta = {0, 1200};
+        content->SetAnchorMin({0, 1});
+        content->SetAnchorMax({1, 1});
+        content->SetPivot({0.5f, 1});
+        content->SetSizeDelta({0, 1200});
         scroll->content = content;
         scroll->horizontal = false;
         // Content centre is 600 below the view's top (screen y 510): the item spans 350..450.
@@ -45,14 +45,14 @@ TEST_F(UiScrollTest, DragMovesTheContentAndInertiaCarriesOn) {
     d.Frame();
     d.MoveScreen({640, 406});  // under the drag threshold: nothing moves yet
     d.Frame();
-    EXPECT_EQ(content->anchoredPosition.y, 0);
+    EXPECT_EQ(content->anchoredPosition().y, 0);
     EXPECT_EQ(r->sum, 0);
     for (int y = 420; y <= 500; y += 20) {
         d.MoveScreen({640, static_cast<float>(y)});
         d.Frame();
     }
     // The drag began at 420, so the content follows the 80 pixels after that.
-    EXPECT_FLOAT_EQ(content->anchoredPosition.y, 80);
+    EXPECT_FLOAT_EQ(content->anchoredPosition().y, 80);
     EXPECT_TRUE(scroll->dragging());
     EXPECT_EQ(r->sum, 1);
     d.Release();
@@ -62,31 +62,31 @@ TEST_F(UiScrollTest, DragMovesTheContentAndInertiaCarriesOn) {
     EXPECT_GT(scroll->velocity.y, 100);
     EXPECT_EQ(scroll->velocity.x, 0);
 
-    const float released = content->anchoredPosition.y;
+    const float released = content->anchoredPosition().y;
     const float v0 = scroll->velocity.y;
     d.Frames(10);
-    EXPECT_GT(content->anchoredPosition.y, released);
+    EXPECT_GT(content->anchoredPosition().y, released);
     EXPECT_LT(scroll->velocity.y, v0);  // slowing down
 
     scroll->velocity = {0, 0};
-    const float stopped = content->anchoredPosition.y;
+    const float stopped = content->anchoredPosition().y;
     d.Frames(5);
-    EXPECT_EQ(content->anchoredPosition.y, stopped);
+    EXPECT_EQ(content->anchoredPosition().y, stopped);
     EXPECT_EQ(itemClicks, 0);  // the drag started on the item but never clicks it
 }
 
 TEST_F(UiScrollTest, PressStopsMovementAndTapsStillClick) {
     scroll->velocity = {0, 2000};
     d.Frames(2);
-    EXPECT_GT(content->anchoredPosition.y, 0);
-    const float y = content->anchoredPosition.y;
+    EXPECT_GT(content->anchoredPosition().y, 0);
+    const float y = content->anchoredPosition().y;
     Vec2 at = Centre(d.Find("Canvas/view/content/item"));
     d.PressScreen(at);
     d.Frame();
     EXPECT_EQ(scroll->velocity.y, 0);
     d.Release();
     d.Frame();
-    EXPECT_EQ(content->anchoredPosition.y, y);
+    EXPECT_EQ(content->anchoredPosition().y, y);
     EXPECT_EQ(itemClicks, 1);
     EXPECT_EQ(r->sum, 0);  // no drag: no bindings
 }
@@ -107,26 +107,26 @@ TEST_F(UiScrollTest, CopyMadeMidDragIsNotDragging) {
 TEST_F(UiScrollTest, ElasticEdgesPullBackAndClampedEdgesHold) {
     // Dragging down at the top end stretches less than the pointer moved, then springs back.
     Drag(d, {640, 400}, {640, 200});
-    const float over = content->anchoredPosition.y;
+    const float over = content->anchoredPosition().y;
     EXPECT_LT(over, 0);
     EXPECT_GT(over, -190);
     d.Seconds(2);
-    EXPECT_NEAR(content->anchoredPosition.y, 0, 0.5f);
+    EXPECT_NEAR(content->anchoredPosition().y, 0, 0.5f);
     EXPECT_EQ(scroll->velocity.y, 0);
 
     scroll->movementType = MovementType::Clamped;
     Drag(d, {640, 400}, {640, 200});
-    EXPECT_NEAR(content->anchoredPosition.y, 0, 1e-3f);
+    EXPECT_NEAR(content->anchoredPosition().y, 0, 1e-3f);
 
     // Code may place the content directly; it stays within bounds when clamped.
-    content->anchoredPosition = {0, 5000};
+    content->SetAnchoredPosition({0, 5000});
     d.Frame();
-    EXPECT_FLOAT_EQ(content->anchoredPosition.y, 900);
+    EXPECT_FLOAT_EQ(content->anchoredPosition().y, 900);
     EXPECT_NEAR(scroll->normalizedPosition().y, 0, 1e-5f);  // the bottom is showing
     scroll->SetNormalizedPosition({0, 1});
-    EXPECT_NEAR(content->anchoredPosition.y, 0, 1e-3f);
+    EXPECT_NEAR(content->anchoredPosition().y, 0, 1e-3f);
     scroll->SetNormalizedPosition({0, 0.5f});
-    EXPECT_NEAR(content->anchoredPosition.y, 450, 1e-3f);
+    EXPECT_NEAR(content->anchoredPosition().y, 450, 1e-3f);
 }
 
 TEST_F(UiScrollTest, ContentMovedThroughItsTransformIsSeen) {
@@ -136,7 +136,7 @@ TEST_F(UiScrollTest, ContentMovedThroughItsTransformIsSeen) {
     Vec3 lp = content->transform().localPosition();
     content->transform().SetLocalPosition({lp.x, lp.y + 250, lp.z});
     d.Frame();
-    EXPECT_FLOAT_EQ(content->anchoredPosition.y, 250);
+    EXPECT_FLOAT_EQ(content->anchoredPosition().y, 250);
     EXPECT_NEAR(scroll->normalizedPosition().y, 1 - 250.f / 900.f, 1e-5f);
 }
 
@@ -155,7 +155,7 @@ struct UiScrollbarTest : ::testing::Test {
         auto* handle = NewUiObject("handle", &go->transform());
         handle->AddComponent<Image>();
         auto* hr = handle->GetComponent<RectTransform>();
-        hr->sizeDelta = {0, 0};
+        hr->SetSizeDelta({0, 0});
         bar->handleRect = hr;
         bar->SetSize(0.2f);
         r = GameObject::Create("target")->AddComponent<Receiver>();
@@ -276,15 +276,15 @@ TEST_F(UiInputTest, CaretFollowsTheTextWhileFocused) {
     EXPECT_FALSE(caret->enabled());
     ASSERT_TRUE(d.TapOn("Canvas/name"));
     EXPECT_TRUE(caret->enabled());
-    const float empty = caret->rectTransform()->anchoredPosition.x;
+    const float empty = caret->rectTransform()->anchoredPosition().x;
     d.Type("abc");
     d.Frame();
-    EXPECT_GT(caret->rectTransform()->anchoredPosition.x, empty);
+    EXPECT_GT(caret->rectTransform()->anchoredPosition().x, empty);
     EXPECT_EQ(shown->text, "abc");  // the caret is no part of the text
     // A text wider than its label keeps the caret at the label's edge.
     d.Type(std::string(80, 'w'));
     d.Frame();
-    EXPECT_LE(caret->rectTransform()->anchoredPosition.x, 150 + 2 + 0.01f);
+    EXPECT_LE(caret->rectTransform()->anchoredPosition().x, 150 + 2 + 0.01f);
     Input::FeedReturn();
     d.Frame();
     EXPECT_FALSE(caret->enabled());

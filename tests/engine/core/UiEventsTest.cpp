@@ -186,7 +186,7 @@ TEST_F(UiEventsTest, ClonedButtonKeepsItsBindings) {
     front->AddBinding(r, "Add", 2);
     GameObject* copy = Instantiate(front->gameObject(), &canvas->transform());
     copy->name = "copy";
-    copy->GetComponent<RectTransform>()->anchoredPosition = {0, 200};
+    copy->GetComponent<RectTransform>()->SetAnchoredPosition({0, 200});
     d.Frame();
     ASSERT_TRUE(d.TapOn("Canvas/copy"));
     EXPECT_EQ(r->sum, 2);

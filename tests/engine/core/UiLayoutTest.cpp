@@ -20,7 +20,7 @@ struct UiLayoutTest : ::testing::Test {
 TEST_F(UiLayoutTest, VerticalGroupStacksActiveChildrenAndTheContentGrows) {
     auto* list = Box("list", &canvas->transform(), {0, 0}, {300, 50});
     auto* rt = list->GetComponent<RectTransform>();
-    rt->pivot = {0.5f, 1};
+    rt->SetPivot({0.5f, 1});
     auto* group = list->AddComponent<VerticalLayoutGroup>();
     group->spacing = 10;
     group->padding = {5, 5, 5, 5};
@@ -41,7 +41,7 @@ TEST_F(UiLayoutTest, VerticalGroupStacksActiveChildrenAndTheContentGrows) {
     EXPECT_EQ(FromTopLeft(a).y, 5);
     EXPECT_EQ(FromTopLeft(b).x, 50);
     EXPECT_EQ(FromTopLeft(b).y, 45);
-    EXPECT_EQ(free->GetComponent<RectTransform>()->anchoredPosition, (Vec2{77, 77}));
+    EXPECT_EQ(free->GetComponent<RectTransform>()->anchoredPosition(), (Vec2{77, 77}));
 
     // A child added by code is placed at once on request; the fitter follows.
     GameObject* c = Box("c", &list->transform(), {0, 0}, {100, 20});
@@ -107,10 +107,10 @@ TEST_F(UiLayoutTest, ScrollContentGrowsWithItsChildren) {
     auto* scroll = view->AddComponent<ScrollRect>();
     auto* content = NewUiObject("content", &view->transform());
     auto* crt = content->GetComponent<RectTransform>();
-    crt->anchorMin = {0, 1};
-    crt->anchorMax = {1, 1};
-    crt->pivot = {0.5f, 1};
-    crt->sizeDelta = {0, 0};
+    crt->SetAnchorMin({0, 1});
+    crt->SetAnchorMax({1, 1});
+    crt->SetPivot({0.5f, 1});
+    crt->SetSizeDelta({0, 0});
     content->AddComponent<VerticalLayoutGroup>()->spacing = 0;
     content->AddComponent<ContentSizeFitter>()->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
     scroll->content = crt;
@@ -121,7 +121,7 @@ TEST_F(UiLayoutTest, ScrollContentGrowsWithItsChildren) {
     EXPECT_FLOAT_EQ(crt->height(), 500);
     scroll->SetNormalizedPosition({0, 0});
     d.Frame();
-    EXPECT_FLOAT_EQ(crt->anchoredPosition.y, 300);
+    EXPECT_FLOAT_EQ(crt->anchoredPosition().y, 300);
 }
 
 TEST_F(UiLayoutTest, TextPreferredSizeDrivesAFitter) {

@@ -35,9 +35,9 @@ RectTransform* RT(GameObject* g) { return g->GetComponent<RectTransform>(); }
 GameObject* Stretch(const char* name, Transform* parent, Vec2 offMin, Vec2 offMax) {
     auto* go = NewUiObject(name, parent);
     auto* rt = RT(go);
-    rt->anchorMin = {0, 0};
-    rt->anchorMax = {1, 1};
-    rt->sizeDelta = {0, 0};
+    rt->SetAnchorMin({0, 0});
+    rt->SetAnchorMax({1, 1});
+    rt->SetSizeDelta({0, 0});
     rt->SetOffsetMin(offMin);
     rt->SetOffsetMax(offMax);
     go->AddComponent<Image>();
@@ -66,15 +66,16 @@ const std::vector<Case>& Cases() {
          [](TestDriver& d, std::vector<GameObject*>& out) {
              auto* c = MakeCanvas();
              auto* p = Stretch("p", &c->transform(), {100, 50}, {-100, -50});
-             RT(p)->pivot = {0, 1};
+             RT(p)->SetPivot({0, 1});
              auto* k = NewUiObject("k", &p->transform());
-             RT(k)->anchorMin = RT(k)->anchorMax = {0, 1};
-             RT(k)->pivot = {0, 1};
-             RT(k)->anchoredPosition = {15, -25};
-             RT(k)->sizeDelta = {300, 120};
+             RT(k)->SetAnchorMin({0, 1});
+             RT(k)->SetAnchorMax({0, 1});
+             RT(k)->SetPivot({0, 1});
+             RT(k)->SetAnchoredPosition({15, -25});
+             RT(k)->SetSizeDelta({300, 120});
              k->AddComponent<Image>();
              auto* g = Stretch("g", &k->transform(), {5, 5}, {-5, -5});
-             RT(g)->pivot = {0.25f, 0.75f};
+             RT(g)->SetPivot({0.25f, 0.75f});
              d.Frame();
              out = {p, k, g};
          }},
@@ -95,7 +96,7 @@ const std::vector<Case>& Cases() {
              b->AddComponent<Image>();
              d.Frame();
              b->transform().SetLocalPosition({300, 300, 0});
-             RT(b)->anchoredPosition = {-60, 70};
+             RT(b)->SetAnchoredPosition({-60, 70});
              d.Frame();
              out = {b};
          }},
@@ -139,7 +140,7 @@ const std::vector<Case>& Cases() {
          [](TestDriver& d, std::vector<GameObject*>& out) {
              auto* c = MakeCanvas();
              auto* row = Box("row", &c->transform(), {0, 100}, {10, 80});
-             RT(row)->pivot = {0, 0.5f};
+             RT(row)->SetPivot({0, 0.5f});
              auto* g = row->AddComponent<HorizontalLayoutGroup>();
              g->spacing = 7;
              g->padding = {3, 4, 5, 6};
@@ -203,7 +204,7 @@ const std::vector<Case>& Cases() {
              p->SetActive(false);
              d.Frame();
              RT(p)->SetOffsetMin({100, 100});
-             RT(k)->anchoredPosition = {-40, 12};
+             RT(k)->SetAnchoredPosition({-40, 12});
              d.Frame();
              p->SetActive(true);
              d.Frame();
@@ -216,9 +217,9 @@ const std::vector<Case>& Cases() {
              p->AddComponent<Image>();
              auto* k = Stretch("k", &p->transform(), {10, 10}, {-10, -10});
              d.Frame();
-             RT(p)->sizeDelta = {600, 200};
-             RT(k)->anchorMin = {0.5f, 0};
-             RT(k)->pivot = {1, 0};
+             RT(p)->SetSizeDelta({600, 200});
+             RT(k)->SetAnchorMin({0.5f, 0});
+             RT(k)->SetPivot({1, 0});
              d.Frame();
              RT(p)->SetSizeWithCurrentAnchors(Axis::Horizontal, 250);
              d.Frame();
@@ -242,7 +243,7 @@ std::vector<Seen> RunCase(const Case& c) {
                 break;
             }
         s.lx = g->transform().localPosition().x, s.ly = g->transform().localPosition().y;
-        s.ax = RT(g)->anchoredPosition.x, s.ay = RT(g)->anchoredPosition.y;
+        s.ax = RT(g)->anchoredPosition().x, s.ay = RT(g)->anchoredPosition().y;
         out.push_back(s);
     }
     Screen::SetSize(1280, 720);

@@ -38,21 +38,22 @@ TEST_F(UiRectTest, AnchorsAndStretchFollowTheAspectRatio) {
 
         // A bar stretched across the top, 10 in from the sides and the top.
         auto* bar = NewUiObject("bar", &canvas->transform())->GetComponent<RectTransform>();
-        bar->anchorMin = {0, 1};
-        bar->anchorMax = {1, 1};
-        bar->pivot = {0.5f, 1};
-        bar->sizeDelta = {-20, 100};
-        bar->anchoredPosition = {0, -10};
+        bar->SetAnchorMin({0, 1});
+        bar->SetAnchorMax({1, 1});
+        bar->SetPivot({0.5f, 1});
+        bar->SetSizeDelta({-20, 100});
+        bar->SetAnchoredPosition({0, -10});
         ExpectRect(bar->canvasRect(), 10, 610, c.canvasW - 20, 100);
         ExpectRect(bar->screenRect(), 10 * c.scale, 610 * c.scale, (c.canvasW - 20) * c.scale, 100 * c.scale);
         EXPECT_FLOAT_EQ(bar->width(), c.canvasW - 20);
 
         // A badge in the bottom-right corner.
         auto* badge = NewUiObject("badge", &canvas->transform())->GetComponent<RectTransform>();
-        badge->anchorMin = badge->anchorMax = {1, 0};
-        badge->pivot = {1, 0};
-        badge->anchoredPosition = {-5, 5};
-        badge->sizeDelta = {50, 50};
+        badge->SetAnchorMin({1, 0});
+        badge->SetAnchorMax({1, 0});
+        badge->SetPivot({1, 0});
+        badge->SetAnchoredPosition({-5, 5});
+        badge->SetSizeDelta({50, 50});
         ExpectRect(badge->canvasRect(), c.canvasW - 55, 5, 50, 50);
 
         // A child centred in the bar, and one filling it.
@@ -68,9 +69,9 @@ TEST_F(UiRectTest, AnchorsAndStretchFollowTheAspectRatio) {
 TEST_F(UiRectTest, SizeWithCurrentAnchorsKeepsTheOtherAxis) {
     Canvas* canvas = MakeCanvas();
     auto* panel = NewUiObject("panel", &canvas->transform())->GetComponent<RectTransform>();
-    panel->anchorMin = {0, 0.25f};
-    panel->anchorMax = {1, 0.75f};
-    panel->sizeDelta = {0, 0};
+    panel->SetAnchorMin({0, 0.25f});
+    panel->SetAnchorMax({1, 0.75f});
+    panel->SetSizeDelta({0, 0});
     EXPECT_FLOAT_EQ(panel->width(), 1280);
     panel->SetSizeWithCurrentAnchors(Axis::Horizontal, 300);
     EXPECT_FLOAT_EQ(panel->width(), 300);
@@ -81,14 +82,16 @@ TEST_F(UiRectTest, SizeWithCurrentAnchorsKeepsTheOtherAxis) {
 TEST_F(UiRectTest, TransformAndAnchoredPositionStayInStep) {
     Canvas* canvas = MakeCanvas();
     auto* parent = NewUiObject("parent", &canvas->transform())->GetComponent<RectTransform>();
-    parent->anchorMin = parent->anchorMax = {0, 0};
-    parent->pivot = {0, 0};
-    parent->sizeDelta = {400, 200};
-    parent->anchoredPosition = {100, 50};
+    parent->SetAnchorMin({0, 0});
+    parent->SetAnchorMax({0, 0});
+    parent->SetPivot({0, 0});
+    parent->SetSizeDelta({400, 200});
+    parent->SetAnchoredPosition({100, 50});
     auto* child = NewUiObject("child", &parent->transform())->GetComponent<RectTransform>();
-    child->anchorMin = child->anchorMax = {1, 1};
-    child->sizeDelta = {20, 20};
-    child->anchoredPosition = {-30, -40};
+    child->SetAnchorMin({1, 1});
+    child->SetAnchorMax({1, 1});
+    child->SetSizeDelta({20, 20});
+    child->SetAnchoredPosition({-30, -40});
 
     // World position is the pivot in screen pixels.
     child->Sync();
@@ -98,10 +101,10 @@ TEST_F(UiRectTest, TransformAndAnchoredPositionStayInStep) {
     // Code that moves the transform moves the rect.
     child->transform().SetLocalPosition({200, 100, 0});
     ExpectRect(child->canvasRect(), 290, 140, 20, 20);
-    EXPECT_EQ(child->anchoredPosition, (Vec2{-200, -100}));
+    EXPECT_EQ(child->anchoredPosition(), (Vec2{-200, -100}));
 
     // A resized parent keeps the anchored offset from its top-right corner.
-    parent->sizeDelta = {500, 300};
+    parent->SetSizeDelta({500, 300});
     ExpectRect(child->canvasRect(), 390, 240, 20, 20);
 
     // Re-parenting that keeps the world position keeps the screen rect.
@@ -111,7 +114,7 @@ TEST_F(UiRectTest, TransformAndAnchoredPositionStayInStep) {
 
     // Both changed: the anchored position wins.
     child->transform().SetLocalPosition({1, 1, 0});
-    child->anchoredPosition = {0, 0};
+    child->SetAnchoredPosition({0, 0});
     ExpectRect(child->canvasRect(), 680, 400, 20, 20);
 }
 
@@ -255,11 +258,11 @@ TEST_F(UiRectTest, FillAmountIsClampedAndNativeSizeCollapsesAnchors) {
     auto* rt = img->rectTransform();
     rt->Stretch();
     img->SetNativeSize();
-    EXPECT_EQ(rt->anchorMax, rt->anchorMin);
+    EXPECT_EQ(rt->anchorMax(), rt->anchorMin());
     EXPECT_EQ(rt->size(), (Vec2{32, 16}));
 
     // Aspect kept inside a wide rect: centred by the pivot.
-    rt->sizeDelta = {100, 16};
+    rt->SetSizeDelta({100, 16});
     img->preserveAspect = true;
     const auto item = BuildUiDrawList()[0];
     EXPECT_FLOAT_EQ(item.drawRect.w, 32);

@@ -20,8 +20,8 @@ inline eng::Canvas* MakeCanvas(const char* name = "Canvas", int order = 0) {
 inline eng::GameObject* Box(const char* name, eng::Transform* parent, eng::Vec2 pos, eng::Vec2 size) {
     auto* go = eng::NewUiObject(name, parent);
     auto* rt = go->GetComponent<eng::RectTransform>();
-    rt->anchoredPosition = pos;
-    rt->sizeDelta = size;
+    rt->SetAnchoredPosition(pos);
+    rt->SetSizeDelta(size);
     return go;
 }
 

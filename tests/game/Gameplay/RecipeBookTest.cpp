@@ -164,7 +164,7 @@ TEST_F(RecipeBookTest, SlotsCarryTheirPicturesAndRepeatedIngredients) {
     auto* content = d.Find(kContent);
     auto* slot = content->transform().GetChild(0)->gameObject()->GetComponent<RecipeSlot>();
     auto* pic = slot->ingreGroup->GetChild(0)->gameObject();
-    EXPECT_EQ(eng::RectOf(pic)->sizeDelta, (eng::Vec2{64, 64}));
+    EXPECT_EQ(eng::RectOf(pic)->sizeDelta(), (eng::Vec2{64, 64}));
     EXPECT_EQ(pic->transform().localScale(), (eng::Vec3{1, 1, 1}));
 }
 
@@ -234,7 +234,7 @@ TEST_F(RecipeBookTest, ALongBookScrollsWithinItsBounds) {
     auto* view = eng::RectOf(d.Find(std::string(kScroll) + "/Viewport"));
     const float spare = content->height() - view->height();
     ASSERT_GT(spare, 100);  // thirteen dishes don't fit
-    const float top = content->anchoredPosition.y;
+    const float top = content->anchoredPosition().y;
 
     // Drag upwards in the middle of the view: the list moves up, never past its last dish.
     eng::Vec2 mid;
@@ -247,7 +247,7 @@ TEST_F(RecipeBookTest, ALongBookScrollsWithinItsBounds) {
     }
     d.Release();
     d.Frame();
-    const float moved = content->anchoredPosition.y;
+    const float moved = content->anchoredPosition().y;
     EXPECT_GT(moved, top + 100);
     EXPECT_LE(moved, top + spare + 0.5f);
 
@@ -262,7 +262,7 @@ TEST_F(RecipeBookTest, ALongBookScrollsWithinItsBounds) {
         d.Frames(2);
     }
     d.Seconds(1);
-    EXPECT_NEAR(content->anchoredPosition.y, top + spare, 0.5f);
+    EXPECT_NEAR(content->anchoredPosition().y, top + spare, 0.5f);
 }
 
 TEST(RecipeTableTest, KeepsTheNamesByteForByte) {

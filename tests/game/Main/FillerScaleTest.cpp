@@ -36,7 +36,7 @@ protected:
         load = canvas->AddComponent<LoadBlockControl>();
         for (const char* n : {"Saving", "Bar", "Stall"}) {
             eng::GameObject* p = eng::NewUiObject(n, &canvas->transform());
-            eng::RectOf(p)->sizeDelta = {1280, 720};
+            eng::RectOf(p)->SetSizeDelta({1280, 720});
             load->loadStyle.push_back(p->AddComponent<eng::CanvasGroup>());
         }
         if (!LoadBlockControl::instance) LoadBlockControl::instance = load;

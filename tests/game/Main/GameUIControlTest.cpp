@@ -18,8 +18,8 @@ TEST_F(GameUIControlTest, GoalLadderPlacesMarksAndColoursTheProgress) {
     ASSERT_EQ(ui->goalLine.size(), 2u);
     const float w = ui->goalFill->rectTransform()->width();
     EXPECT_FLOAT_EQ(w, 420.f);
-    EXPECT_EQ(ui->goalLine[0]->anchoredPosition, (eng::Vec2{w * 8 / 15, -20}));
-    EXPECT_EQ(ui->goalLine[1]->anchoredPosition, (eng::Vec2{w * 12 / 15, -20}));
+    EXPECT_EQ(ui->goalLine[0]->anchoredPosition(), (eng::Vec2{w * 8 / 15, -20}));
+    EXPECT_EQ(ui->goalLine[1]->anchoredPosition(), (eng::Vec2{w * 12 / 15, -20}));
 
     const struct {
         int progress;
@@ -43,9 +43,9 @@ TEST_F(GameUIControlTest, GoalLadderPlacesMarksAndColoursTheProgress) {
 }
 
 TEST_F(GameUIControlTest, LadderWithoutTopThresholdKeepsTheMarksInPlace) {
-    const eng::Vec2 before = ui->goalLine[0]->anchoredPosition;
+    const eng::Vec2 before = ui->goalLine[0]->anchoredPosition();
     ui->SetLadder({0, 0, 0});
-    EXPECT_EQ(ui->goalLine[0]->anchoredPosition, before);
+    EXPECT_EQ(ui->goalLine[0]->anchoredPosition(), before);
     EXPECT_EQ(ui->goalTxt->text, "0/0");
     ui->SetLadder({5});  // a short list reads as missing thresholds
     EXPECT_EQ(ui->goalTxt->text, "0/5");

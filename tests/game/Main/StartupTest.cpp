@@ -220,13 +220,13 @@ TEST_F(StartupTest, PolicyWindowOpensAtTheTop) {
     EXPECT_FALSE(d.Active("LoginCanvas/BtnGroup"));
     EXPECT_TRUE(d.Active("LoginCanvas/PolicyWindow"));
     ASSERT_NE(login->policyScroll, nullptr);
-    login->policyScroll->content->anchoredPosition = {0, 250};
+    login->policyScroll->content->SetAnchoredPosition({0, 250});
     login->policyScroll->velocity = {0, 900};
     login->ShowPolicy(false);
     EXPECT_TRUE(d.Active("LoginCanvas/BtnGroup"));
     EXPECT_FALSE(d.Active("LoginCanvas/PolicyWindow"));
     login->ShowPolicy(true);
-    EXPECT_EQ(login->policyScroll->content->anchoredPosition.y, 0.f);
+    EXPECT_EQ(login->policyScroll->content->anchoredPosition().y, 0.f);
     EXPECT_EQ(login->policyScroll->velocity.y, 0.f);
     d.Frame();
     EXPECT_EQ(d.TakeSounds().size(), 3u);

@@ -25,7 +25,7 @@ inline ScreenBox OnScreen(eng::Vec2 centre, eng::Vec2 size) {
 inline ScreenBox OfUi(eng::GameObject* go) {
     auto* rt = eng::RectOf(go);
     const eng::Vec3 p = go->transform().position();
-    return {p.x - rt->sizeDelta.x / 2, p.y - rt->sizeDelta.y / 2, p.x + rt->sizeDelta.x / 2, p.y + rt->sizeDelta.y / 2};
+    return {p.x - rt->sizeDelta().x / 2, p.y - rt->sizeDelta().y / 2, p.x + rt->sizeDelta().x / 2, p.y + rt->sizeDelta().y / 2};
 }
 
 inline ScreenBox OfCollider(eng::GameObject* go) {

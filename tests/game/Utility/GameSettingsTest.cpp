@@ -29,8 +29,8 @@ constexpr float kHandleOn = 40;
 GameObject* Ui(const char* name, eng::Transform* parent, Vec2 pos = {0, 0}, Vec2 size = {100, 40}) {
     auto* go = eng::NewUiObject(name, parent);
     auto* rt = go->GetComponent<eng::RectTransform>();
-    rt->anchoredPosition = pos;
-    rt->sizeDelta = size;
+    rt->SetAnchoredPosition(pos);
+    rt->SetSizeDelta(size);
     return go;
 }
 
@@ -225,8 +225,8 @@ TEST_F(GameSettingsTest, StoredMutedMusicStartsMuted) {
     EXPECT_FLOAT_EQ(gs->bgmBar->fillAmount(), 0.3f);
     EXPECT_EQ(gs->bgmBar->color, (eng::Color{1, 1, 1, 0.5f}));
     EXPECT_FALSE(gs->bgmScroll->IsInteractable());
-    EXPECT_EQ(gs->bgmMuteHandle->anchoredPosition.x, -kHandleOn);
-    EXPECT_EQ(gs->bgmMuteHandle->anchoredPosition.y, 0);
+    EXPECT_EQ(gs->bgmMuteHandle->anchoredPosition().x, -kHandleOn);
+    EXPECT_EQ(gs->bgmMuteHandle->anchoredPosition().y, 0);
     // The effects had nothing stored.
     EXPECT_FALSE(Sfx()->mute);
     EXPECT_EQ(eng::Prefs::Get().GetFloat("SFX"), 1.0f);
@@ -251,7 +251,7 @@ TEST_F(GameSettingsTest, MutedSliderCantMoveAndUnmutingRestoresIt) {
     EXPECT_FALSE(Bgm()->mute);
     EXPECT_TRUE(gs->bgmScroll->IsInteractable());
     EXPECT_EQ(gs->bgmBar->color, (eng::Color{1, 1, 1, 1}));
-    EXPECT_EQ(gs->bgmMuteHandle->anchoredPosition.x, kHandleOn);
+    EXPECT_EQ(gs->bgmMuteHandle->anchoredPosition().x, kHandleOn);
     EXPECT_EQ(eng::Prefs::Get().GetInt("BGMMute", -1), 0);
     EXPECT_FLOAT_EQ(Bgm()->volume, 0.3f);
 
@@ -269,7 +269,7 @@ TEST_F(GameSettingsTest, MutedSliderCantMoveAndUnmutingRestoresIt) {
     EXPECT_TRUE(Sfx()->mute);
     EXPECT_FALSE(Bgm()->mute);
     EXPECT_EQ(eng::Prefs::Get().GetInt("SFXMute"), 1);
-    EXPECT_EQ(gs->sfxMuteHandle->anchoredPosition.x, -kHandleOn);
+    EXPECT_EQ(gs->sfxMuteHandle->anchoredPosition().x, -kHandleOn);
 }
 
 TEST_F(GameSettingsTest, VolumeOutOfRangeInPreferencesIsClamped) {

@@ -48,7 +48,7 @@ struct TomYumLessonTest : stallkit::StallTest {
         return stall ? static_cast<TomYumTutorial*>(stall->tutorial) : nullptr;
     }
     std::string Said() const { return lesson->conver.empty() ? "" : lesson->conver.front(); }
-    eng::Vec2 BoxAt() const { return eng::RectOf(box->gameObject())->anchoredPosition; }
+    eng::Vec2 BoxAt() const { return eng::RectOf(box->gameObject())->anchoredPosition(); }
     InteractListener* Button(int i) const {
         return Vessel()->ingredientGroup->GetChild(i)->gameObject()->GetComponent<InteractListener>();
     }
