@@ -194,9 +194,7 @@ inline constexpr size_t kMoveLogBound = 1 << 16;
 // Per component class number: 1 once its Update turned out to be the empty one of Component.
 inline std::vector<signed char> noUpdate;
 inline unsigned long long noUpdateLearnt = 0;  // goes up with each class found to have none
-}  // namespace detail
 
-namespace detail {
 // An object's list of components is short; lists of up to 8 take their storage from pools of
 // their own sizes too, so that an object and all it holds leave the general heap alone.
 template <class T>
