@@ -56,11 +56,12 @@ BENCHMARK(BM_FrameGrowth)
     ->ArgNames({"objects", "body"})
     ->Unit(benchmark::kMicrosecond);
 
-// Loading an empty scene over one of n objects with colliders: every object and collider goes.
-static void BM_Teardown(benchmark::State& state) {
+// Loading an empty scene over one of n objects built by build: every object and component goes.
+template <class Build>
+void TeardownOf(benchmark::State& state, const Build& build) {
     const int n = static_cast<int>(state.range(0));
     TestDriver d(1.0f / 60.0f);
-    World::RegisterScene("Full", [n](Scene&) { BuildObjects(n, false); });
+    World::RegisterScene("Full", [n, build](Scene&) { build(n); });
     World::RegisterScene("Empty", [](Scene&) {});
     for (auto _ : state) {
         state.PauseTiming();
@@ -73,14 +74,17 @@ static void BM_Teardown(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(state.iterations()) * n * 1e-9,
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
+
+// Objects with colliders.
+static void BM_Teardown(benchmark::State& state) {
+    TeardownOf(state, [](int n) { BuildObjects(n, false); });
+}
 BENCHMARK(BM_Teardown)->Arg(1000)->Arg(10000)->ArgName("objects")->Unit(benchmark::kMillisecond);
 
-// The same over objects that each hold an animator, a particle system and a sound source: each
-// leaves the list of its kind as the scene goes.
+// Objects that each hold an animator, a particle system and a sound source: each leaves the list
+// of its kind as the scene goes.
 static void BM_TeardownListed(benchmark::State& state) {
-    const int n = static_cast<int>(state.range(0));
-    TestDriver d(1.0f / 60.0f);
-    World::RegisterScene("Listed", [n](Scene&) {
+    TeardownOf(state, [](int n) {
         for (int i = 0; i < n; ++i) {
             auto* g = GameObject::Create(std::string("o").append(std::to_string(i)));
             g->AddComponent<Animator>();
@@ -88,16 +92,5 @@ static void BM_TeardownListed(benchmark::State& state) {
             g->AddComponent<AudioSource>();
         }
     });
-    World::RegisterScene("Empty", [](Scene&) {});
-    for (auto _ : state) {
-        state.PauseTiming();
-        d.LoadScene("Listed");
-        d.Frame();
-        state.ResumeTiming();
-        d.LoadScene("Empty");
-    }
-    state.counters["per_object_ns"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * n * 1e-9,
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_TeardownListed)->Arg(1000)->Arg(10000)->ArgName("objects")->Unit(benchmark::kMillisecond);

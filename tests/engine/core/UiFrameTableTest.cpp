@@ -442,32 +442,18 @@ const std::vector<std::vector<Row>>& Expected() {
 }
 
 TEST(UiFrameTableTest, EveryCaseSeesThePinnedFieldsAndRects) {
-    const bool print = std::getenv("UI_FRAME_TABLE_PRINT") != nullptr;
-    const auto& cases = Cases();
-    if (!print) {
-        ASSERT_EQ(Expected().size(), cases.size());
-    }
-    for (size_t i = 0; i < cases.size(); ++i) {
-        const auto got = RunCase(cases[i]);
-        if (print) {
-            std::printf("{ // %s\n", cases[i].name);
-            for (const auto& row : got) {
-                std::printf("  {\"%s\", {", row.label.c_str());
-                for (int k = 0; k < 10; ++k) std::printf("%s%a", k ? ", " : "", row.v[k]);
-                std::printf("}},\n");
-            }
-            std::printf("},\n");
-            continue;
-        }
-        SCOPED_TRACE(cases[i].name);
-        const auto& want = Expected()[i];
-        ASSERT_EQ(got.size(), want.size());
-        for (size_t k = 0; k < got.size(); ++k) {
-            SCOPED_TRACE(want[k].label);
-            EXPECT_EQ(got[k].label, want[k].label);
-            for (int j = 0; j < 10; ++j) EXPECT_EQ(got[k].v[j], want[k].v[j]) << "value " << j;
-        }
-    }
+    uitest::CheckPinned(
+        "UI_FRAME_TABLE_PRINT", Cases(), Expected(), RunCase,
+        [](const Row& row) {
+            std::printf("  {\"%s\", {", row.label.c_str());
+            for (int k = 0; k < 10; ++k) std::printf("%s%a", k ? ", " : "", row.v[k]);
+            std::printf("}},\n");
+        },
+        [](const Row& got, const Row& want) {
+            SCOPED_TRACE(want.label);
+            EXPECT_EQ(got.label, want.label);
+            for (int j = 0; j < 10; ++j) EXPECT_EQ(got.v[j], want.v[j]) << "value " << j;
+        });
 }
 
 }  // namespace

@@ -259,37 +259,24 @@ const std::vector<std::vector<Seen>>& Expected() {
 }
 
 TEST(UiRectTableTest, EveryCaseGivesThePinnedRectsAndPositions) {
-    const bool print = std::getenv("UI_RECT_TABLE_PRINT") != nullptr;
-    const auto& cases = Cases();
-    if (!print) {
-        ASSERT_EQ(Expected().size(), cases.size());
-    }
-    for (size_t i = 0; i < cases.size(); ++i) {
-        const auto got = RunCase(cases[i]);
-        if (print) {
-            std::printf("{ // %s\n", cases[i].name);
-            for (const auto& s : got)
-                std::printf("  {\"%s\", %a, %a, %a, %a, %a, %a, %a, %a},\n", s.name.c_str(), s.sx, s.sy, s.sw, s.sh,
-                            s.lx, s.ly, s.ax, s.ay);
-            std::printf("},\n");
-            continue;
-        }
-        SCOPED_TRACE(cases[i].name);
-        const auto& want = Expected()[i];
-        ASSERT_EQ(got.size(), want.size());
-        for (size_t k = 0; k < got.size(); ++k) {
-            SCOPED_TRACE(want[k].name);
-            EXPECT_EQ(got[k].name, want[k].name);
-            EXPECT_EQ(got[k].sx, want[k].sx);
-            EXPECT_EQ(got[k].sy, want[k].sy);
-            EXPECT_EQ(got[k].sw, want[k].sw);
-            EXPECT_EQ(got[k].sh, want[k].sh);
-            EXPECT_EQ(got[k].lx, want[k].lx);
-            EXPECT_EQ(got[k].ly, want[k].ly);
-            EXPECT_EQ(got[k].ax, want[k].ax);
-            EXPECT_EQ(got[k].ay, want[k].ay);
-        }
-    }
+    uitest::CheckPinned(
+        "UI_RECT_TABLE_PRINT", Cases(), Expected(), RunCase,
+        [](const Seen& s) {
+            std::printf("  {\"%s\", %a, %a, %a, %a, %a, %a, %a, %a},\n", s.name.c_str(), s.sx, s.sy, s.sw, s.sh, s.lx, s.ly,
+                        s.ax, s.ay);
+        },
+        [](const Seen& got, const Seen& want) {
+            SCOPED_TRACE(want.name);
+            EXPECT_EQ(got.name, want.name);
+            EXPECT_EQ(got.sx, want.sx);
+            EXPECT_EQ(got.sy, want.sy);
+            EXPECT_EQ(got.sw, want.sw);
+            EXPECT_EQ(got.sh, want.sh);
+            EXPECT_EQ(got.lx, want.lx);
+            EXPECT_EQ(got.ly, want.ly);
+            EXPECT_EQ(got.ax, want.ax);
+            EXPECT_EQ(got.ay, want.ay);
+        });
 }
 
 }  // namespace

@@ -1,7 +1,12 @@
 #pragma once
 // Small builders shared by the UI tests.
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <tuple>
+#include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/core/ui.h"
 #include "engine/core/world.h"
@@ -91,5 +96,29 @@ public:
         return &t;
     }
 };
+
+// Runs every case and checks its rows against the pinned ones. With the environment variable
+// printVar set it prints the rows to pin instead (as "{ // case name", one row a line, "},").
+template <class Case, class Row, class Run, class Print, class Check>
+void CheckPinned(const char* printVar, const std::vector<Case>& cases, const std::vector<std::vector<Row>>& expected,
+                 Run run, Print printRow, Check checkRow) {
+    const bool print = std::getenv(printVar) != nullptr;
+    if (!print) {
+        ASSERT_EQ(expected.size(), cases.size());
+    }
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const auto got = run(cases[i]);
+        if (print) {
+            std::printf("{ // %s\n", cases[i].name);
+            for (const auto& row : got) printRow(row);
+            std::printf("},\n");
+            continue;
+        }
+        SCOPED_TRACE(cases[i].name);
+        const auto& want = expected[i];
+        ASSERT_EQ(got.size(), want.size());
+        for (size_t k = 0; k < got.size(); ++k) checkRow(got[k], want[k]);
+    }
+}
 
 }  // namespace uitest
