@@ -122,7 +122,7 @@ const LessonBook& NoodleTutorial::Lessons() const {
              // 12
              Step()
                  .Say({{1, "ต่อไปลองทำ\nเส้นหมี่น้ำใสกัน", "Next, let's try rice vermicelli\nin clear soup"},
-                       {2, "ลูกค้าคนที่ 2 มาแล้ว", "The next customer is here."}})
+                       {2, "ลูกค้าคนที่ 2 มาแล้ว", "The next customer is here."}}).Wait(2)
                  .Then({Call(2, {2}), UntilRef(NoodleRef::OrderGetter, true)}),
              // 13
              Step().Guide(0)
@@ -166,7 +166,7 @@ const LessonBook& NoodleTutorial::Lessons() const {
                  .Then({Hide(), UntilRef(NoodleRef::OrderGetter, false)}),
              // 23
              Step()
-                 .Say({{2, "ต่อไปลองเปิดร้าน\nขายกันเลย", "Next, let's try to open the\nstall."}})
+                 .Say({{2, "ต่อไปลองเปิดร้าน\nขายกันเลย", "Next, let's try to open the\nstall."}}).Wait(2)
                  .Then({Finish()}),
          }},
         {1,
@@ -174,7 +174,7 @@ const LessonBook& NoodleTutorial::Lessons() const {
              // 1
              Step()
                  .Say({{1, "วันนี้มาลองเมนูที่\nรสชาติหลากหลายกัน", "Today we will try a menu\nthat has a variety of tastes."},
-                       {2, "ลูกค้ากำลังมา", "A customer is coming."}})
+                       {2, "ลูกค้ากำลังมา", "A customer is coming."}}).Wait(2)
                  .Then({Call(2, {1}), UntilRef(NoodleRef::OrderGetter, true)}),
              // 2
              Step().Guide(0)
@@ -218,7 +218,7 @@ const LessonBook& NoodleTutorial::Lessons() const {
                  .Then({Hide(), UntilRef(NoodleRef::OrderGetter, false)}),
              // 12
              Step()
-                 .Say({{2, "โอเค เปิดร้านขายกันต่อเลย", "Okey, let's continue our stall."}})
+                 .Say({{2, "โอเค เปิดร้านขายกันต่อเลย", "Okey, let's continue our stall."}}).Wait(2)
                  .Then({Finish()}),
          }},
         {2,
@@ -226,7 +226,7 @@ const LessonBook& NoodleTutorial::Lessons() const {
              // 1
              Step()
                  .Say({{1, "วันนี้มาลองอีกเมนู\nที่คนชอบกินกันเยอะ", "Today, let's try another\npopular dish."},
-                       {2, "ลูกค้ากำลังมา", "A customer is coming."}})
+                       {2, "ลูกค้ากำลังมา", "A customer is coming."}}).Wait(2)
                  .Then({Call(2, {3}), UntilRef(NoodleRef::OrderGetter, true)}),
              // 2
              Step().Guide(0)
@@ -270,7 +270,7 @@ const LessonBook& NoodleTutorial::Lessons() const {
                  .Then({Hide(), UntilRef(NoodleRef::OrderGetter, false)}),
              // 12
              Step()
-                 .Say({{2, "โอเค เปิดร้านขายกันต่อเลย", "Okey, let's continue our stall."}})
+                 .Say({{2, "โอเค เปิดร้านขายกันต่อเลย", "Okey, let's continue our stall."}}).Wait(2)
                  .Then({Finish()}),
          }},
         {3,
@@ -278,7 +278,7 @@ const LessonBook& NoodleTutorial::Lessons() const {
              // 1
              Step()
                  .Say({{1, "นี่คือเมนู\nเส้นใหญ่เย็นตาโฟ\nมาลองทำกัน", "Here is a menu of flat rice\nnoodles with yentafo sauce.\nLet's try."},
-                       {2, "ลูกค้ากำลังมา", "A customer is coming."}})
+                       {2, "ลูกค้ากำลังมา", "A customer is coming."}}).Wait(2)
                  .Then({Call(2, {4}), UntilRef(NoodleRef::OrderGetter, true)}),
              // 2
              Step().Guide(0)
@@ -330,7 +330,7 @@ const LessonBook& NoodleTutorial::Lessons() const {
                  .Then({Hide(), UntilRef(NoodleRef::OrderGetter, false)}),
              // 14
              Step()
-                 .Say({{2, "โอเค เปิดร้านขายกันต่อเลย", "Okey, let's continue our stall."}})
+                 .Say({{2, "โอเค เปิดร้านขายกันต่อเลย", "Okey, let's continue our stall."}}).Wait(2)
                  .Then({Finish()}),
          }},
         {4,
@@ -338,7 +338,7 @@ const LessonBook& NoodleTutorial::Lessons() const {
              // 1
              Step()
                  .Say({{1, "เมนูต้มยำ\nเผ็ดร้อนอร่อยๆ\nมาลองทำกัน", "A delicious hot and spicy\ntom yum menu,\nlet's try it."},
-                       {2, "ลูกค้ากำลังมา", "A customer is coming."}})
+                       {2, "ลูกค้ากำลังมา", "A customer is coming."}}).Wait(2)
                  .Then({Call(2, {5}), UntilRef(NoodleRef::OrderGetter, true)}),
              // 2
              Step().Guide(0)
@@ -390,7 +390,7 @@ const LessonBook& NoodleTutorial::Lessons() const {
                  .Then({Hide(), UntilRef(NoodleRef::OrderGetter, false)}),
              // 14
              Step()
-                 .Say({{2, "ไปเปิดร้านขายกันต่อเลย", "Okay, let’s keep running the stall."}})
+                 .Say({{2, "ไปเปิดร้านขายกันต่อเลย", "Okay, let’s keep running the stall."}}).Wait(2)
                  .Then({Finish()}),
          }},
         {5,
@@ -398,7 +398,7 @@ const LessonBook& NoodleTutorial::Lessons() const {
              // 1
              Step()
                  .Say({{1, "วันนี้เพิ่ม\nเมนูใหม่กัน", "Today, we will add a new\nmenu."},
-                       {2, "ลูกค้ากำลังมา", "A customer is coming."}})
+                       {2, "ลูกค้ากำลังมา", "A customer is coming."}}).Wait(2)
                  .Then({Call(2, {6}), UntilRef(NoodleRef::OrderGetter, true)}),
              // 2
              Step().Guide(0)
@@ -454,7 +454,7 @@ const LessonBook& NoodleTutorial::Lessons() const {
                  .Then({Hide(), UntilRef(NoodleRef::OrderGetter, false)}),
              // 15
              Step()
-                 .Say({{2, "เยี่ยมมาก พร้อมเป็น\nเจ้าของร้านเต็มตัวแล้ว", "Awesome. You are ready to\nbe the owner of the stall."}})
+                 .Say({{2, "เยี่ยมมาก พร้อมเป็น\nเจ้าของร้านเต็มตัวแล้ว", "Awesome. You are ready to\nbe the owner of the stall."}}).Wait(2)
                  .Then({Finish()}),
          }},
     };

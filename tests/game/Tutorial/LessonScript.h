@@ -3,6 +3,7 @@
 // and speaker lists it must hand to the conversation box ("[WAIT]" and extra entries included).
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,10 @@ struct Script {
     LessonLang lang;
     std::vector<Said> said;
 };
+
+inline void PrintTo(const Script& s, std::ostream* os) {
+    *os << "lesson " << s.stage << (s.lang == LessonLang::TH ? " TH" : " EN");
+}
 
 inline std::string ScriptName(const ::testing::TestParamInfo<Script>& info) {
     return "Lesson" + std::to_string(info.param.stage) + (info.param.lang == LessonLang::TH ? "TH" : "EN");
