@@ -159,7 +159,7 @@ const LessonBook& RadnaTutorial::Lessons() const {
              Line(Guide0::Order, 2, 2, "ลูกค้าสั่ง\nเส้นใหญ่ราดหน้าหมู 1 ที่", "1 Thai fried noodle with pork\nin gravy sauce.")
                  .Then({TapGuide()}),
              Line(Guide0::Noodle, 0, 0, "ใส่เส้นลงในชาม", "Put noodles into a bowl.").Then({Bowl(BigNoodle)}),
-             Line(Guide0::Vegetable, 1, 1, kVegTH, kVeg).Then({Bowl(Vegetable)}),
+             Line(Guide0::Vegetable, 1, 1, kVegTH, "Add the vegetables.").Then({Bowl(Vegetable)}),
              Line(Guide0::Pork, 0, 0, "เลือกเนื้อหมู", "Select pork meat.").Then({Bowl(Pork)}),
              Line(Guide0::Broth, 0, 0, kSoupTH, kSoup).Then({Bowl(Broth), Run(OneSecond)}),
              Line(Guide0::Plate, 1, 1, kServeTH, kServe)
