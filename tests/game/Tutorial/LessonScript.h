@@ -15,6 +15,9 @@ namespace lesson_script {
 // that is no "[WAIT]".
 inline const std::string kOurs;
 
+// A speaker entry whose picture is never shown and whose value the table leaves open.
+constexpr int kAnySpeaker = -1;
+
 struct Said {
     std::vector<std::string> lines;
     std::vector<int> speakers;
@@ -56,7 +59,11 @@ inline void ExpectSaid(const std::vector<Conversation>& got, const std::vector<S
             ADD_FAILURE() << "one too many, starting " << got[i].lines.front();
             continue;
         }
-        EXPECT_EQ(got[i].speakers, want[i].speakers) << want[i].lines.front();
+        ASSERT_EQ(got[i].speakers.size(), want[i].speakers.size()) << want[i].lines.front();
+        for (size_t e = 0; e < want[i].speakers.size(); ++e)
+            if (want[i].speakers[e] != kAnySpeaker) {
+                EXPECT_EQ(got[i].speakers[e], want[i].speakers[e]) << want[i].lines.front() << ", entry " << e + 1;
+            }
         ASSERT_EQ(got[i].lines.size(), want[i].lines.size()) << want[i].lines.front();
         for (size_t l = 0; l < want[i].lines.size(); ++l) {
             if (&want[i].lines[l] == &kOurs || want[i].lines[l].empty()) {
