@@ -5,6 +5,7 @@
 
 #include "tests/game/Player/ScreenCheck.h"
 #include "tests/game/Stage/SelectFixture.h"
+#include "tests/game/Tutorial/LessonScript.h"
 
 using namespace select_test;
 
@@ -44,6 +45,39 @@ using Speakers = std::vector<std::vector<int>>;
 const Speakers kEnglishSpeakers = {{0, 1}, {0}, {0, 1}, {0, 0}, {0}, {0}, {0}, {0}, {0, 0, 0}, {0, 0, 0}, {0}};
 const Speakers kThaiSpeakers = {{0, 1}, {0}, {0, 0}, {0, 0}, {0}, {0}, {0}, {0}, {0, 0}, {0, 0, 0}, {0}};
 
+// Each conversation whole, as handed to the box ("[WAIT]" and its speaker included).
+using lesson_script::kOurs;
+const std::vector<lesson_script::Said> kEnglishScript = {
+    {{"There are 10 stages in each location", "Each stage add more difficulty.", "[WAIT]"}, {0, 1, 0}},
+    {{"Let's start", "[WAIT]"}, {0, 0}},
+    {{"Mission is number of menu.", "They're 3 types of mission.\nNumber of menu, hearts\nor points."}, {0, 1}},
+    {{"Difficult stage has penalty condition.", "Do not burnt food"}, {0, 0}},
+    {{"Do not throw away food"}, {0}},
+    {{"Do not send a wrong order to customer"}, {0}},
+    {{"Every stage has time limit."}, {0}},
+    {{"Purchase boosters will\nhelp your success of missions.", "[WAIT]"}, {0, 0}},
+    {{"Improve the stall to increase\nthe achievement of missions.", "throughout every stage.", "Tap to see improvement list.",
+      "[WAIT]"},
+     {0, 0, 0, 0}},
+    {{"Improvement help you earn more money, more score", "or make customers to be more patient",
+      "Let's go back and try it.", "[WAIT]"},
+     {0, 0, 0, 0}},
+    {{"Press to begin.", "[WAIT]"}, {0, 0}},
+};
+const std::vector<lesson_script::Said> kThaiScript = {
+    {{kOurs, kOurs, "[WAIT]"}, {0, 1, 0}},
+    {{kOurs, "[WAIT]"}, {0, 0}},
+    {{kOurs, kOurs}, {0, 0}},
+    {{kOurs, kOurs}, {0, 0}},
+    {{kOurs}, {0}},
+    {{kOurs}, {0}},
+    {{kOurs}, {0}},
+    {{kOurs, "[WAIT]"}, {0, 0}},
+    {{kOurs, kOurs, "[WAIT]"}, {0, 0, 0}},
+    {{kOurs, kOurs, kOurs, "[WAIT]"}, {0, 0, 0, 0}},
+    {{kOurs, "[WAIT]"}, {0, 0}},
+};
+
 struct SelectTutorialTest : SelectTest {
     void Begin(const char* lang) {
         GlobalSettings::SetLang(lang);
@@ -71,12 +105,16 @@ struct SelectTutorialTest : SelectTest {
         player::ExpectReadable(where);
         player::ExpectGuidesSeen("TutorialCanvas/Overlay", where, "TutorialCanvas/ConverBox");
         player::ExpectBoxOnScreen("TutorialCanvas/ConverBox", where);
+        // The conversation in play, before the tap that may end it and start the next.
+        if (keepWhole) whole.push_back({tut->conver, tut->charanum});
+        keepWhole = false;
         EXPECT_TRUE(d.TapOn(kStep));
         shown.push_back(line);
         return line;
     }
     void ReadStep(const std::vector<std::vector<std::string>>& script, size_t step) {
         for (size_t i = 0; i < script[step].size(); ++i) {
+            keepWhole = i == 0;
             ReadLine();
             // The step's speakers, while its lines are still the ones in play.
             if (i == 0) {
@@ -157,12 +195,15 @@ struct SelectTutorialTest : SelectTest {
             for (const auto& line : step) want.push_back(thai ? UtilityScript::SetThai(line) : line);
         EXPECT_EQ(shown, want);
         EXPECT_EQ(said, speakers);
+        lesson_script::ExpectSaid(whole, thai ? kThaiScript : kEnglishScript);
     }
 
     SelectTutorial* tut = nullptr;
     ConversationBox* conv = nullptr;
     std::vector<std::string> shown;
     Speakers said;
+    std::vector<Conversation> whole;
+    bool keepWhole = false;
 };
 
 TEST_F(SelectTutorialTest, EnglishPlayerGoesThroughToTheFirstLesson) { PlayThrough("EN", kEnglish, kEnglishSpeakers); }
