@@ -48,7 +48,6 @@ struct World::Impl {
     std::vector<Component*> updating_;
     std::vector<size_t> updatingSlot_;
     unsigned long long updatingVersion_ = ~0ull;
-    unsigned long long updatingLearnt_ = ~0ull;
     size_t updatingLive_ = 0;
     bool liveDirty_ = false;
     bool inFrame_ = false;
@@ -388,8 +387,7 @@ void World::Impl::RunStartAndUpdate() {
         const auto type = static_cast<size_t>(liveType_[i]);
         return type < noUpdate.size() && noUpdate[type];
     };
-    if (startedAny || updatingVersion_ != detail::structureVersion || updatingLearnt_ != detail::noUpdateLearnt ||
-        updatingLive_ != n) {
+    if (startedAny || updatingVersion_ != detail::structureVersion || updatingLive_ != n) {
         updating_.clear();
         updatingSlot_.clear();
         for (size_t i = 0; i < n && i < live_.size(); ++i)
@@ -398,7 +396,6 @@ void World::Impl::RunStartAndUpdate() {
                 updatingSlot_.push_back(i);
             }
         updatingVersion_ = detail::structureVersion;
-        updatingLearnt_ = detail::noUpdateLearnt;
         updatingLive_ = n;
     }
     // While nothing changes shape the list is exact; once an Update changes it, the rest are
