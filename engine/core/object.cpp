@@ -328,6 +328,15 @@ void DontDestroyOnLoad(GameObject* go) {
     if (go) World::Get().MoveToPersistent(go);
 }
 
+static std::function<void(const std::string&)>& UncopyableHandler() {
+    static std::function<void(const std::string&)> handler;
+    return handler;
+}
+
+void OnUncopyable(std::function<void(const std::string& message)> handler) {
+    UncopyableHandler() = std::move(handler);
+}
+
 static GameObject* CloneTree(const GameObject* src, Transform* parent) {
     GameObject* dst = GameObject::Create(src->name, parent);
     dst->layer = src->layer;
@@ -339,7 +348,9 @@ static GameObject* CloneTree(const GameObject* src, Transform* parent) {
         if (c->destroyed()) continue;
         auto copy = c->Clone();
         if (!copy) {
-            Log("Instantiate: " + c->TypeName() + " can't be copied; left out of " + src->name);
+            const std::string message = "Instantiate: " + c->TypeName() + " can't be copied; left out of " + src->name;
+            Log(message);
+            if (UncopyableHandler()) UncopyableHandler()(message);
             continue;
         }
         copy->SetEnabled(c->enabled());

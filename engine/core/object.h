@@ -458,6 +458,9 @@ void DontDestroyOnLoad(GameObject* go);
 
 // Copy a live object (components that implement Clone) under parent.
 GameObject* Instantiate(const GameObject* original, Transform* parent = nullptr);
+// Told of each component Instantiate leaves out because it can't be copied (after the log
+// line); tests make it a failure. Empty by default.
+void OnUncopyable(std::function<void(const std::string& message)> handler);
 
 template <class P>
 P MethodTable::PtrArg(const BindArg& a) {
