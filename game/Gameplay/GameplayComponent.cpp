@@ -14,6 +14,7 @@
 #include "game/Gameplay/CustomerContoller.h"
 #include "game/Gameplay/GameCustomer.h"
 #include "game/Gameplay/InteractListener.h"
+#include "game/Gameplay/ItemCode.h"
 #include "game/Gameplay/RequestBoxControl.h"
 #include "game/Main/GameData.h"
 #include "game/Main/GameUIControl.h"
@@ -174,13 +175,9 @@ void GameplayComponent::PointUnderFinger() {
     under->onStay(under);
 }
 
-bool GameplayComponent::ContainsWild(const std::string& code) const {
-    return !wildMenu.empty() && code.find(wildMenu) != std::string::npos;
-}
+bool GameplayComponent::ContainsWild(const std::string& code) const { return ItemCode::Contains(code, wildMenu); }
 
-bool GameplayComponent::ContainsSpecial(const std::string& code) const {
-    return !specialMenu.empty() && code.find(specialMenu) != std::string::npos;
-}
+bool GameplayComponent::ContainsSpecial(const std::string& code) const { return ItemCode::Contains(code, specialMenu); }
 
 int GameplayComponent::MenuIndex(const std::string& code) const {
     for (size_t i = 0; i < allMenu.size(); ++i)
