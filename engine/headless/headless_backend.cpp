@@ -16,7 +16,8 @@ double ThreadSeconds() {
 }  // namespace
 
 bool HeadlessBackend::PumpEvents() {
-    Input::FeedMouse(pointer, held);
+    Input::FeedMouse(pointer, held || pressed);
+    pressed = false;
     if (frameCost) stepStart_ = ThreadSeconds();
     return true;
 }

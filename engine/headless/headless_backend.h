@@ -24,6 +24,9 @@ public:
     float frameTime;
     Vec2 pointer;
     bool held = false;
+    // Set by a press: a press let go before the next frame is still held for that one frame,
+    // as the window back end holds back such a release.
+    bool pressed = false;
     std::vector<std::string> sounds;  // effect clips played, by path, until taken
     // When set, called after each frame with the thread CPU seconds the world's step took.
     std::function<void(double)> frameCost;

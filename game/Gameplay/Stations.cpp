@@ -26,27 +26,31 @@ eng::Vec3 PointerPoint() {
     return cam ? cam->ScreenPointToRay(eng::Input::mousePosition()).GetPoint(5) : eng::Vec3{};
 }
 
-bool DragBegins(bool& isTryPicking, const eng::Vec3& startPickPos, float threshold, eng::Vec3& at) {
-    if (!isTryPicking) return false;
-    if (!eng::Input::GetMouseButton(0)) {
-        isTryPicking = false;
+bool PressDrag::Begins(eng::Vec3& at) {
+    if (!armed) return false;
+    const bool lifting = !eng::Input::GetMouseButton(0);
+    if (lifting && !eng::Input::GetMouseButtonUp(0)) {
+        armed = false;
         return false;
     }
     at = PointerPoint();
-    if (eng::Vec3::Distance(at, startPickPos) <= threshold) return false;
-    isTryPicking = false;
+    if (eng::Vec3::Distance(at, pressedAt) <= kThreshold) {
+        if (lifting) armed = false;
+        return false;
+    }
+    armed = false;
     return true;
 }
 
-void ArmDrag(bool animating, int addCount, bool& isTryPicking, eng::Vec3& startPickPos) {
+void PressDrag::Press(bool animating, int addCount) {
     GameplayComponent* gc = GameplayComponent::main.get();
     if (animating) {
         eng::Log("Has animating item!");
     } else if (!gc || !gc->CheckPickable() || addCount == 0) {
         eng::Log("Has nothing to pick");
     } else {
-        startPickPos = PointerPoint();
-        isTryPicking = true;
+        pressedAt = PointerPoint();
+        armed = true;
     }
 }
 

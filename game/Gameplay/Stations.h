@@ -29,15 +29,23 @@ std::function<void(InteractListener*)> Call(T* owner, void (T::*method)(Interact
 // station measures how far the finger has moved. The origin without a camera.
 eng::Vec3 PointerPoint();
 
-// Press-then-drag stations: a press arms the station (its isTryPicking, and startPickPos where
-// it pressed), and the station is lifted once the finger has moved further than threshold from
-// there. A press let go before that was a tap and disarms, so that nothing lifts the station
-// later with no finger down. Call while armed: true when the drag begins now (disarmed), with
-// the point to carry the station to.
-bool DragBegins(bool& isTryPicking, const eng::Vec3& startPickPos, float threshold, eng::Vec3& at);
-// The press that arms it: not while the station animates, nor when it holds nothing or something
-// else is carried (each said in the log).
-void ArmDrag(bool animating, int addCount, bool& isTryPicking, eng::Vec3& startPickPos);
+// The one drag rule of every press-then-drag station (wok, pot, mortar, bowls, blanching
+// basket): a press arms it, and it is lifted once the finger is further than kThreshold from
+// where it pressed, however few frames that took; a finger lifted in the frame it got there
+// still lifts it, so the drop lands in the next frame. A press let go before that was a tap
+// and disarms, so that nothing lifts the station later with no finger down.
+struct PressDrag {
+    static constexpr float kThreshold = 0.5f;  // world units
+    bool armed = false;
+    eng::Vec3 pressedAt;
+
+    // The press that arms it: not while the station animates, nor when it holds nothing or
+    // something else is carried (each said in the log).
+    void Press(bool animating, int addCount);
+    // Each frame: true when the drag begins now (disarmed), with the point to carry it to.
+    bool Begins(eng::Vec3& at);
+    void Disarm() { armed = false; }
+};
 // Lifts a station's own item to at, scaled for carrying; false (and nothing moved) when
 // something else is carried already.
 bool LiftTo(InteractListener* item, const eng::Vec3& at, float carriedScale = 0.7f);

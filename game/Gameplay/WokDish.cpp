@@ -84,7 +84,7 @@ void WokSingleDish::PlaceDish(InteractListener* dishSel) {
         message = "Can't place " + code + " to the dish!";
     }
     eng::Log(message);
-    if (code.find("Dish") != std::string::npos) gc->ReleaseItem(carried);
+    if (ItemCode::IsPlate(code)) gc->ReleaseItem(carried);
     else carried->MouseUpAction();
 }
 

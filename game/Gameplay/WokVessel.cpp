@@ -127,7 +127,7 @@ bool WokVessel::CheckStirable() const {
 }
 
 void WokVessel::TapPan(InteractListener*) {
-    isTryPicking = false;
+    drag.Disarm();
     if (isBlockTap) {
         eng::Log("Tap blocked");
         return;
@@ -179,12 +179,12 @@ void WokVessel::ShowPicture(int index, bool on) {
 }
 
 void WokVessel::PickPan(InteractListener*) {
-    station::ArmDrag(isAnim, addCount, isTryPicking, startPickPos);
+    drag.Press(isAnim, addCount);
 }
 
 void WokVessel::Update() {
     eng::Vec3 at;
-    if (station::DragBegins(isTryPicking, startPickPos, kDragThreshold, at) && station::LiftTo(frypan, at)) {
+    if (drag.Begins(at) && station::LiftTo(frypan, at)) {
         isBlockTap = true;
         Pause();
     }
@@ -201,7 +201,7 @@ void WokVessel::Update() {
 
 void WokVessel::RefuseItem(InteractListener*) {
     if (!station::PutBack(frypan)) return;
-    isTryPicking = false;
+    drag.Disarm();
     isBlockTap = false;
     Resume();
 }

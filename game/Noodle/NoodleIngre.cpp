@@ -185,7 +185,7 @@ void NoodleIngre::AddIngredient(InteractListener* button) {
 }
 
 void NoodleIngre::TapPot(InteractListener*) {
-    isTryPicking = false;
+    drag.Disarm();
     if (isBlockTap) {
         eng::Log("Tap blocked");
         return;
@@ -210,12 +210,12 @@ bool NoodleIngre::CheckProceed() const { return potRecipe.Find(potAdd) >= 0; }
 
 void NoodleIngre::PickPot(InteractListener*) {
     // Lifting the basket while it pours would bin food that is already in the bowl.
-    station::ArmDrag(isAnim || isTransfer, addCount, isTryPicking, startPickPos);
+    drag.Press(isAnim || isTransfer, addCount);
 }
 
 void NoodleIngre::Update() {
     eng::Vec3 now;
-    if (!station::DragBegins(isTryPicking, startPickPos, dragDistance, now)) return;
+    if (!drag.Begins(now)) return;
     GameplayComponent* gc = Stage();
     if (!scalder || !gc) return;
     isBlockTap = true;

@@ -120,7 +120,7 @@ void OmletBowl::AddIngredient(InteractListener* thisIngr) {
 void OmletBowl::TapBowl(InteractListener* item) {
     (void)item;
     if (isNoTap) return;
-    isTryPicking = false;
+    drag.Disarm();
     if (isBlockTap) {
         eng::Log("Tap blocked");
         return;
@@ -211,7 +211,7 @@ void OmletBowl::HideInside(int from) {
 
 void OmletBowl::PickBowl(InteractListener* item) {
     (void)item;
-    station::ArmDrag(isAnim, addCount, isTryPicking, startPickPos);
+    drag.Press(isAnim, addCount);
 }
 
 void OmletBowl::Update() {
@@ -224,13 +224,13 @@ void OmletBowl::Update() {
         if (mixer[1]) mixer[1]->SetActive(stirCount > 0);
     }
     eng::Vec3 at;
-    if (bowl && station::DragBegins(isTryPicking, startPickPos, 0.5f, at) && station::LiftTo(bowl, at)) isBlockTap = true;
+    if (bowl && drag.Begins(at) && station::LiftTo(bowl, at)) isBlockTap = true;
 }
 
 void OmletBowl::RefuseItem(InteractListener* item) {
     (void)item;
     if (!station::PutBack(bowl)) return;
-    isTryPicking = false;
+    drag.Disarm();
     isBlockTap = false;
 }
 
@@ -248,7 +248,7 @@ void OmletBowl::CleanBowl(InteractListener* thisMortar) {
     SetCode("Bowl");
     if (eggSprite) eggSprite->sprite = eggNormal;
     isBlockTap = false;
-    isTryPicking = false;
+    drag.Disarm();
 }
 
 std::vector<eng::SpritePtr> OmletBowl::GetSpriteSet() const {

@@ -65,7 +65,7 @@ void OmletDish::PlaceDish(InteractListener* dishSel) {
     if (!carried || !dishSel) return;
     const std::string c = carried->selfText;
     const bool source = c == "Rice" || c.find("Paste|") != std::string::npos;
-    if (carried == dishSel || (!source && c.find("|Done") == std::string::npos && c.find("Dish") != std::string::npos)) {
+    if (carried == dishSel || (!source && c.find("|Done") == std::string::npos && ItemCode::IsPlate(c))) {
         gc->ReleaseItem(carried);
         return;
     }

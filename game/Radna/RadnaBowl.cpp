@@ -141,17 +141,17 @@ void RadnaBowl::HideInside() {
 
 void RadnaBowl::PickBowl(InteractListener* item) {
     (void)item;
-    station::ArmDrag(isAnim, addCount, isTryPicking, startPickPos);
+    drag.Press(isAnim, addCount);
 }
 
 void RadnaBowl::Update() {
     eng::Vec3 at;
-    if (bowl && station::DragBegins(isTryPicking, startPickPos, 0.5f, at)) station::LiftTo(bowl, at);
+    if (bowl && drag.Begins(at)) station::LiftTo(bowl, at);
 }
 
 void RadnaBowl::RefuseItem(InteractListener* item) {
     (void)item;
-    if (station::PutBack(bowl)) isTryPicking = false;
+    if (station::PutBack(bowl)) drag.Disarm();
 }
 
 void RadnaBowl::CleanBowl(InteractListener* thisMortar) {

@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "game/Gameplay/GameplayComponent.h"
 #include "game/Gameplay/InteractListener.h"
+#include "game/Gameplay/ItemCode.h"
 #include "game/Gameplay/Stations.h"
 #include "game/Utility/SoundController.h"
 
@@ -76,7 +77,7 @@ void RadnaDish::PlaceDish(InteractListener* dishSel) {
     } else {
         eng::Log("This dish isn't empty!");
     }
-    if (c.find("Dish") != std::string::npos) gc->ReleaseItem(carried);
+    if (ItemCode::IsPlate(c)) gc->ReleaseItem(carried);
     else carried->MouseUpAction();
 }
 

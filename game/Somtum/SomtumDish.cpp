@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "game/Gameplay/GameplayComponent.h"
 #include "game/Gameplay/InteractListener.h"
+#include "game/Gameplay/ItemCode.h"
 #include "game/Utility/SoundController.h"
 
 void SomtumDish::Start() { Collect(); }
@@ -62,7 +63,7 @@ void SomtumDish::PlaceDish(InteractListener* dishSel) {
     } else {
         eng::Log("This dish isn't empty!");
     }
-    if (c.find("Dish") != std::string::npos) gc->ReleaseItem(carried);
+    if (ItemCode::IsPlate(c)) gc->ReleaseItem(carried);
     else carried->MouseUpAction();
 }
 

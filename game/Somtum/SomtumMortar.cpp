@@ -32,7 +32,6 @@ std::vector<std::vector<int>> Recipes() {
 }
 
 constexpr int kChilliGarlic = 6, kFishSauceLemon = 7, kVegetable = 10;
-constexpr float kPickThreshold = 0.5f;
 constexpr float kCarriedScale = 0.7f;
 
 }  // namespace
@@ -155,7 +154,7 @@ bool SomtumMortar::CheckPoundable() const {
 }
 
 void SomtumMortar::TapMortar(InteractListener*) {
-    isTryPicking = false;
+    drag.Disarm();
     if (isBlockTap) {
         eng::Log("Tap blocked");
         return;
@@ -209,7 +208,7 @@ eng::Routine SomtumMortar::AnimMortar() {
 int SomtumMortar::FindMenu() const { return allRecipe.Find(mortarAdd, 4); }
 
 void SomtumMortar::PickMortar(InteractListener*) {
-    station::ArmDrag(isAnim, addCount, isTryPicking, startPickPos);
+    drag.Press(isAnim, addCount);
 }
 
 void SomtumMortar::Update() {
@@ -228,7 +227,7 @@ void SomtumMortar::Update() {
         }
     }
     eng::Vec3 at;
-    if (station::DragBegins(isTryPicking, startPickPos, kPickThreshold, at) && station::LiftTo(mortar, at, kCarriedScale)) {
+    if (drag.Begins(at) && station::LiftTo(mortar, at, kCarriedScale)) {
         isBlockTap = true;
         if (mortarFront) mortarFront->SetActive(false);
     }
@@ -237,7 +236,7 @@ void SomtumMortar::Update() {
 void SomtumMortar::RefuseItem(InteractListener*) {
     if (!station::PutBack(mortar)) return;
     if (mortarFront) mortarFront->SetActive(true);
-    isTryPicking = false;
+    drag.Disarm();
     isBlockTap = false;
 }
 
