@@ -10,7 +10,7 @@
 
 const std::vector<LessonLine>& MapTutorial::WelcomeLines() {
     static const std::vector<LessonLine> lines = {
-        {0, "ยินดีต้อนรับสู่ Kaloma", "Welcome to Kaloma"},
+        {0, "ยินดีต้อนรับสู่กาโลมา", "Welcome to Kaloma"},
         {1, "คุณอาจเคยเห็นร้านอาหารริมทาง\nทั้งร้านเล็กๆ\nและรถเข็นขายอาหาร",
          "You may have seen street\nfood stalls, both small stalls\nand hawker stalls"},
         {0, "ร้านเหล่านี้มีอาหารไทย\nให้เลือกมากมาย", "These stalls offer a great\nvariety of Thai food"},
