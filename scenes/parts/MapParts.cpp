@@ -272,10 +272,10 @@ void BuildHelpMenu() {
         {"ลูกค้าสั่งอาหารในกรอบคำพูด แตะวัตถุดิบตามลำดับเพื่อทำอาหาร แล้วลากจานที่เสร็จไปให้ลูกค้า",
          "Customers show their order in a bubble. Tap the ingredients in order to cook, then drag the finished "
          "plate onto the customer."},
-        {"แตะเงินที่ลูกค้าวางไว้เพื่อเก็บ เสิร์ฟก่อนลูกค้าหมดความอดทน เสิร์ฟถูกต่อเนื่องได้คอมโบและคะแนนเพิ่ม",
+        {"แตะเงินที่ลูกค้าวางไว้เพื่อเก็บ เสิร์ฟก่อนลูกค้าหมดความอดทน เสิร์ฟถูกติดกันจะได้คอมโบและคะแนนเพิ่ม",
          "Tap the money a served customer shows to collect it. Serve before their patience runs out; right dishes "
          "in a row make a combo and more points."},
-        {"ทำคะแนนให้ถึงเป้าเพื่อรับดาว 1 ถึง 3 ดวง ใช้เหรียญซื้อร้านใหม่ ตัวช่วย และอัปเกรด",
+        {"ทำให้ถึงเป้าของด่านเพื่อรับดาว 1 ถึง 3 ดวง ใช้เหรียญซื้อร้านใหม่ บูสเตอร์ และอัปเกรด",
          "Reach the stage's goal to win one to three stars. Spend coins on new stalls, boosters and upgrades."},
     };
     for (int i = 0; i < 3; ++i) {

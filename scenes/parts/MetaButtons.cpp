@@ -71,9 +71,9 @@ void RegisterMetaButtonResources() {
         {"ลากจานไปให้ลูกค้า", "Drag the plate onto the customer"},
         {"เสิร์ฟก่อนลูกค้าหมดความอดทน", "Serve before patience runs out"},
         {"แตะเงินของลูกค้าเพื่อเก็บ", "Tap a customer's money to collect it"},
-        {"ถึงเป้าเพื่อรับ 1 ถึง 3 ดาว", "Reach the goal for 1 to 3 stars"},
-        {"เสิร์ฟถูกต่อเนื่องได้คอมโบ", "Right dishes in a row make a combo"},
-        {"ดาว 10, 20 และ 30 ดวงได้ถ้วยรางวัล", "10, 20 and 30 stars win trophies"},
+        {"ทำให้ถึงเป้า รับ 1 ถึง 3 ดาว", "Reach the goal for 1 to 3 stars"},
+        {"เสิร์ฟถูกติดกันได้คอมโบ", "Right dishes in a row make a combo"},
+        {"สะสมดาวในร้านครบ 10, 20, 30 ดวง รับถ้วยรางวัล", "10, 20 and 30 stars in a stall win trophies"},
     };
     const int lang = GlobalSettings::lang == "EN" ? 1 : 0;
     size_t rule = 0;

@@ -242,14 +242,14 @@ void RegisterNoodleResources() {
         R::AddSprite(IngredientPicture(i), 120, 95, IngredientName(i));
         R::AddSprite("Noodle/Locked/" + std::to_string(i), 120, 95, Shown("ล็อก", "locked"));
     }
-    R::AddSprite("Noodle/Bowl/fail", 190, 125, Shown("ก๋วยเตี๋ยวเสีย", "failed bowl"));
+    R::AddSprite("Noodle/Bowl/fail", 190, 125, Shown("ผิดสูตร", "failed bowl"));
     R::AddSprite("Noodle/Bowl/special", 190, 125, Shown("ชามพิเศษ", "special bowl"));
     R::AddSprite("Noodle/Pot", 240, 160, Shown("หม้อลวก", "pot"));
     R::AddSprite("Noodle/Basket", 80, 80, Shown("ตะกร้อ", "basket"));
     R::AddSprite("Noodle/Pouring", 100, 100, Shown("ตะกร้อ", "basket"));
     R::AddSprite("Noodle/Bowl", 220, 140, Shown("ชาม", "bowl"));
     R::AddSprite("Noodle/Plate/on", 220, 130, Shown("จาน", "plate"));
-    R::AddSprite("Noodle/Plate/off", 220, 130, Shown("ปิด", "closed"));
+    R::AddSprite("Noodle/Plate/off", 220, 130, Shown("ยังใช้ไม่ได้", "closed"));
 }
 
 void RegisterNoodleScenes() { RegisterStallScenes(Def(), kLayout, Parts()); }

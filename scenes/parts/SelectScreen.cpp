@@ -253,8 +253,8 @@ std::vector<GuideSpot> GuideSpots() {
         {stage0, {110, 110}, {-40, 40}},      // stage 0
         {{-20, 100}, {900, 76}, kBoxLow},     // mission and goals
         {{-120, -30}, {86, 86}, kBoxLow},     // no burnt food
+        {{0, -30}, {330, 86}, kBoxLow},       // no food thrown away: no icon of its own, the rules' row
         {{0, -30}, {86, 86}, kBoxLow},        // no wrong dish
-        {{120, -30}, {86, 86}, kBoxLow},      // no customer running out of patience
         {{220, 40}, {260, 60}, kBoxLow},      // play time
         {{-60, -140}, {760, 180}, kBoxHigh},  // boosters
         {{560, -300}, {160, 120}, kBoxHigh},  // the upgrade button

@@ -114,7 +114,7 @@ GameSettings* BuildSettings(Vec2 buttonPos, bool withButton) {
         gs->topicTxt.push_back(Localized(
             Ink(Label("Topic" + std::to_string(i), wt, "", {-250, topics[i].y}, {340, 56}, 34, eng::TextAnchor::MiddleLeft)),
             topics[i].th, topics[i].en));
-    VolumeRow(gs, wt, 170, "ดนตรี", "Music", true);
+    VolumeRow(gs, wt, 170, "เพลง", "Music", true);
     VolumeRow(gs, wt, 90, "เสียงประกอบ", "Effects", false);
 
     Action(gs, wt, "LangTH", {-130, -50}, "ไทย", "ไทย", "ChangeLanguage", 0);

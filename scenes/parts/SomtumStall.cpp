@@ -383,7 +383,7 @@ void RegisterSomtumResources() {
     }
     Res::AddSprite("Somtum/Mortar/back", 190, 150, Shown("ครก", "mortar"));
     Res::AddSprite("Somtum/Mortar/front", 190, 50, " ");
-    Res::AddSprite("Somtum/Mortar/fail", 150, 100, Shown("ตำพัง", "failed salad"));
+    Res::AddSprite("Somtum/Mortar/fail", 150, 100, Shown("ผิดสูตร", "failed salad"));
     Res::AddSprite("Somtum/Mortar/special", 150, 100, Shown("ตำพิเศษ", "special salad"));
     Res::AddSprite("Somtum/Pestle/rest", 40, 120, Shown("สาก", "pestle"));
     Res::AddSprite("Somtum/Pestle/pound", 40, 120, Shown("สาก", "pestle"));

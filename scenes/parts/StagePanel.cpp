@@ -86,7 +86,7 @@ StageDetail* BuildStagePanel(eng::Transform* parent, const StagePanelOptions& o)
         Ink(Label("Goal" + std::to_string(i + 1), &goalGroup->transform(), "0", {-210.f + 140 * i, 0}, {130, 50}, 28));
     Ink(Label("PlayerHigh", &goalGroup->transform(), "0", {210, 0}, {130, 50}, 28))->color = {0.1f, 0.45f, 0.1f, 1};
     detail->goalGroup = &goalGroup->transform();
-    Localized(Ink(Label("HighScoreHead", wt, "", {-260, 50}, {200, 44}, 26, eng::TextAnchor::MiddleLeft)), "สถิติ", "BEST");
+    Localized(Ink(Label("HighScoreHead", wt, "", {-260, 50}, {200, 44}, 26, eng::TextAnchor::MiddleLeft)), "คะแนนสูงสุด", "BEST");
     detail->highScoreTxt = Ink(Label("HighScoreTxt", wt, "0", {-60, 50}, {220, 44}, 28, eng::TextAnchor::MiddleLeft));
     Localized(Ink(Label("TimeHead", wt, "", {160, 50}, {120, 44}, 26)), "เวลา", "TIME");
     detail->timeTxt = Ink(Label("TimeTxt", wt, "0", {280, 50}, {120, 44}, 28));

@@ -144,17 +144,17 @@ void BuildPausePanel(GameUIControl* ui, eng::Transform* rt, GameplayComponent* c
     auto* window = Ui("Window", &panel->transform(), {0, 0}, {520, 360});
     AddImage(window, "UI/Hud/PauseWindow");
     auto* wt = &window->transform();
-    Localized(Ink(Label("Title", wt, "", {0, 120}, {400, 70}, 48)), "หยุดพัก", "PAUSE");
+    Localized(Ink(Label("Title", wt, "", {0, 120}, {400, 70}, 48)), "หยุดชั่วคราว", "PAUSE");
     eng::Button* resume = AddButton("ResumeBtn", wt, {0, 30}, {240, 80}, "UI/Hud/Resume", " ");
     Localized(ButtonLabel(resume), "เล่นต่อ", "RESUME");
     if (controller) resume->AddBinding(controller, "SetPause", false);
     else resume->AddBinding(ui, "SetPause", false);
     // The ways out of a stage, as on the result panel, and the settings.
     eng::Button* stages = AddButton("ExitBtn", wt, {-170, -100}, {150, 70}, "UI/Hud/Resume", " ");
-    Localized(ButtonLabel(stages), "เลือกด่าน", "Stages");
+    Localized(ButtonLabel(stages), "เลือกด่าน", "STAGES");
     stages->AddBinding(ui, "Exit");
     eng::Button* map = AddButton("MapBtn", wt, {0, -100}, {150, 70}, "UI/Hud/Resume", " ");
-    Localized(ButtonLabel(map), "แผนที่", "Map");
+    Localized(ButtonLabel(map), "แผนที่", "MAP");
     map->AddBinding(ui, "ExitToMap");
     GameSettings* settings = settingspanel::BuildSettings({}, false);
     settingspanel::AddOpenButton(settings, wt, {170, -100}, {150, 70});

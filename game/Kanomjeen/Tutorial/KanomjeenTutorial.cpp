@@ -166,7 +166,7 @@ const LessonBook& KanomjeenTutorial::Lessons() const {
                  .Before({lessonBlocks(true)})
                  .Say({
                      {0, "สูตรอาหารจะแสดงทุกเมนู\nที่ทำได้ในด่านนี้", "Recipe show all menu\nwe can cook in this stage."},
-                     {1, "ยิ่งด่านสูง เมนูก็ยิ่งเยอะ\nบางเมนูก็ใช้วัตถุดิบหลายอย่างขึ้น",
+                     {1, "ยิ่งด่านสูง เมนูก็ยิ่งเยอะ\nบางเมนูก็ใช้วัตถุดิบมากขึ้น",
                       "The menu will increase with\nthe higher stage."},
                      LessonLine::EN(0, "Some menus, there will be\nmore complex ingredients."),
                      LessonLine::TH(0, "กลับไปที่หน้าร้านกันเถอะ"),

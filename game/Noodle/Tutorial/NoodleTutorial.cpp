@@ -101,7 +101,7 @@ const LessonBook& NoodleTutorial::Lessons() const {
              // 7
              Step().Guide(5)
                  .Say({{0, "ตักของที่ลวกสุกแล้วใส่ชาม", "Bring the cooked ingredients and pour them into the bowl."},
-                       {0, "ต่อไปก็ของโรยหน้า หมูแดง", "Next is the toppings. Grilled pork"}})
+                       {0, "ต่อไปโรยหน้าด้วยหมูแดง", "Next is the toppings. Grilled pork"}})
                  .Then({bowlOn, ingre(13)}),
              // 8
              Step().Guide(6)
@@ -230,7 +230,7 @@ const LessonBook& NoodleTutorial::Lessons() const {
                  .Then({Call(2, {3}), UntilRef(NoodleRef::OrderGetter, true)}),
              // 2
              Step().Guide(0)
-                 .Say({{1, "ลูกค้าสั่ง\nก๋วยจั็บน้ำข้น 1 ที่", "1 serving of rolled rice\nnoodles in five-spices broth"}})
+                 .Say({{1, "ลูกค้าสั่ง\nก๋วยจั๊บน้ำข้น 1 ที่", "1 serving of rolled rice\nnoodles in five-spices broth"}})
                  .Then({TapGuide()}),
              // 3
              Step().Guide(1)
@@ -258,7 +258,7 @@ const LessonBook& NoodleTutorial::Lessons() const {
                  .Then({soup(18)}),
              // 9
              Step().Guide(7)
-                 .Say({{1, "วางชาม\nก๋วยจั็บน้ำข้น\nลงบนจาน", "Place the rolled rice noodles\nin five-spices broth bowl on\nthe plate."}})
+                 .Say({{1, "วางชาม\nก๋วยจั๊บน้ำข้น\nลงบนจาน", "Place the rolled rice noodles\nin five-spices broth bowl on\nthe plate."}})
                  .Then({Hide(), plated(3)}),
              // 10
              Step().Guide(8)

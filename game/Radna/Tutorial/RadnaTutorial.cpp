@@ -168,7 +168,7 @@ const LessonBook& RadnaTutorial::Lessons() const {
              Step().Say({
                  L(1, "อีกเมนูคือ หมี่กรอบราดหน้าหมู\nทำเหมือนกันเลย แค่เปลี่ยนเส้น", 1, "Another menu is crispy fried\negg noodle with pork."),
                  L::EN(1, "We do the same but change the noodle."),
-                 {2, "เรียบร้อย ไปเปิดร้าน\nขายราดหน้า\nกันเลย", "Done, let's open a stall and\nstart selling\nThai gravy noodle."},
+                 {2, "เรียบร้อย ไปเปิดร้าน\nขายราดหน้ากันเลย", "Done, let's open a stall and\nstart selling\nThai gravy noodle."},
              }).Then({Finish()}),
          }},
         {1,
