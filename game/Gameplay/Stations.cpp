@@ -169,6 +169,9 @@ void BindEndlessSource(InteractListener* source) {
     source->onPlace = [](InteractListener* l) { l->ReturnSelf(); };
 }
 
+
+namespace {
+// A closed plate takes no press.
 InteractListener* OpenPlate(eng::GameObject* plate, eng::SpriteRenderer* picture, const std::vector<eng::SpritePtr>& looks,
                             bool open) {
     if (!plate) return nullptr;
@@ -177,6 +180,26 @@ InteractListener* OpenPlate(eng::GameObject* plate, eng::SpriteRenderer* picture
     if (open) return plate->GetComponent<InteractListener>();
     if (auto* col = plate->GetComponent<eng::BoxCollider2D>()) col->SetEnabled(false);
     return nullptr;
+}
+}  // namespace
+
+std::vector<InteractListener*> OpenPlates(eng::Transform* plates, int count, int open, const std::vector<eng::SpritePtr>& looks,
+                                          const std::string& empty, const PlateHandlers& on) {
+    std::vector<InteractListener*> opened;
+    if (!plates) return opened;
+    for (int k = 0; k < count && k < plates->childCount(); ++k) {
+        eng::GameObject* plate = plates->GetChild(k)->gameObject();
+        InteractListener* l = OpenPlate(plate, plate->GetComponent<eng::SpriteRenderer>(), looks, k < open);
+        if (k >= open) continue;
+        opened.push_back(l);
+        if (!l) continue;
+        l->selfText = empty;
+        BindDropTarget(l);
+        l->onMouseUp = on.onMouseUp;
+        l->onMouseDown = on.onMouseDown;
+        l->onPlace = on.onPlace;
+    }
+    return opened;
 }
 
 void PlateRow::Bind(InteractListener* plate) const {

@@ -92,10 +92,14 @@ struct IngredientShelf {
 // the source still holds it. Placed or refused, the item goes home.
 void BindEndlessSource(InteractListener* source);
 
-// A plate of a stage's row: its picture is looks[1] when the stage opens it, looks[0] when not, and
-// a closed plate takes no press. The open plate's listener, or nullptr.
-InteractListener* OpenPlate(eng::GameObject* plate, eng::SpriteRenderer* picture, const std::vector<eng::SpritePtr>& looks,
-                            bool open);
+// A stage's row of plates: child k of `plates` (k < count) is plate k, with its own picture; the
+// first `open` show looks[1], carry the code `empty` and are drop targets with the stall's
+// handlers; the others show looks[0] and take no press. The open plates' listeners by index.
+struct PlateHandlers {
+    std::function<void(InteractListener*)> onMouseUp, onMouseDown, onPlace;
+};
+std::vector<InteractListener*> OpenPlates(eng::Transform* plates, int count, int open, const std::vector<eng::SpritePtr>& looks,
+                                          const std::string& empty, const PlateHandlers& on);
 
 // Plates that take a vessel's code: a plate whose code is `empty` takes a carried item whose
 // code `accepts` allows, with `prefix` before it ("Dish|"), and the carried item is placed
