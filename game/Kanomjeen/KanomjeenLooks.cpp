@@ -57,14 +57,13 @@ Look KanomjeenShelfLook(int k) {
 void RegisterKanomjeenLooks() {
     constexpr int kShelfItems = 11;
     for (int k = 0; k < kShelfItems; ++k) {
-        const Look item = KanomjeenShelfLook(k);
-        Put("Kanomjeen/Shelf/" + std::to_string(k), item);
-        Put("Recipe/0/ingredient/" + std::to_string(k), item);
-        Put("Kanomjeen/Shelf/locked" + std::to_string(k),
-            Glyphs({{kLock, 0.5f, 0.5f, 0.55f}}, Shape::Box, Color{0.45f, 0.45f, 0.48f, 1}));
+        // Named on the shelf and in the book: seven curry bowls differ by colour and sign alone.
+        const Look item = Named(KanomjeenShelfLook(k));
+        KeepLabel("Kanomjeen/Shelf/" + std::to_string(k), item);
+        KeepLabel(KanomjeenDef().BookIngredientPicture(k), item);
+        Put("Kanomjeen/Shelf/locked" + std::to_string(k), Locked());
     }
-    Put("Kanomjeen/Plate/on", Plain(Shape::Plate, {0.98f, 0.98f, 0.97f, 1}));
-    Put("Kanomjeen/Plate/off", Plain(Shape::Plate, {0.5f, 0.5f, 0.53f, 1}));
+    PlateRows("Kanomjeen/");
     Put("Kanomjeen/Dish/noodle", Plain(Shape::Coil, kNoodleCream));
     for (int c = 0; c < kCurryCount; ++c) {
         const std::string dish = "Kanomjeen/Dish/" + std::to_string(c);
@@ -73,9 +72,8 @@ void RegisterKanomjeenLooks() {
         Put(dish + "2", CurryOnNoodles(c, true, true, false));  // dried chilies' picture suffix
         Put(dish + "3", CurryOnNoodles(c, true, false, true));  // boiled egg's picture suffix
         Put(dish + "4", KanomjeenMenuLook(c));
-        Put("Kanomjeen/requestMenu/" + std::to_string(c), KanomjeenMenuLook(c));
-        Put("Recipe/0/food/" + std::to_string(c), KanomjeenMenuLook(c));
     }
+    MenuRows(KanomjeenDef(), KanomjeenMenuLook);
     StallFurnitureRows("Kanomjeen/");
 }
 

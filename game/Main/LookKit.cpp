@@ -30,6 +30,32 @@ Look One(const char* emoji, float size) { return Glyphs({{emoji, 0.5f, 0.5f, siz
 
 Look Locked() { return Glyphs({{kLock, 0.5f, 0.5f, 0.55f}}, Shape::Box, Color{0.45f, 0.45f, 0.48f, 1}); }
 
+Look Scaled(Look l, float k) {
+    for (Glyph& g : l.glyphs) {
+        g.x = 0.5f + (g.x - 0.5f) * k;
+        g.y = 0.5f + (g.y - 0.5f) * k;
+        g.size *= k;
+    }
+    return l;
+}
+
+Look Sign(const char* emoji) { return One(emoji, 0.6f); }
+
+Look SpringOnion() { return Glyphs({{"\U0001F33F", 0.5f, 0.38f, 0.42f}, {"\U0001F9C5", 0.5f, 0.68f, 0.26f}}); }
+
+Look Mussels() { return Sign("\U0001F41A"); }
+
+Look DriedChilli() { return Glyphs({{kChili, 0.46f, 0.54f, 0.5f}, {"\u2600\uFE0F", 0.78f, 0.26f, 0.3f}}); }
+
+Look CenturyEgg() { return Glyphs({{kEgg, 0.46f, 0.54f, 0.5f}, {"\u26AB", 0.74f, 0.3f, 0.24f}}); }
+
+void MenuRows(const StallDef& def, const std::function<Look(int)>& menuLook) {
+    for (size_t m = 0; m < def.menus.size(); ++m) Put(def.OrderPicture(static_cast<int>(m)), menuLook(static_cast<int>(m)));
+    const std::vector<const MenuDef*> book = def.Book();
+    for (size_t k = 0; k < book.size(); ++k)
+        Put(def.BookFoodPicture(static_cast<int>(k)), menuLook(static_cast<int>(book[k] - def.menus.data())));
+}
+
 void StallFurnitureRows(const std::string& folder, Color counter, Color background) {
     Put(folder + "Bin/closed", One(kBin, 0.85f));
     Put(folder + "Bin/open", Glyphs({{kBin, 0.5f, 0.62f, 0.72f}, {kDown, 0.5f, 0.14f, 0.3f}}));
@@ -66,25 +92,20 @@ Look WokDishLook(const WokMenuLook& m) {
 void WokStallRows(const StallDef& def, const WokStallLooks& s) {
     const std::string f = def.folder + "/";
     for (size_t i = 0; i < s.ingredients.size(); ++i) {
-        const Look item = Named(One(s.ingredients[i], 0.6f));
+        const Look item = Named(s.ingredients[i]);
         KeepLabel(f + "Button/" + std::to_string(i), item);
         KeepLabel(def.BookIngredientPicture(static_cast<int>(i)), item);
-        Put(f + "Inside/" + std::to_string(i), One(s.ingredients[i], 0.9f));
+        Put(f + "Inside/" + std::to_string(i), Scaled(s.ingredients[i], 1.5f));
     }
     Put(f + "Button/locked", Locked());
     const int menus = static_cast<int>(s.menus.size());
     const Color burnt{0.2f, 0.15f, 0.12f, 1};
     for (int m = 0; m < menus; ++m) {
         const Look dish = WokDishLook(s.menus[static_cast<size_t>(m)]);
-        Put(def.OrderPicture(m), dish);
         Put(f + "Menu/menu_" + std::to_string(m) + "_0", dish);
         Put(f + "Menu/menu_" + std::to_string(m) + "_1", Glyphs({{kFire, 0.5f, 0.45f, 0.6f}}, s.menus[static_cast<size_t>(m)].shape, burnt));
     }
-    const std::vector<const MenuDef*> book = def.Book();
-    for (size_t k = 0; k < book.size(); ++k) {
-        const int m = static_cast<int>(book[k] - def.menus.data());
-        if (m < menus) Put(def.BookFoodPicture(static_cast<int>(k)), WokDishLook(s.menus[static_cast<size_t>(m)]));
-    }
+    MenuRows(def, [&s](int m) { return WokDishLook(s.menus[static_cast<size_t>(m)]); });
     const Shape served = s.menus[0].shape;
     Put(f + "Menu/menu_" + std::to_string(menus) + "_0", Glyphs({{kCross, 0.5f, 0.45f, 0.5f}}, served, {0.6f, 0.55f, 0.45f, 1}));
     Put(f + "Menu/menu_" + std::to_string(menus) + "_1", Glyphs({{kFire, 0.5f, 0.45f, 0.6f}}, served, burnt));
@@ -100,7 +121,8 @@ void WokStallRows(const StallDef& def, const WokStallLooks& s) {
             Put(f + "Raw/" + family + std::to_string(k), raw);
         }
     if (s.pot) Put(f + "Vessel", Plain(Shape::Bowl, {0.55f, 0.57f, 0.6f, 1}, {0.8f, 0.82f, 0.85f, 1}));
-    else Put(f + "Vessel", Plain(Shape::Ellipse, {0.25f, 0.25f, 0.28f, 1}));
+    // A steel wok, light enough that what lies in it shows.
+    else Put(f + "Vessel", Plain(Shape::Plate, {0.5f, 0.52f, 0.56f, 1}, {0.62f, 0.64f, 0.68f, 1}));
     Put(f + "Tool/rest", One(s.pot ? "\U0001F944" : "\U0001F373", 0.8f));
     Put(f + "Tool/stir", Glyphs({{s.pot ? "\U0001F944" : "\U0001F373", 0.5f, 0.5f, 0.8f}, {"\U0001F4AB", 0.5f, 0.15f, 0.3f}}));
     PlateRows(f);

@@ -1,6 +1,7 @@
 #pragma once
 // The pieces every stall's placeholder looks are made of: the emoji and colours several stalls
 // share, the look builders, and the rows every counter, plate, pan and wok stall has.
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -60,6 +61,18 @@ Look Plain(Shape shape, Color fill, Color accent = Color::Clear());
 Look One(const char* emoji, float size = 0.85f);
 // A station item not open yet.
 Look Locked();
+// The same picture larger or smaller about its centre (a button's sign in the pot or wok).
+Look Scaled(Look l, float k);
+
+// Pictures several stalls share, so that an ingredient looks the same wherever it is sold.
+Look Sign(const char* emoji);  // one emoji, sized for a named button
+Look SpringOnion();            // green leaves over a small white bulb: not the onion
+Look Mussels();                // a shell: not the oysters
+Look DriedChilli();            // sun-dried: not the fresh chilli
+Look CenturyEgg();             // with a black dot: not the hen's egg
+
+// Menu m's picture in the order bubble and in the recipe book, whichever entry lists it.
+void MenuRows(const StallDef& def, const std::function<Look(int)>& menuLook);
 
 // What every stall's counter has.
 void StallFurnitureRows(const std::string& folder, Color counter = {0.62f, 0.42f, 0.25f, 1},
@@ -79,7 +92,7 @@ struct WokMenuLook {
 
 struct WokStallLooks {
     bool pot;
-    std::vector<const char*> ingredients;  // by ingredient index; the name stays written under it
+    std::vector<Look> ingredients;  // by ingredient index, as on the button; the name is written under it
     std::vector<WokMenuLook> menus;        // by menu index
 };
 

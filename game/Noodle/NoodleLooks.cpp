@@ -72,26 +72,15 @@ void RegisterNoodleLooks() {
         // The ingredient's name stays written under it.
         eng::Resources::SetLook("Noodle/Ingredient/" + std::to_string(i), item, std::nullopt);
         eng::Resources::SetLook("Recipe/9/ingredient/" + std::to_string(i), item, std::nullopt);
-        Put("Noodle/Locked/" + std::to_string(i), Glyphs({{kLock, 0.5f, 0.5f, 0.55f}}, Shape::Box, Color{0.45f, 0.45f, 0.48f, 1}));
+        Put("Noodle/Locked/" + std::to_string(i), Locked());
     }
-    // The book lists the vermicelli second.
-    const int book[kNoodleMenus] = {0, 2, 1, 3, 4, 5, 6};
-    for (int m = 0; m < kNoodleMenus; ++m) {
-        Put("Noodle/requestMenu/" + std::to_string(m), NoodleBowlLook(m));
-        Put("Recipe/9/food/" + std::to_string(m), NoodleBowlLook(book[m]));
-    }
+    MenuRows(NoodleDef(), NoodleBowlLook);
     Put("Noodle/Bowl", Plain(Shape::Bowl, kCeramic));
     Put("Noodle/Bowl/fail", Glyphs({{kCross, 0.5f, 0.35f, 0.5f}}, Shape::Bowl, kCeramic));
     Put("Noodle/Bowl/special", Glyphs({{kStar, 0.5f, 0.35f, 0.55f}}, Shape::Bowl, {0.98f, 0.85f, 0.3f, 1}));
     Put("Noodle/Pot", Glyphs({{"\u2668\uFE0F", 0.5f, 0.3f, 0.45f}}, Shape::Box, {0.45f, 0.47f, 0.5f, 1}));
     Put("Noodle/Basket", One("\U0001F9FA", 0.8f));
     Put("Noodle/Pouring", One("\U0001F9FA", 0.8f));
-    Put("Noodle/Plate/on", Plain(Shape::Plate, {0.98f, 0.98f, 0.97f, 1}));
-    Put("Noodle/Plate/off", Plain(Shape::Plate, {0.5f, 0.5f, 0.53f, 1}));
-    Put("Noodle/Bin/closed", One(kBin, 0.85f));
-    Put("Noodle/Bin/open", Glyphs({{kBin, 0.5f, 0.62f, 0.72f}, {kDown, 0.5f, 0.14f, 0.3f}}));
-    Put("Noodle/Cookie", One(kCookie));
-    Put("Noodle/Counter", Plain(Shape::Box, {0.55f, 0.38f, 0.24f, 1}));
-    Put("Noodle/Background", Plain(Shape::Box, {0.9f, 0.86f, 0.74f, 1}));
-    Put("Noodle/Pointer", Plain(Shape::None, kWhite));
+    PlateRows("Noodle/");
+    StallFurnitureRows("Noodle/", {0.55f, 0.38f, 0.24f, 1}, {0.9f, 0.86f, 0.74f, 1});
 }

@@ -15,9 +15,11 @@ const Color kOmelette{0.98f, 0.8f, 0.3f, 1};
 const Color kEggSoup{0.85f, 0.75f, 0.45f, 1};
 
 // By bowl ingredient index.
-const char* const kOmletIngredients[] = {kEgg,       "\U0001F437", "\U0001F990", "\U0001F33F", "\U0001F9C2", kChili,
+const char* const kOmletIngredients[] = {kEgg,       "\U0001F437", "\U0001F990", "\U0001F343", "\U0001F9C2", kChili,
                                          "\U0001F9C5", "\U0001F33F", "\U0001F32D", "\U0001F95B", "\U0001F96C", "\U0001F9C4",
                                          "\U0001F955", "\U0001F345", "\U0001FAD1", "\U0001F9C5", "\U0001F9F4"};
+
+constexpr int kScallion = 6;
 
 struct OmletMix {
     const char* word;
@@ -26,7 +28,7 @@ struct OmletMix {
 };
 // The egg kinds by number, then the two outcomes of an unmatched bowl.
 const OmletMix kOmletMixes[] = {
-    {"FriedEgg", kWhite, "\U0001F373"},       {"PennataEgg", kOmelette, "\U0001F33F"},
+    {"FriedEgg", kWhite, "\U0001F373"},       {"PennataEgg", kOmelette, "\U0001F343"},
     {"MincePorkEgg", kOmelette, "\U0001F437"}, {"DecorEgg", kOmelette, kChili},
     {"MinceShrimpEgg", kOmelette, "\U0001F990"}, {"StirEgg", {0.99f, 0.88f, 0.45f, 1}, "\U0001F95B"},
     {"WaterEgg", kEggSoup, "\U0001F372"},      {"MixEgg", kOmelette, "\U0001F345"},
@@ -53,19 +55,19 @@ Look OmletMenuLook(int m) {
 }  // namespace
 
 void RegisterOmletLooks() {
-    const std::string base = "Omlet/";
+    const StallDef& def = OmletDef();
+    const std::string base = def.folder + "/";
     for (int k = 0; k < 17; ++k) {
-        const Look item = One(kOmletIngredients[k], 0.6f);
+        const Look item = k == kScallion ? SpringOnion() : Sign(kOmletIngredients[k]);
         KeepLabel(base + "Ingredient/" + std::to_string(k), Named(item));
-        Put(base + "InBowl/" + std::to_string(k), One(kOmletIngredients[k], 0.9f));
-        Put("Recipe/3/ingredient/" + std::to_string(k), item);
+        Put(base + "InBowl/" + std::to_string(k), Scaled(item, 1.5f));
+        KeepLabel(def.BookIngredientPicture(k), Named(item));
     }
-    Put("Recipe/3/ingredient/17", One("\U0001F96C", 0.6f));
-    Put("Recipe/3/ingredient/18", One(kRiceBowl, 0.6f));
+    // The book's last two pictures are the preserved vegetables and the rice.
+    KeepLabel(def.BookIngredientPicture(17), Named(Sign("\U0001F96C")));
+    KeepLabel(def.BookIngredientPicture(18), Named(Sign(kRiceBowl)));
     KeepLabel(base + "Ingredient/locked", Named(Glyphs({{kLock, 0.5f, 0.4f, 0.5f}}, Shape::Box, Color{0.45f, 0.45f, 0.48f, 1})));
-    for (int m = 0; m < 27; ++m) Put(base + "requestMenu/" + std::to_string(m), OmletMenuLook(m));
-    const int bookOrder[] = {0, 24, 3, 9, 6, 12, 15, 18, 21};
-    for (int k = 0; k < 9; ++k) Put("Recipe/3/food/" + std::to_string(k), OmletMenuLook(bookOrder[k]));
+    MenuRows(def, OmletMenuLook);
     for (const OmletMix& m : kOmletMixes) {
         const Look egg = OmletEggLook(m);
         Put(base + "Mix/" + m.word, egg);
@@ -90,7 +92,8 @@ void RegisterOmletLooks() {
     Put(base + "Setter/Tangshai/0", Glyphs({{"\U0001F96C", 0.5f, 0.5f, 0.4f}}, Shape::Ellipse, {0.25f, 0.25f, 0.28f, 1}, tangshai));
     Put(base + "Setter/Tangshai/1", Glyphs({{"\U0001F96C", 0.45f, 0.45f, 0.45f}}, Shape::Ellipse, {0.3f, 0.3f, 0.33f, 1}, tangshai));
     Put(base + "Bowl", Plain(Shape::Bowl, kCeramic));
-    Put(base + "Egg/normal", One(kEgg, 0.7f));
+    // The bowl shows its egg once the egg is in it (its in-bowl picture): empty, it shows nothing.
+    Put(base + "Egg/normal", Plain(Shape::None, kWhite));
     Put(base + "Egg/stir0", Plain(Shape::Ellipse, kOmelette));
     Put(base + "Egg/stir1", Plain(Shape::Ellipse, {0.99f, 0.85f, 0.4f, 1}));
     Put(base + "Whisk/rest", One("\U0001F962", 0.8f));

@@ -55,18 +55,15 @@ void RegisterPorridgeLooks() {
     const StallDef& def = PorridgeDef();
     for (int n = 0; n < kTrays; ++n) {
         const std::string k = std::to_string(n);
-        Look tray = PorridgeTrayLook(n);
-        Put(def.BookIngredientPicture(n), tray);
+        const Look tray = PorridgeTrayLook(n);
         Put(def.folder + "/InCup/" + k, tray);
         Put(def.folder + "/Item/" + k, tray);
-        // The tray says in words what an emoji alone may not (radish, organs, blood pudding).
-        tray.showLabel = true;
-        eng::Resources::SetLook(def.folder + "/Tray/" + k, tray);
+        // The tray and the book say in words what an emoji alone may not (radish, organs, blood pudding).
+        KeepLabel(def.folder + "/Tray/" + k, Named(tray));
+        KeepLabel(def.BookIngredientPicture(n), Named(tray));
     }
-    Put(def.folder + "/Tray/locked", Glyphs({{kLock, 0.5f, 0.5f, 0.55f}}, Shape::Box, Color{0.45f, 0.45f, 0.48f, 1}));
+    Put(def.folder + "/Tray/locked", Locked());
     Put(def.folder + "/Cup", Plain(Shape::Box, {0.97f, 0.95f, 0.9f, 1}));
-    const int menus = static_cast<int>(def.menus.size());
-    for (int m = 0; m < menus; ++m) Put(def.OrderPicture(m), PorridgeMenuLook(m));
-    for (size_t k = 0; k < def.bookOrder.size(); ++k) Put(def.BookFoodPicture(static_cast<int>(k)), PorridgeMenuLook(def.bookOrder[k]));
+    MenuRows(def, PorridgeMenuLook);
     StallFurnitureRows(def.folder + "/");
 }

@@ -12,7 +12,7 @@ using namespace looks;
 namespace {
 
 const Color kGravy{0.74f, 0.5f, 0.24f, 1};
-const Color kFlatNoodle{0.97f, 0.95f, 0.88f, 1};
+const Color kFlatNoodle{0.94f, 0.89f, 0.74f, 1};
 const Color kCrispyNoodle{0.95f, 0.72f, 0.3f, 1};
 const Color kVermicelli{0.99f, 0.99f, 0.97f, 1};
 const Color kSoyFried{0.5f, 0.3f, 0.13f, 1};
@@ -34,6 +34,7 @@ Look RadnaIngredientLook(int k) {
 }
 
 struct RadnaDish {
+    Shape shape;  // flat noodles under gravy lie on a plate; crispy ones and stir-fries stand in a nest
     Color noodle;
     Color sauce;  // clear: stir-fried, no gravy
     std::vector<const char*> signs;
@@ -41,20 +42,22 @@ struct RadnaDish {
 
 // By menu index.
 const RadnaDish kRadnaDishes[] = {
-    {kFlatNoodle, kGravy, {kPig, kLeafyGreen}},
-    {kFlatNoodle, kGravy, {kShrimp, kSquid}},
-    {kCrispyNoodle, kGravy, {kPig, kLeafyGreen}},
-    {kCrispyNoodle, kGravy, {kShrimp, kSquid}},
-    {kSoyFried, Color::Clear(), {kPig, kLeafyGreen}},
-    {kSoyFried, Color::Clear(), {kShrimp, kLeafyGreen}},
-    {Color{0.62f, 0.42f, 0.2f, 1}, Color::Clear(), {kHen, kLeafyGreen}},
+    {Shape::Plate, kWhite, kGravy, {kPig, kLeafyGreen}},
+    {Shape::Plate, kWhite, kGravy, {kShrimp, kSquid}},
+    {Shape::Coil, kCrispyNoodle, kGravy, {kPig, kLeafyGreen, "\u2728"}},
+    {Shape::Coil, kCrispyNoodle, kGravy, {kShrimp, kSquid, "\u2728"}},
+    {Shape::Coil, kSoyFried, Color::Clear(), {kPig, kLeafyGreen}},
+    {Shape::Coil, kSoyFried, Color::Clear(), {kShrimp, kLeafyGreen}},
+    {Shape::Coil, Color{0.62f, 0.42f, 0.2f, 1}, Color::Clear(), {kHen, kLeafyGreen}},
 };
 constexpr int kRadnaMenus = 7;
 
-Look DishWith(Color noodle, Color sauce, const std::vector<const char*>& signs) {
-    Look l = Plain(Shape::Coil, noodle, sauce);
+// The third sign, where there is one, is small at the top right (the crispy noodles' crunch).
+Look DishWith(Shape shape, Color noodle, Color sauce, const std::vector<const char*>& signs) {
+    Look l = Plain(shape, noodle, sauce);
     const float xs[] = {0.36f, 0.66f};
     for (size_t i = 0; i < signs.size() && i < 2; ++i) l.glyphs.push_back({signs[i], xs[i], 0.5f, 0.5f});
+    if (signs.size() > 2) l.glyphs.push_back({signs[2], 0.86f, 0.16f, 0.32f});
     return l;
 }
 
@@ -66,13 +69,10 @@ void RegisterRadnaLooks() {
         const Look item = RadnaIngredientLook(k);
         KeepLabel(base + "Ingredient/" + std::to_string(k), Named(item));
         Put(base + "InBowl/" + std::to_string(k), item);
-        Put("Recipe/2/ingredient/" + std::to_string(k), item);
+        KeepLabel(RadnaDef().BookIngredientPicture(k), Named(item));
     }
     KeepLabel(base + "Ingredient/locked", Named(Glyphs({{kLock, 0.5f, 0.4f, 0.5f}}, Shape::Box, Color{0.45f, 0.45f, 0.48f, 1})));
-    for (int m = 0; m < kRadnaMenus; ++m) Put(base + "requestMenu/" + std::to_string(m), RadnaMenuLook(m));
-    // The book lists the menus in its own order.
-    const int bookOrder[] = {0, 2, 1, 3, 6, 4, 5};
-    for (int k = 0; k < kRadnaMenus; ++k) Put("Recipe/2/food/" + std::to_string(k), RadnaMenuLook(bookOrder[k]));
+    MenuRows(RadnaDef(), RadnaMenuLook);
     // The pan's pictures of a stir-fry: the noodles darken as they fry, then the dish, then burnt.
     const char* fried[] = {"BigPorkSeiw", "BigShrimpSeiw", "MiChickenSeiw"};
     for (int i = 0; i < 3; ++i) {
@@ -82,7 +82,7 @@ void RegisterRadnaLooks() {
             const float t = static_cast<float>(f) / 3;
             const Color c{raw.r + (dish.noodle.r - raw.r) * t, raw.g + (dish.noodle.g - raw.g) * t,
                           raw.b + (dish.noodle.b - raw.b) * t, 1};
-            Put(base + fried[i] + "/" + std::to_string(f), DishWith(c, Color::Clear(), dish.signs));
+            Put(base + fried[i] + "/" + std::to_string(f), DishWith(Shape::Coil, c, Color::Clear(), dish.signs));
         }
         Put(base + fried[i] + "/3", RadnaMenuLook(4 + i));
         Put(base + fried[i] + "/4", Glyphs({{kFire, 0.5f, 0.45f, 0.6f}}, Shape::Coil, kBurnt));
@@ -97,5 +97,5 @@ void RegisterRadnaLooks() {
 eng::PlaceholderLook RadnaMenuLook(int menu) {
     if (menu < 0 || menu >= kRadnaMenus) return Plain(Shape::Coil, kFlatNoodle);
     const RadnaDish& d = kRadnaDishes[menu];
-    return DishWith(d.noodle, d.sauce, d.signs);
+    return DishWith(d.shape, d.noodle, d.sauce, d.signs);
 }

@@ -11,17 +11,19 @@ namespace {
 
 const Color kSoup{0.95f, 0.45f, 0.18f, 1};
 const Color kCreamySoup{0.98f, 0.65f, 0.4f, 1};
+const Color kClearSoup{0.96f, 0.86f, 0.55f, 1};
 
 const WokStallLooks& Table() {
     static const WokStallLooks t = {
         true,
-        {"\U0001F95B", "\U0001F34B", "\U0001F33F", "\U0001F96B", "\U0001F331", "\U0001F969", kChili, "\U0001F414",
-         "\U0001F344", kChili, "\U0001F41F", "\U0001F420", "\U0001F990", "\U0001F345", "\U0001F357", "\U0001F9AA",
-         "\U0001F991"},
+        {Sign("\U0001F95B"), Sign("\U0001F34B"), Sign("\U0001F33F"), Sign("\U0001F96B"), Sign("\U0001F331"),
+         Sign("\U0001F969"), Sign(kChili), Sign("\U0001F414"), Sign("\U0001F344"), DriedChilli(),
+         Sign("\U0001F41F"), Sign("\U0001F420"), Sign("\U0001F990"), Sign("\U0001F345"), Sign("\U0001F357"),
+         Mussels(), Sign("\U0001F991")},
         {{Shape::Bowl, kCeramic, kSoup, {"\U0001F969"}}, {Shape::Bowl, kCeramic, kSoup, {"\U0001F414"}},
-         {Shape::Bowl, kCeramic, kSoup, {"\U0001F344"}}, {Shape::Bowl, kCeramic, kSoup, {"\U0001F41F"}},
+         {Shape::Bowl, kCeramic, kClearSoup, {"\U0001F344"}}, {Shape::Bowl, kCeramic, kSoup, {"\U0001F41F"}},
          {Shape::Bowl, kCeramic, kSoup, {"\U0001F420"}}, {Shape::Bowl, kCeramic, kCreamySoup, {"\U0001F990"}},
-         {Shape::Bowl, kCeramic, kSoup, {"\U0001F357"}}, {Shape::Bowl, kCeramic, kCreamySoup, {"\U0001F991", "\U0001F9AA"}}},
+         {Shape::Bowl, kCeramic, kClearSoup, {"\U0001F357"}}, {Shape::Bowl, kCeramic, kCreamySoup, {"\U0001F991", "\U0001F9AA"}}},
     };
     return t;
 }
@@ -30,4 +32,5 @@ const WokStallLooks& Table() {
 
 void RegisterTomYumLooks() {
     const StallDef& def = TomYumDef();
-    WokStallRows(def, Table());}
+    WokStallRows(def, Table());
+}
