@@ -20,6 +20,9 @@ const char* const kOmletIngredients[] = {kEgg,       "\U0001F437", "\U0001F990",
                                          "\U0001F955", "\U0001F345", "\U0001FAD1", "\U0001F9C5", "\U0001F9F4"};
 
 constexpr int kScallion = 6;
+// The pastes beside the egg: a jar, so that the shrimp paste is not taken for the prawn omelette.
+constexpr const char* kDippingSauce = "\U0001F376";
+constexpr const char* kShrimpPaste = "\U0001FAD9";
 
 struct OmletMix {
     const char* word;
@@ -47,8 +50,9 @@ Look OmletMenuLook(int m) {
     const OmletMix& e = kOmletMixes[m / 3];
     const int paste = m % 3;
     Look l = e.word == std::string("WaterEgg") ? Plain(Shape::Bowl, kCeramic, kEggSoup) : Plain(Shape::Plate, kRice, e.fill);
-    if (*e.sign) l.glyphs.push_back({e.sign, 0.42f, 0.45f, 0.42f});
-    if (paste > 0) l.glyphs.push_back({paste == 1 ? "\U0001F376" : "\U0001F990", 0.82f, 0.75f, 0.3f});
+    // The paste is as large as the egg's sign: which paste is part of the order.
+    if (*e.sign) l.glyphs.push_back({e.sign, 0.4f, 0.45f, 0.42f});
+    if (paste > 0) l.glyphs.push_back({paste == 1 ? kDippingSauce : kShrimpPaste, 0.8f, 0.7f, 0.4f});
     return l;
 }
 
@@ -82,9 +86,9 @@ void RegisterOmletLooks() {
         Put(base + m.word + "/6", Glyphs({{kFire, 0.5f, 0.45f, 0.5f}}, Shape::Ellipse, kBurnt));
     }
     Put(base + "Dish0/Rice", Plain(Shape::Ellipse, kRice));
-    Put(base + "Dish2/Sauce", One("\U0001F376", 0.8f));
-    Put(base + "Dish2/ShrimpPaste", Glyphs({{"\U0001F990", 0.5f, 0.5f, 0.6f}}, Shape::Bowl, kCeramic, {0.5f, 0.3f, 0.25f, 1}));
-    const char* sides[] = {kRiceBowl, "\U0001FAD7", "\U0001F96C", "\U0001F376", "\U0001F990"};
+    Put(base + "Dish2/Sauce", One(kDippingSauce, 0.8f));
+    Put(base + "Dish2/ShrimpPaste", One(kShrimpPaste, 0.8f));
+    const char* sides[] = {kRiceBowl, "\U0001FAD7", "\U0001F96C", kDippingSauce, kShrimpPaste};
     for (int k = 0; k < 5; ++k) KeepLabel(base + "Side/" + std::to_string(k), Named(One(sides[k], 0.6f)));
     const Color oil{0.95f, 0.85f, 0.3f, 0.8f}, tangshai{0.55f, 0.45f, 0.25f, 1};
     Put(base + "Setter/Oil/0", Plain(Shape::Ellipse, {0.25f, 0.25f, 0.28f, 1}, oil));

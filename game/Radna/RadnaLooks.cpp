@@ -34,7 +34,7 @@ Look RadnaIngredientLook(int k) {
 }
 
 struct RadnaDish {
-    Shape shape;  // flat noodles under gravy lie on a plate; crispy ones and stir-fries stand in a nest
+    Shape shape;  // flat noodles under gravy lie on a plate, crispy ones stand in a nest, stir-fries lie flat
     Color noodle;
     Color sauce;  // clear: stir-fried, no gravy
     std::vector<const char*> signs;
@@ -46,9 +46,9 @@ const RadnaDish kRadnaDishes[] = {
     {Shape::Plate, kWhite, kGravy, {kShrimp, kSquid}},
     {Shape::Coil, kCrispyNoodle, kGravy, {kPig, kLeafyGreen, "\u2728"}},
     {Shape::Coil, kCrispyNoodle, kGravy, {kShrimp, kSquid, "\u2728"}},
-    {Shape::Coil, kSoyFried, Color::Clear(), {kPig, kLeafyGreen}},
-    {Shape::Coil, kSoyFried, Color::Clear(), {kShrimp, kLeafyGreen}},
-    {Shape::Coil, Color{0.62f, 0.42f, 0.2f, 1}, Color::Clear(), {kHen, kLeafyGreen}},
+    {Shape::Ellipse, kSoyFried, Color::Clear(), {kPig, kLeafyGreen}},
+    {Shape::Ellipse, kSoyFried, Color::Clear(), {kShrimp, kLeafyGreen}},
+    {Shape::Ellipse, Color{0.62f, 0.42f, 0.2f, 1}, Color::Clear(), {kHen, kLeafyGreen}},
 };
 constexpr int kRadnaMenus = 7;
 
@@ -82,10 +82,10 @@ void RegisterRadnaLooks() {
             const float t = static_cast<float>(f) / 3;
             const Color c{raw.r + (dish.noodle.r - raw.r) * t, raw.g + (dish.noodle.g - raw.g) * t,
                           raw.b + (dish.noodle.b - raw.b) * t, 1};
-            Put(base + fried[i] + "/" + std::to_string(f), DishWith(Shape::Coil, c, Color::Clear(), dish.signs));
+            Put(base + fried[i] + "/" + std::to_string(f), DishWith(dish.shape, c, Color::Clear(), dish.signs));
         }
         Put(base + fried[i] + "/3", RadnaMenuLook(4 + i));
-        Put(base + fried[i] + "/4", Glyphs({{kFire, 0.5f, 0.45f, 0.6f}}, Shape::Coil, kBurnt));
+        Put(base + fried[i] + "/4", Glyphs({{kFire, 0.5f, 0.45f, 0.6f}}, dish.shape, kBurnt));
     }
     Put(base + "Bowl", Plain(Shape::Bowl, kCeramic));
     Put(base + "Fail", Glyphs({{kCross, 0.5f, 0.5f, 0.5f}}, Shape::Coil, Color{0.55f, 0.5f, 0.42f, 1}));
