@@ -8,6 +8,7 @@
 #include "../Kanomjeen/KanomjeenFixture.h"
 #include "engine/core/resources.h"
 #include "game/Gameplay/CustomerAnim.h"
+#include "game/Kanomjeen/KanomjeenLooks.h"
 #include "game/Main/PictureLooks.h"
 
 namespace {
