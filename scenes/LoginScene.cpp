@@ -129,6 +129,7 @@ void RegisterScene_LoginScene() {
     eng::Resources::AddSprite("UI/Lang/EN", 96, 64, "EN");
     eng::Resources::AddSprite("UI/Lang/Toggle_Off", 220, 90, "off");
     eng::Resources::AddSprite("UI/Lang/Toggle_On", 220, 90, "on");
+    eng::Resources::SetLook("UI/Lang/Toggle_On", ChosenLook());  // the language picked now
     eng::World::RegisterScene("LoginScene", [](eng::Scene&) {
         AddCamera();
         auto* langCanvas = NewCanvas("LanguageCanvas", 50);

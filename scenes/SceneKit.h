@@ -33,9 +33,11 @@ std::vector<std::string> EnglishPlaceNames();
 std::vector<std::string> EnglishStallNames();
 // The touch ripple over the world of a scene, seen through cam.
 void AddTapEffect(eng::Camera* cam);
-// An option that is switched off once chosen: chosen shows in full colour, the others a little
-// dimmed, so the choice never looks disabled.
+// An option that is switched off once chosen: chosen shows in full colour with a tick in its
+// corner, the others a little dimmed, so the choice never looks disabled.
 void ChosenLooksChosen(eng::Button* b);
+// The look of a chosen option's picture: green, with a tick at its left.
+eng::PlaceholderLook ChosenLook();
 // The caption AddButton puts on a button.
 eng::Text* ButtonLabel(eng::Button* b);
 
