@@ -7,6 +7,7 @@
 #include "game/Gameplay/GameplayComponent.h"
 #include "game/Gameplay/InteractListener.h"
 #include "game/Utility/SoundController.h"
+#include "game/Utility/UtilityScript.h"
 #include "engine/core/log.h"
 
 namespace station {
@@ -118,6 +119,23 @@ eng::Routine Pulse(std::vector<std::string>* keys, eng::GameObject* target, std:
     eng::TweenScaleTo(target, {1.05f, 1.05f, 1}, seconds);
     co_await eng::WaitSeconds(seconds);
     eng::TweenScaleTo(target, {1, 1, 1}, seconds);
+    Remove(keys, key);
+}
+
+eng::Routine IngredientIn(std::vector<std::string>* keys, eng::GameObject* button, float seconds,
+                          std::function<eng::GameObject*()> dropped) {
+    if (!keys || !button) co_return;
+    const std::string key = button->name;
+    keys->push_back(key);
+    eng::Ref<eng::GameObject> held(button);
+    eng::TweenScaleTo(button, {1.05f, 1.05f, 1}, seconds);
+    co_await eng::WaitSeconds(seconds);
+    if (held) eng::TweenScaleTo(button, {1, 1, 1}, seconds);
+    if (eng::GameObject* pic = dropped ? dropped() : nullptr) {
+        pic->SetActive(true);
+        UtilityScript::TweenMoveFrom(pic, {0, 0.5f, 0}, seconds);
+    }
+    co_await eng::WaitSeconds(seconds);
     Remove(keys, key);
 }
 

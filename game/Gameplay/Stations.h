@@ -75,6 +75,13 @@ void PickPlate(InteractListener* plate, const std::string& empty);
 // A shake of the scale by 0.1 over `seconds`.
 eng::Routine Shake(std::vector<std::string>* keys, eng::GameObject* target, std::string key, float seconds);
 
+// An ingredient tapped into a vessel: the button swells and settles over `seconds` each, keyed
+// by its name in keys while it runs; as it settles, the picture that dropped() gives (nullptr
+// when the vessel no longer shows it, say emptied meanwhile) is shown and drops 0.5 into the
+// vessel. The vessel's own flag says whether any of its animations still runs.
+eng::Routine IngredientIn(std::vector<std::string>* keys, eng::GameObject* button, float seconds,
+                          std::function<eng::GameObject*()> dropped);
+
 // A row of ingredient items: child k of items is ingredient k, child k of pictures its picture.
 // The stage's open list switches each one's collider and shows the locked picture of the others.
 struct IngredientShelf {

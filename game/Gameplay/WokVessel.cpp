@@ -5,14 +5,12 @@
 #include "engine/core/input.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
-#include "engine/core/tween.h"
 #include "engine/core/world.h"
 #include "game/Gameplay/GameplayComponent.h"
 #include "game/Gameplay/InteractListener.h"
 #include "game/Gameplay/Stations.h"
 #include "game/Utility/SoundController.h"
 #include "game/Utility/TimehandlerUI.h"
-#include "game/Utility/UtilityScript.h"
 
 namespace {
 void PlaySfx(const std::string& key) {
@@ -230,26 +228,20 @@ void WokVessel::SetCookTime(float multiplier) {
 
 eng::Routine WokVessel::AnimIngrediant(eng::GameObject* button, int index) {
     const std::string key = button ? button->name : std::string();
+    const auto added = [this, index] { return static_cast<size_t>(index) < panAdd.size() && panAdd[static_cast<size_t>(index)]; };
     if (rules_.animTestsKey && station::Running(animItems, key)) {
         // Already pulsing: the picture still shows what is in the vessel.
-        ShowPicture(index, static_cast<size_t>(index) < panAdd.size() && panAdd[static_cast<size_t>(index)]);
+        ShowPicture(index, added());
         co_await eng::WaitSeconds(0.5f);
         co_return;
     }
     if (!rules_.animTestsKey) eng::Log("itemname: " + key);
-    animItems.push_back(key);
     isAnim = true;
-    if (button) eng::TweenScaleTo(button, {1.05f, 1.05f, 1}, scaleSpeed);
-    co_await eng::WaitSeconds(scaleSpeed);
-    if (button) eng::TweenScaleTo(button, {1, 1, 1}, scaleSpeed);
-    // Emptied meanwhile: nothing to show.
-    if (static_cast<size_t>(index) < panAdd.size() && panAdd[static_cast<size_t>(index)] && state == VesselState::Empty) {
-        ShowPicture(index, true);
-        if (eng::GameObject* pic = ingrInPan[static_cast<size_t>(index)]) UtilityScript::TweenMoveFrom(pic, {0, 0.5f, 0}, scaleSpeed);
-    }
-    co_await eng::WaitSeconds(scaleSpeed);
-    auto it = std::find(animItems.begin(), animItems.end(), key);
-    if (it != animItems.end()) animItems.erase(it);
+    co_await station::IngredientIn(&animItems, button, scaleSpeed, [this, index, added]() -> eng::GameObject* {
+        // Emptied meanwhile: nothing to show.
+        if (!added() || state != VesselState::Empty || static_cast<size_t>(index) >= ingrInPan.size()) return nullptr;
+        return ingrInPan[static_cast<size_t>(index)];
+    });
     isAnim = false;
     co_await eng::WaitSeconds(0.5f);
 }

@@ -6,7 +6,6 @@
 #include "engine/core/animator.h"
 #include "engine/core/input.h"
 #include "engine/core/log.h"
-#include "engine/core/tween.h"
 #include "engine/core/world.h"
 #include "game/Gameplay/GameplayComponent.h"
 #include "game/Gameplay/InteractListener.h"
@@ -352,19 +351,9 @@ void NoodleIngre::RemoveAnim(const std::string& key) {
 eng::Routine NoodleIngre::AnimIngrediant(InteractListener* button, eng::GameObject* potPicture) {
     if (!button) co_return;
     eng::GameObject* go = button->gameObject();
-    const std::string key = go->name;
-    if (!HasAnim(key)) {
+    if (!HasAnim(go->name)) {
         isAnim = true;
-        animItems.push_back(key);
-        eng::TweenScaleTo(go, {1.05f, 1.05f, 1}, scaleSpeed);
-        co_await eng::WaitSeconds(scaleSpeed);
-        eng::TweenScaleTo(go, {1, 1, 1}, scaleSpeed);
-        if (potPicture) {
-            potPicture->SetActive(true);
-            eng::TweenMoveFrom(potPicture, {0, 0.5f, 0}, scaleSpeed);
-        }
-        co_await eng::WaitSeconds(scaleSpeed);
-        RemoveAnim(key);
+        co_await station::IngredientIn(&animItems, go, scaleSpeed, [potPicture] { return potPicture; });
         isAnim = !animItems.empty();
     }
     co_await eng::WaitSeconds(0.5f);

@@ -5,13 +5,11 @@
 #include "engine/core/input.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
-#include "engine/core/tween.h"
 #include "engine/core/world.h"
 #include "game/Gameplay/GameplayComponent.h"
 #include "game/Gameplay/InteractListener.h"
 #include "game/Gameplay/Stations.h"
 #include "game/Utility/SoundController.h"
-#include "game/Utility/UtilityScript.h"
 
 namespace {
 
@@ -181,25 +179,14 @@ eng::Routine OmletBowl::AnimIngrediant(eng::GameObject* button, int ingredient) 
         co_await eng::WaitSeconds(0.5f);
         co_return;
     }
-    const std::string key = button->name;
-    animItems.push_back(key);
     isAnim = true;
-    eng::Ref<eng::GameObject> held(button);
-    eng::TweenScaleTo(button, {1.05f, 1.05f, 1}, scaleSpeed);
-    co_await eng::WaitSeconds(scaleSpeed);
+    co_await station::IngredientIn(&animItems, button, scaleSpeed, [this, ingredient]() -> eng::GameObject* {
+        if (ingredient < 0 || static_cast<size_t>(ingredient) >= ingrInBowl.size()) return nullptr;
+        // A bowl emptied, beaten past its third beat or decided meanwhile shows nothing of it.
+        const bool shows = bowlAdd[static_cast<size_t>(ingredient)] && (ingredient == 0 ? !beats.Finished() : tapCount() < 3);
+        return shows ? ingrInBowl[static_cast<size_t>(ingredient)] : nullptr;
+    });
     if (!self) co_return;
-    if (held) eng::TweenScaleTo(button, {1, 1, 1}, scaleSpeed);
-    eng::GameObject* pic = ingredient >= 0 && static_cast<size_t>(ingredient) < ingrInBowl.size()
-                               ? ingrInBowl[static_cast<size_t>(ingredient)]
-                               : nullptr;
-    // A bowl emptied, beaten past its third beat or decided meanwhile shows nothing of it.
-    if (pic && bowlAdd[static_cast<size_t>(ingredient)] && (ingredient == 0 ? !beats.Finished() : tapCount() < 3)) {
-        pic->SetActive(true);
-        UtilityScript::TweenMoveFrom(pic, {0, 0.5f, 0}, scaleSpeed);
-    }
-    co_await eng::WaitSeconds(scaleSpeed);
-    if (!self) co_return;
-    animItems.erase(std::find(animItems.begin(), animItems.end(), key));
     isAnim = !animItems.empty();
     co_await eng::WaitSeconds(0.5f);
 }

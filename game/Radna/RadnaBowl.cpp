@@ -6,7 +6,6 @@
 #include "engine/core/input.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
-#include "engine/core/tween.h"
 #include "engine/core/world.h"
 #include "game/Gameplay/GameplayComponent.h"
 #include "game/Gameplay/InteractListener.h"
@@ -14,7 +13,6 @@
 #include "game/Gameplay/StallDef.h"
 #include "game/Gameplay/Stations.h"
 #include "game/Utility/SoundController.h"
-#include "game/Utility/UtilityScript.h"
 
 namespace {
 // Seconds in the pan by menu index; the rad na dishes are finished in the bowl.
@@ -105,23 +103,12 @@ void RadnaBowl::AddIngredient(InteractListener* thisIngr) {
 
 eng::Routine RadnaBowl::AnimIngrediant(eng::GameObject* button, int ingredient, int doneMenu) {
     if (!button || station::Running(animItems, button->name)) co_return;
-    const std::string key = button->name;
-    animItems.push_back(key);
     isAnim = true;
-    eng::Ref<eng::GameObject> held(button);
-    eng::TweenScaleTo(button, {1.05f, 1.05f, 1}, scaleSpeed);
-    co_await eng::WaitSeconds(scaleSpeed);
-    if (held) eng::TweenScaleTo(button, {1, 1, 1}, scaleSpeed);
-    eng::GameObject* pic = ingredient >= 0 && static_cast<size_t>(ingredient) < ingrInBowl.size()
-                               ? ingrInBowl[static_cast<size_t>(ingredient)]
-                               : nullptr;
-    // A bowl emptied meanwhile shows nothing of what was in it.
-    if (pic && bowlAdd[static_cast<size_t>(ingredient)]) {
-        pic->SetActive(true);
-        UtilityScript::TweenMoveFrom(pic, {0, 0.5f, 0}, scaleSpeed);
-    }
-    co_await eng::WaitSeconds(scaleSpeed);
-    animItems.erase(std::find(animItems.begin(), animItems.end(), key));
+    co_await station::IngredientIn(&animItems, button, scaleSpeed, [this, ingredient]() -> eng::GameObject* {
+        if (ingredient < 0 || static_cast<size_t>(ingredient) >= ingrInBowl.size()) return nullptr;
+        // A bowl emptied meanwhile shows nothing of what was in it.
+        return bowlAdd[static_cast<size_t>(ingredient)] ? ingrInBowl[static_cast<size_t>(ingredient)] : nullptr;
+    });
     // Another button's animation may still run.
     isAnim = !animItems.empty();
     if (doneMenu < -2) co_return;
