@@ -168,6 +168,29 @@ void IngredientShelf::Open(eng::Transform* items, eng::Transform* pics, const st
     }
 }
 
+void IngredientShelf::OpenButtons(eng::Transform* items, const std::vector<eng::SpritePtr>& locked,
+                                  const std::vector<eng::SpritePtr>& unlocked, const std::vector<int>& openList,
+                                  const std::vector<std::string>& codes, const std::function<void(InteractListener*)>& tap) {
+    Open(items, items, locked, openList, [&](InteractListener* button) {
+        const int i = button->transform().GetSiblingIndex();
+        if (i < 0 || static_cast<size_t>(i) >= codes.size()) return;
+        const auto k = static_cast<size_t>(i);
+        if (k < unlocked.size())
+            if (auto* r = button->GetComponent<eng::SpriteRenderer>()) r->sprite = unlocked[k];
+        button->selfText = codes[k];
+        button->onTap = tap;
+    });
+}
+
+void BindVessel(InteractListener* vessel, const VesselHandlers& on) {
+    if (!vessel) return;
+    BindDropTarget(vessel);
+    vessel->onTap = on.onTap;
+    vessel->onMouseDown = on.onMouseDown;
+    vessel->onMouseUp = on.onMouseUp;
+    vessel->onPlace = on.onPlace;
+}
+
 void IngredientShelf::SetActive(eng::Transform* items, int id, bool isActive) const {
     if (!items || id < 0 || id >= items->childCount()) return;
     if (auto* col = items->GetChild(id)->gameObject()->GetComponent<eng::Collider2D>()) col->SetEnabled(isActive);

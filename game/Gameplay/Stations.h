@@ -91,9 +91,21 @@ struct IngredientShelf {
     // bind is called on every open item.
     void Open(eng::Transform* items, eng::Transform* pics, const std::vector<eng::SpritePtr>& locked,
               const std::vector<int>& openList, const std::function<void(InteractListener*)>& bind);
+    // The buttons of a button-fed vessel: open button k takes codes[k] as its code and
+    // unlocked[k] as its picture (where there is one), and a tap on it feeds the vessel.
+    void OpenButtons(eng::Transform* items, const std::vector<eng::SpritePtr>& locked, const std::vector<eng::SpritePtr>& unlocked,
+                     const std::vector<int>& openList, const std::vector<std::string>& codes,
+                     const std::function<void(InteractListener*)>& tap);
     void SetActive(eng::Transform* items, int id, bool isActive) const;
     eng::GameObject* Picture(eng::Transform* pics, int index) const;
 };
+
+// A button-fed vessel: a drop target that a tap works, a press drags, that refuses what is
+// dropped on it and is emptied once placed (unset handlers ignore their event).
+struct VesselHandlers {
+    std::function<void(InteractListener*)> onTap, onMouseDown, onMouseUp, onPlace;
+};
+void BindVessel(InteractListener* vessel, const VesselHandlers& on);
 
 // An endless source: pressing it lifts a copy of what it holds; whatever becomes of the item,
 // the source still holds it. Placed or refused, the item goes home.

@@ -65,21 +65,10 @@ void WokVessel::InitialData() {
 void WokVessel::InitIngredient(const std::vector<int>& unlockRef) {
     InitialData();
     selfListener = frypan;
-    station::IngredientShelf shelf;
-    shelf.Open(ingredientGroup, ingredientGroup, ingrLock, unlockRef, [this](InteractListener* button) {
-        const int i = button->transform().GetSiblingIndex();
-        if (i < 0 || i >= ingrNum) return;
-        const auto k = static_cast<size_t>(i);
-        if (ingrSprite[k] && k < ingrUnlock.size()) ingrSprite[k]->sprite = ingrUnlock[k];
-        button->selfText = allIngr[k];
-        button->onTap = station::Call(this, &WokVessel::AddIngredient);
-    });
-    if (!frypan) return;
-    station::BindDropTarget(frypan);
-    frypan->onTap = station::Call(this, &WokVessel::TapPan);
-    frypan->onMouseDown = station::Call(this, &WokVessel::PickPan);
-    frypan->onMouseUp = station::Call(this, &WokVessel::RefuseItem);
-    frypan->onPlace = station::Call(this, &WokVessel::CleanPan);
+    station::IngredientShelf().OpenButtons(ingredientGroup, ingrLock, ingrUnlock, unlockRef, allIngr,
+                                           station::Call(this, &WokVessel::AddIngredient));
+    station::BindVessel(frypan, {station::Call(this, &WokVessel::TapPan), station::Call(this, &WokVessel::PickPan),
+                                 station::Call(this, &WokVessel::RefuseItem), station::Call(this, &WokVessel::CleanPan)});
 }
 
 int WokVessel::IngredientIndex(const std::string& word) const {

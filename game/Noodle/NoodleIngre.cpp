@@ -144,12 +144,8 @@ void NoodleIngre::InitIngredient(const std::vector<int>& openSlot) {
         else station::BindEndlessSource(l);
         l->SetCollider(true);
     }
-    if (pot) {
-        station::BindDropTarget(pot);
-        pot->onTap = on(&NoodleIngre::TapPot);
-        pot->onMouseDown = on(&NoodleIngre::PickPot);
-        pot->onMouseUp = on(&NoodleIngre::RefuseItem);
-    }
+    // The basket is what is carried and placed.
+    station::BindVessel(pot, {on(&NoodleIngre::TapPot), on(&NoodleIngre::PickPot), on(&NoodleIngre::RefuseItem), {}});
     if (scalder) {
         scalder->onMouseUp = on(&NoodleIngre::CancelPickPot);
         scalder->onPlace = on(&NoodleIngre::OnScalderPlace);

@@ -65,17 +65,9 @@ void OmletBowl::InitIngredient(const std::vector<int>& openSlot) {
         ingrInBowl.push_back(insideBowl && i < insideBowl->childCount() ? insideBowl->GetChild(i)->gameObject() : nullptr);
     }
     const std::vector<eng::SpritePtr> locks(static_cast<size_t>(ingrNum), ingrLock);
-    shelf.Open(ingredientGroup, ingredientGroup, locks, openSlot, [this](InteractListener* l) {
-        const int i = static_cast<int>(std::find(shelf.listeners.begin(), shelf.listeners.end(), l) - shelf.listeners.begin());
-        if (i < ingrNum) l->selfText = allIngr[static_cast<size_t>(i)];
-        l->onTap = station::Call(this, &OmletBowl::AddIngredient);
-    });
-    if (!bowl) return;
-    station::BindDropTarget(bowl);
-    bowl->onTap = station::Call(this, &OmletBowl::TapBowl);
-    bowl->onMouseDown = station::Call(this, &OmletBowl::PickBowl);
-    bowl->onMouseUp = station::Call(this, &OmletBowl::RefuseItem);
-    bowl->onPlace = station::Call(this, &OmletBowl::CleanBowl);
+    shelf.OpenButtons(ingredientGroup, locks, {}, openSlot, allIngr, station::Call(this, &OmletBowl::AddIngredient));
+    station::BindVessel(bowl, {station::Call(this, &OmletBowl::TapBowl), station::Call(this, &OmletBowl::PickBowl),
+                               station::Call(this, &OmletBowl::RefuseItem), station::Call(this, &OmletBowl::CleanBowl)});
 }
 
 void OmletBowl::SetCookTime(float multiplier) {

@@ -47,16 +47,9 @@ void RadnaBowl::InitIngredient(const std::vector<int>& openSlot) {
         ingrInBowl.push_back(insideBowl && i < insideBowl->childCount() ? insideBowl->GetChild(i)->gameObject() : nullptr);
     }
     instantDoneCount = static_cast<int>(foodSprite.size());
-    shelf.Open(ingredientGroup, ingredientGroup, ingrLock, openSlot, [this](InteractListener* l) {
-        const int i = static_cast<int>(std::find(shelf.listeners.begin(), shelf.listeners.end(), l) - shelf.listeners.begin());
-        if (i < ingrNum) l->selfText = allIngr[static_cast<size_t>(i)];
-        l->onTap = station::Call(this, &RadnaBowl::AddIngredient);
-    });
-    if (!bowl) return;
-    station::BindDropTarget(bowl);
-    bowl->onMouseDown = station::Call(this, &RadnaBowl::PickBowl);
-    bowl->onMouseUp = station::Call(this, &RadnaBowl::RefuseItem);
-    bowl->onPlace = station::Call(this, &RadnaBowl::CleanBowl);
+    shelf.OpenButtons(ingredientGroup, ingrLock, {}, openSlot, allIngr, station::Call(this, &RadnaBowl::AddIngredient));
+    station::BindVessel(bowl, {{}, station::Call(this, &RadnaBowl::PickBowl), station::Call(this, &RadnaBowl::RefuseItem),
+                               station::Call(this, &RadnaBowl::CleanBowl)});
 }
 
 void RadnaBowl::SetCookTime(float multiplier) {

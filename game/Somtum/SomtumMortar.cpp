@@ -75,19 +75,9 @@ void SomtumMortar::InitialData() {
 
 void SomtumMortar::InitIngredient(const std::vector<int>& openSlot) {
     InitialData();
-    shelf.Open(ingredientGroup, ingredientGroup, ingrLock, openSlot, [this](InteractListener* l) {
-        const int i = static_cast<int>(std::find(shelf.listeners.begin(), shelf.listeners.end(), l) - shelf.listeners.begin());
-        if (i < ingrNum) l->selfText = allIngr[static_cast<size_t>(i)];
-        const auto k = static_cast<size_t>(i);
-        if (k < ingrSprite.size() && ingrSprite[k] && k < ingrUnlock.size()) ingrSprite[k]->sprite = ingrUnlock[k];
-        l->onTap = [this](InteractListener* b) { AddIngredient(b); };
-    });
-    if (!mortar) return;
-    mortar->onTap = [this](InteractListener* m) { TapMortar(m); };
-    station::BindDropTarget(mortar);
-    mortar->onMouseDown = [this](InteractListener* m) { PickMortar(m); };
-    mortar->onMouseUp = [this](InteractListener* m) { RefuseItem(m); };
-    mortar->onPlace = [this](InteractListener* m) { CleanMortar(m); };
+    shelf.OpenButtons(ingredientGroup, ingrLock, ingrUnlock, openSlot, allIngr, [this](InteractListener* b) { AddIngredient(b); });
+    station::BindVessel(mortar, {[this](InteractListener* m) { TapMortar(m); }, [this](InteractListener* m) { PickMortar(m); },
+                                 [this](InteractListener* m) { RefuseItem(m); }, [this](InteractListener* m) { CleanMortar(m); }});
 }
 
 void SomtumMortar::AddIngredient(InteractListener* thisIngr) {
