@@ -7,6 +7,7 @@
 #include "game/Gameplay/GameplayComponent.h"
 #include "game/Gameplay/InteractListener.h"
 #include "game/Utility/SoundController.h"
+#include "game/Utility/UtilityScript.h"
 #include "engine/core/log.h"
 
 namespace station {
@@ -121,6 +122,23 @@ eng::Routine Pulse(std::vector<std::string>* keys, eng::GameObject* target, std:
     Remove(keys, key);
 }
 
+eng::Routine IngredientIn(std::vector<std::string>* keys, eng::GameObject* button, float seconds,
+                          std::function<eng::GameObject*()> dropped) {
+    if (!keys || !button) co_return;
+    const std::string key = button->name;
+    keys->push_back(key);
+    eng::Ref<eng::GameObject> held(button);
+    eng::TweenScaleTo(button, {1.05f, 1.05f, 1}, seconds);
+    co_await eng::WaitSeconds(seconds);
+    if (held) eng::TweenScaleTo(button, {1, 1, 1}, seconds);
+    if (eng::GameObject* pic = dropped ? dropped() : nullptr) {
+        pic->SetActive(true);
+        UtilityScript::TweenMoveFrom(pic, {0, 0.5f, 0}, seconds);
+    }
+    co_await eng::WaitSeconds(seconds);
+    Remove(keys, key);
+}
+
 eng::Routine Shake(std::vector<std::string>* keys, eng::GameObject* target, std::string key, float seconds) {
     if (!keys || Running(*keys, key)) co_return;
     keys->push_back(key);
@@ -148,6 +166,29 @@ void IngredientShelf::Open(eng::Transform* items, eng::Transform* pics, const st
             if (auto* r = pic->GetComponent<eng::SpriteRenderer>()) r->sprite = locked[static_cast<size_t>(k)];
         }
     }
+}
+
+void IngredientShelf::OpenButtons(eng::Transform* items, const std::vector<eng::SpritePtr>& locked,
+                                  const std::vector<eng::SpritePtr>& unlocked, const std::vector<int>& openList,
+                                  const std::vector<std::string>& codes, const std::function<void(InteractListener*)>& tap) {
+    Open(items, items, locked, openList, [&](InteractListener* button) {
+        const int i = button->transform().GetSiblingIndex();
+        if (i < 0 || static_cast<size_t>(i) >= codes.size()) return;
+        const auto k = static_cast<size_t>(i);
+        if (k < unlocked.size())
+            if (auto* r = button->GetComponent<eng::SpriteRenderer>()) r->sprite = unlocked[k];
+        button->selfText = codes[k];
+        button->onTap = tap;
+    });
+}
+
+void BindVessel(InteractListener* vessel, const VesselHandlers& on) {
+    if (!vessel) return;
+    BindDropTarget(vessel);
+    vessel->onTap = on.onTap;
+    vessel->onMouseDown = on.onMouseDown;
+    vessel->onMouseUp = on.onMouseUp;
+    vessel->onPlace = on.onPlace;
 }
 
 void IngredientShelf::SetActive(eng::Transform* items, int id, bool isActive) const {

@@ -75,6 +75,13 @@ void PickPlate(InteractListener* plate, const std::string& empty);
 // A shake of the scale by 0.1 over `seconds`.
 eng::Routine Shake(std::vector<std::string>* keys, eng::GameObject* target, std::string key, float seconds);
 
+// An ingredient tapped into a vessel: the button swells and settles over `seconds` each, keyed
+// by its name in keys while it runs; as it settles, the picture that dropped() gives (nullptr
+// when the vessel no longer shows it, say emptied meanwhile) is shown and drops 0.5 into the
+// vessel. The vessel's own flag says whether any of its animations still runs.
+eng::Routine IngredientIn(std::vector<std::string>* keys, eng::GameObject* button, float seconds,
+                          std::function<eng::GameObject*()> dropped);
+
 // A row of ingredient items: child k of items is ingredient k, child k of pictures its picture.
 // The stage's open list switches each one's collider and shows the locked picture of the others.
 struct IngredientShelf {
@@ -84,9 +91,21 @@ struct IngredientShelf {
     // bind is called on every open item.
     void Open(eng::Transform* items, eng::Transform* pics, const std::vector<eng::SpritePtr>& locked,
               const std::vector<int>& openList, const std::function<void(InteractListener*)>& bind);
+    // The buttons of a button-fed vessel: open button k takes codes[k] as its code and
+    // unlocked[k] as its picture (where there is one), and a tap on it feeds the vessel.
+    void OpenButtons(eng::Transform* items, const std::vector<eng::SpritePtr>& locked, const std::vector<eng::SpritePtr>& unlocked,
+                     const std::vector<int>& openList, const std::vector<std::string>& codes,
+                     const std::function<void(InteractListener*)>& tap);
     void SetActive(eng::Transform* items, int id, bool isActive) const;
     eng::GameObject* Picture(eng::Transform* pics, int index) const;
 };
+
+// A button-fed vessel: a drop target that a tap works, a press drags, that refuses what is
+// dropped on it and is emptied once placed (unset handlers ignore their event).
+struct VesselHandlers {
+    std::function<void(InteractListener*)> onTap, onMouseDown, onMouseUp, onPlace;
+};
+void BindVessel(InteractListener* vessel, const VesselHandlers& on);
 
 // An endless source: pressing it lifts a copy of what it holds; whatever becomes of the item,
 // the source still holds it. Placed or refused, the item goes home.

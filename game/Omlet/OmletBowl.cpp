@@ -5,13 +5,11 @@
 #include "engine/core/input.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
-#include "engine/core/tween.h"
 #include "engine/core/world.h"
 #include "game/Gameplay/GameplayComponent.h"
 #include "game/Gameplay/InteractListener.h"
 #include "game/Gameplay/Stations.h"
 #include "game/Utility/SoundController.h"
-#include "game/Utility/UtilityScript.h"
 
 namespace {
 
@@ -67,17 +65,9 @@ void OmletBowl::InitIngredient(const std::vector<int>& openSlot) {
         ingrInBowl.push_back(insideBowl && i < insideBowl->childCount() ? insideBowl->GetChild(i)->gameObject() : nullptr);
     }
     const std::vector<eng::SpritePtr> locks(static_cast<size_t>(ingrNum), ingrLock);
-    shelf.Open(ingredientGroup, ingredientGroup, locks, openSlot, [this](InteractListener* l) {
-        const int i = static_cast<int>(std::find(shelf.listeners.begin(), shelf.listeners.end(), l) - shelf.listeners.begin());
-        if (i < ingrNum) l->selfText = allIngr[static_cast<size_t>(i)];
-        l->onTap = station::Call(this, &OmletBowl::AddIngredient);
-    });
-    if (!bowl) return;
-    station::BindDropTarget(bowl);
-    bowl->onTap = station::Call(this, &OmletBowl::TapBowl);
-    bowl->onMouseDown = station::Call(this, &OmletBowl::PickBowl);
-    bowl->onMouseUp = station::Call(this, &OmletBowl::RefuseItem);
-    bowl->onPlace = station::Call(this, &OmletBowl::CleanBowl);
+    shelf.OpenButtons(ingredientGroup, locks, {}, openSlot, allIngr, station::Call(this, &OmletBowl::AddIngredient));
+    station::BindVessel(bowl, {station::Call(this, &OmletBowl::TapBowl), station::Call(this, &OmletBowl::PickBowl),
+                               station::Call(this, &OmletBowl::RefuseItem), station::Call(this, &OmletBowl::CleanBowl)});
 }
 
 void OmletBowl::SetCookTime(float multiplier) {
@@ -181,25 +171,14 @@ eng::Routine OmletBowl::AnimIngrediant(eng::GameObject* button, int ingredient) 
         co_await eng::WaitSeconds(0.5f);
         co_return;
     }
-    const std::string key = button->name;
-    animItems.push_back(key);
     isAnim = true;
-    eng::Ref<eng::GameObject> held(button);
-    eng::TweenScaleTo(button, {1.05f, 1.05f, 1}, scaleSpeed);
-    co_await eng::WaitSeconds(scaleSpeed);
+    co_await station::IngredientIn(&animItems, button, scaleSpeed, [this, ingredient]() -> eng::GameObject* {
+        if (ingredient < 0 || static_cast<size_t>(ingredient) >= ingrInBowl.size()) return nullptr;
+        // A bowl emptied, beaten past its third beat or decided meanwhile shows nothing of it.
+        const bool shows = bowlAdd[static_cast<size_t>(ingredient)] && (ingredient == 0 ? !beats.Finished() : tapCount() < 3);
+        return shows ? ingrInBowl[static_cast<size_t>(ingredient)] : nullptr;
+    });
     if (!self) co_return;
-    if (held) eng::TweenScaleTo(button, {1, 1, 1}, scaleSpeed);
-    eng::GameObject* pic = ingredient >= 0 && static_cast<size_t>(ingredient) < ingrInBowl.size()
-                               ? ingrInBowl[static_cast<size_t>(ingredient)]
-                               : nullptr;
-    // A bowl emptied, beaten past its third beat or decided meanwhile shows nothing of it.
-    if (pic && bowlAdd[static_cast<size_t>(ingredient)] && (ingredient == 0 ? !beats.Finished() : tapCount() < 3)) {
-        pic->SetActive(true);
-        UtilityScript::TweenMoveFrom(pic, {0, 0.5f, 0}, scaleSpeed);
-    }
-    co_await eng::WaitSeconds(scaleSpeed);
-    if (!self) co_return;
-    animItems.erase(std::find(animItems.begin(), animItems.end(), key));
     isAnim = !animItems.empty();
     co_await eng::WaitSeconds(0.5f);
 }
