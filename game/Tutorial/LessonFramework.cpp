@@ -72,6 +72,7 @@ void LessonFramework::StartTutorial(eng::Transform* playGroup) {
 
 eng::Routine LessonFramework::PlayConver() {
     if (blocker) blocker->SetActive(true);
+    if (converBox) converBox->TakeTapsFrom(blocker);
     if (converBox) co_await converBox->PlayConver(conver, charanum);
     if (blocker) blocker->SetActive(false);
 }

@@ -12,12 +12,12 @@
 #include "engine/headless/driver.h"
 #include "game/Tutorial/ConversationBox.h"
 #include "game/Tutorial/LessonFramework.h"
+#include "tests/game/Player/ConversationPlayer.h"
 #include "tests/game/Player/ScriptedPlayer.h"
 #include "tests/game/TestGlobals.h"
 
 namespace player {
 
-inline const std::string kLessonStepBtn = "LessonCanvas/ConverBox/Step";
 
 class LessonPlayer {
 public:
@@ -44,9 +44,20 @@ public:
         }
         ConversationBox* box = lesson->converBox;
         if (lesson->blocker && lesson->blocker->activeSelf()) {
-            // A line is typed out, then tapped past.
-            if (!box->isPlaying && !box->isReady && box->stepBtn->interactable) d.TapOn(kLessonStepBtn);
-            else d.Frame();
+            // A line is typed out, then tapped past where it points, or beside the box.
+            if (!box->isPlaying && !box->isReady && box->stepBtn->interactable) {
+                if (lesson->targetGuide && lesson->targetGuide->activeInHierarchy()) {
+                    const eng::Vec3 g = lesson->targetGuide->transform().position();
+                    d.TapAt({g.x, g.y});
+                } else {
+                    d.PressScreen(BesideTheBox(box));
+                    d.Frame();
+                    d.Release();
+                    d.Frame();
+                }
+            } else {
+                d.Frame();
+            }
             return;
         }
         if (lesson->isWaiting && lesson->targetGuide) {

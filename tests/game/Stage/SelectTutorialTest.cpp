@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "tests/game/Player/ConversationPlayer.h"
 #include "tests/game/Player/ScreenCheck.h"
 #include "tests/game/Stage/SelectFixture.h"
 
@@ -71,7 +72,11 @@ struct SelectTutorialTest : SelectTest {
         player::ExpectReadable(where);
         player::ExpectGuidesSeen("TutorialCanvas/Overlay", where, "TutorialCanvas/ConverBox");
         player::ExpectBoxOnScreen("TutorialCanvas/ConverBox", where);
-        EXPECT_TRUE(d.TapOn(kStep));
+        // Where a person taps: beside the box, not on its button.
+        d.PressScreen(player::BesideTheBox(conv));
+        d.Frame();
+        d.Release();
+        d.Frame();
         shown.push_back(line);
         return line;
     }
