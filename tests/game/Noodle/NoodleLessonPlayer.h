@@ -66,7 +66,7 @@ public:
         }
         const auto view = p.Look();
         if (view.size() > 2 && view[2].money) {
-            p.Tap(view[2].pos);
+            p.Tap(view[2].moneyAt);
             return;
         }
         const std::string bowl = st->bowl->selfText;

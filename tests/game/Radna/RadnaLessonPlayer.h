@@ -64,7 +64,7 @@ public:
         }
         const auto view = p.Look();
         if (view.size() > 2 && view[2].money) {
-            p.Tap(view[2].pos);
+            p.Tap(view[2].moneyAt);
             return;
         }
         InteractListener* plate0 = stall->radnaDish->dishGroup->GetChild(0)->gameObject()->GetComponent<InteractListener>();
