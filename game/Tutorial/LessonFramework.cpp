@@ -315,7 +315,7 @@ eng::Routine LessonFramework::RunLesson(int stage, LessonLang lang) {
 eng::Routine LessonFramework::RunThen(const LessonStep& step) {
     for (const LessonOp& op : step.then) {
         // A step that names no guide cues only through its own waits.
-        const bool waits = op.kind == LessonOp::Kind::Until || op.kind == LessonOp::Kind::Run;
+        const bool waits = !op.quiet && (op.kind == LessonOp::Kind::Until || op.kind == LessonOp::Kind::Run);
         if (step.guide >= 0 && waits) CueOnGuide(step);
         co_await RunOp(op);
         // What a wait showed is done with.
@@ -510,6 +510,11 @@ LessonOp Carry(Pick from, Pick to, LessonOp op) {
 
 LessonOp TapOn(Pick on, LessonOp op) {
     return Run([on, op](LessonFramework& l) { return l.RunCarried(nullptr, on(l), op); });
+}
+
+LessonOp Quiet(LessonOp op) {
+    op.quiet = true;
+    return op;
 }
 
 Pick RefObject(int r) {

@@ -72,6 +72,7 @@ struct LessonOp {
     std::function<eng::Routine(LessonFramework&)> run;
     int slot = 0;
     std::vector<int> menu;
+    bool quiet = false;  // a pause of the script, not a wait for the player: no cue
 };
 
 // One line of one language's conversation.
@@ -271,6 +272,7 @@ LessonOp UntilActive(int r, bool active);        // until reference object r is 
 using Pick = std::function<eng::GameObject*(LessonFramework&)>;
 LessonOp Carry(Pick from, Pick to, LessonOp op);
 LessonOp TapOn(Pick on, LessonOp op);  // the same with the cue showing a tap on what `on` names
+LessonOp Quiet(LessonOp op);           // op marked as a pause of the script
 Pick RefObject(int r);  // reference object r
 
 inline LessonStep Step() { return LessonStep{}; }

@@ -300,7 +300,7 @@ Lesson Lesson1() {
     l.push_back(Line(4, 2, "ใส่จานแล้วส่งลูกค้า ", "Put on the plate and pass to\nthe customer. ")
                     .Then({Hide(), MortarOn(true), PlateOn(plate), Plated(plate, "Dish|TumThaiEgg")}));
     size_t serve = l.size();
-    l.push_back(Step().Then({ShowGuide(5), Run(OneFrame), Hide(), Serve(plate, "Dish|TumThaiEgg", getter0, first, serve),
+    l.push_back(Step().Then({ShowGuide(5), Quiet(Run(OneFrame)), Hide(), Serve(plate, "Dish|TumThaiEgg", getter0, first, serve),
                              HideCurrentGuide(), UntilRef(getter0, false), Release(getter2)}));
     first = l.size();
     l.push_back(Step()
@@ -313,7 +313,7 @@ Lesson Lesson1() {
     l.push_back(Line(7, 0, "ใส่จานแล้วส่งได้เลย ", "Put on the plate and pass to\nthe customer. ")
                     .Then({Hide(), MortarOn(true), PlateOn(plate), Plated(plate, "Dish|TumPorkNeck")}));
     serve = l.size();
-    l.push_back(Step().Then({ShowGuide(8), Run(OneFrame), Hide(), Serve(plate, "Dish|TumPorkNeck", getter2, first, serve),
+    l.push_back(Step().Then({ShowGuide(8), Quiet(Run(OneFrame)), Hide(), Serve(plate, "Dish|TumPorkNeck", getter2, first, serve),
                              HideCurrentGuide(), UntilRef(getter2, false)}));
     l.push_back(Step()
                     .Guide(9)
@@ -339,7 +339,7 @@ Lesson Lesson2() {
     l.push_back(Line(4, 0, "ใส่จานแล้วส่งลูกค้า ", "Put on the plate and pass to\nthe customer. ")
                     .Then({Hide(), MortarOn(true), PlateOn(plate), Plated(plate, "Dish|TumFruit")}));
     const size_t serve = l.size();
-    l.push_back(Step().Then({ShowGuide(5), Run(OneFrame), Hide(), Serve(plate, "Dish|TumFruit", getter0, first, serve),
+    l.push_back(Step().Then({ShowGuide(5), Quiet(Run(OneFrame)), Hide(), Serve(plate, "Dish|TumFruit", getter0, first, serve),
                              HideCurrentGuide(), UntilRef(getter0, false)}));
     l.push_back(Step()
                     .Guide(6)
@@ -376,7 +376,7 @@ Lesson Lesson3() {
     l.push_back(Line(5, 2, "ตำถั่วฝักยาวสดใหม่ ใส่จานแล้วส่งลูกค้า ", "Put yard long bean spicy\nsalad on the plate and pass\nto the customer.")
                     .Then({Hide(), MortarOn(true), PlateOn(plate), Plated(plate, "Dish|TumYardBean")}));
     size_t serve = l.size();
-    l.push_back(Step().Then({HideCurrentGuide(), Run(OneFrame), Hide(), Serve(plate, "Dish|TumYardBean", getter0, first, serve),
+    l.push_back(Step().Then({HideCurrentGuide(), Quiet(Run(OneFrame)), Hide(), Serve(plate, "Dish|TumYardBean", getter0, first, serve),
                              HideCurrentGuide(), UntilRef(getter0, false), Release(getter2)}));
     first = l.size();
     l.push_back(Step()
@@ -394,7 +394,7 @@ Lesson Lesson3() {
                           L::EN(0, "pass to the customer.")})
                     .Then({Hide(), MortarOn(true), PlateOn(plate), Plated(plate, "Dish|TumSua")}));
     serve = l.size();
-    l.push_back(Step().Then({HideCurrentGuide(), Run(OneFrame), Hide(), Serve(plate, "Dish|TumSua", getter2, first, serve),
+    l.push_back(Step().Then({HideCurrentGuide(), Quiet(Run(OneFrame)), Hide(), Serve(plate, "Dish|TumSua", getter2, first, serve),
                              HideCurrentGuide(), UntilRef(getter2, false)}));
     l.push_back(Step()
                     .Guide(9)

@@ -35,6 +35,8 @@ public:
     std::string scene;  // the lesson scene: playing ends when it has been left
     int lines = 0;      // lines said, counted once per say step
     std::vector<std::string> said;
+    std::vector<std::vector<std::string>> conversations;  // each conversation as it began
+    ConversationPlayer* reader = nullptr;  // when set, reads each line through it (and its checks)
     std::set<std::string> unshown;  // what was done without being shown, each reported once
 
     // Before a tap or a drag in the world: the lesson shows it on screen, on what is touched,
@@ -86,9 +88,14 @@ public:
         }
         if (lesson->conver != said) {
             said = lesson->conver;
+            conversations.push_back(said);
             for (const auto& l : said) lines += l == "[WAIT]" ? 0 : 1;
         }
         ConversationBox* box = lesson->converBox;
+        if (lesson->blocker && lesson->blocker->activeSelf() && reader) {
+            if (!reader->TapPast(box)) d.Frame();
+            return;
+        }
         if (lesson->blocker && lesson->blocker->activeSelf()) {
             // A line is typed out, then tapped past where it points, or beside the box.
             if (!box->isPlaying && !box->isReady && box->stepBtn->interactable) {
