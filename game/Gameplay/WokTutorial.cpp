@@ -38,6 +38,20 @@ eng::Routine WokTutorial::WaitForPanCook(std::string foodName) {
     while (v && v->frypan && v->frypan->selfText != foodName) co_await eng::EndOfFrame();
 }
 
+eng::GameObject* WokTutorial::PlaceObject(Place p) const {
+    switch (p) {
+        case Place::Vessel:
+            return vessel_ && vessel_->frypan ? vessel_->frypan->gameObject() : nullptr;
+        case Place::Plate:
+            return dish ? dish->gameObject() : nullptr;
+        case Place::Customer:
+            return refObj.size() > static_cast<size_t>(WokRef::OrderGetter) ? refObj[static_cast<size_t>(WokRef::OrderGetter)].get() : nullptr;
+        case Place::SideItem:
+            return refObj.size() > static_cast<size_t>(WokRef::SideItem) ? refObj[static_cast<size_t>(WokRef::SideItem)].get() : nullptr;
+    }
+    return nullptr;
+}
+
 eng::MethodTable WokTutorial::WokMethods(const LessonBook& book) const {
     return LessonMethods(LessonFramework::Methods(), book);
 }
@@ -48,10 +62,16 @@ LessonOp PanUpdate(int ingre) { return Run(&WokTutorial::WaitForPanUpdate, ingre
 
 LessonOp PanCook(std::string foodName) { return Run(&WokTutorial::WaitForPanCook, std::move(foodName)); }
 
+LessonOp UntilPlate(WokTutorial::Place from, WokTutorial::Place to, std::string code, bool is) {
+    return Carry(PickOn<WokTutorial>([from](WokTutorial& l) { return l.PlaceObject(from); }),
+                 PickOn<WokTutorial>([to](WokTutorial& l) { return l.PlaceObject(to); }),
+                 UntilOn<WokTutorial>([code, is](WokTutorial& l) { return !l.dish || (l.dish->selfText == code) == is; }));
+}
+
 LessonOp UntilPlateEmpty(bool empty, std::string emptyCode) {
-    return UntilOn<WokTutorial>([empty, emptyCode](WokTutorial& l) {
-        return !l.dish || (l.dish->selfText == emptyCode) == empty;
-    });
+    using P = WokTutorial::Place;
+    return empty ? UntilPlate(P::Plate, P::Customer, std::move(emptyCode), true)
+                 : UntilPlate(P::Vessel, P::Plate, std::move(emptyCode), false);
 }
 
 }  // namespace lesson

@@ -43,6 +43,9 @@ public:
     eng::Routine WaitForPanCook(std::string foodName);
 
     WokVessel* LessonVessel() const { return vessel_; }
+    // What the lessons carry things between, by name.
+    enum class Place { Vessel, Plate, Customer, SideItem };
+    eng::GameObject* PlaceObject(Place p) const;
 
 protected:
     virtual WokStallMain* Stall() const = 0;
@@ -63,6 +66,9 @@ private:
 namespace lesson {
 LessonOp PanUpdate(int ingre);
 LessonOp PanCook(std::string foodName);
-// Until plate 0 holds something (empty: false), or is empty again (true).
+// Until plate 0 holds something (empty: false: carried from the vessel), or is empty again (true:
+// served to the customer).
 LessonOp UntilPlateEmpty(bool empty, std::string emptyCode = "Dish");
+// Until plate 0 reads code (is: true), or anything else, while the cue shows the carry.
+LessonOp UntilPlate(WokTutorial::Place from, WokTutorial::Place to, std::string code, bool is);
 }  // namespace lesson

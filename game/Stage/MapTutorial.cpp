@@ -96,6 +96,7 @@ void MapTutorial::HidePointGuide() { SetPointGuides(false); }
 
 eng::Routine MapTutorial::PlayConver() {
     if (blocker) blocker->SetActive(true);
+    if (converBox) converBox->TakeTapsFrom(blocker);
     if (converBox) co_await converBox->PlayConver(conver, charanum);
     if (blocker) blocker->SetActive(false);
 }

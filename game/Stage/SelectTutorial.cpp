@@ -46,6 +46,7 @@ void SelectTutorial::SetHideGuide() {
 
 eng::Routine SelectTutorial::PlayConver() {
     if (blocker) blocker->SetActive(true);
+    if (converBox) converBox->TakeTapsFrom(blocker);
     if (converBox) co_await converBox->PlayConver(conver, charanum);
     if (blocker) blocker->SetActive(false);
 }

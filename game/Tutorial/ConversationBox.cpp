@@ -1,13 +1,21 @@
 #include "game/Tutorial/ConversationBox.h"
 
+#include <cmath>
+
+#include "engine/core/input.h"
 #include "engine/core/render.h"
 #include "engine/core/ui.h"
+#include "engine/core/world.h"
 #include "game/Main/GlobalSettings.h"
 #include "game/Tutorial/ConverData.h"
 #include "game/Utility/SoundController.h"
 #include "game/Utility/UtilityScript.h"
 
 namespace {
+
+// The step mark beats while the line waits, so that it reads as the way on.
+constexpr float kPulseRate = 5.0f;    // radians per second
+constexpr float kPulseDepth = 0.18f;  // of its size
 
 // Splits a line into tags ("<" up to the next ">") and single characters (whole UTF-8 code
 // points, so Thai text types one letter at a time).
@@ -153,6 +161,36 @@ void ConversationBox::SetPos(eng::Transform* refPos) {
     }
     eng::Vec3 at = transform().position();
     transform().SetPosition({screen.x, screen.y, at.z});
+}
+
+bool ConversationBox::LineComplete() const {
+    return converGroup && converGroup->interactable && !isPlaying && !isReady && stepBtn && stepBtn->interactable;
+}
+
+void ConversationBox::Update() {
+    if (!stepImg || !stepImg->activeInHierarchy()) return;
+    const float k = LineComplete() ? 1 + kPulseDepth * std::sin(eng::Time::time() * kPulseRate) : 1;
+    stepImg->transform().SetLocalScale({k, k, 1});
+}
+
+void ConversationBox::TakeTapsFrom(eng::GameObject* blocker) {
+    if (!blocker) return;
+    auto* catcher = blocker->GetComponent<BoxTapCatcher>();
+    if (!catcher) catcher = blocker->AddComponent<BoxTapCatcher>();
+    catcher->box = this;
+}
+
+void BoxTapCatcher::OnMouseDown() {
+    if (!box || !box->stepBtn || !box->stepBtn->interactable) return;
+    // A press on the box itself is the step button's.
+    eng::GameObject* ui = eng::EventSystem::RaycastAt(eng::Input::mousePosition().xy());
+    for (eng::GameObject* g = ui; g; g = g->transform().parent() ? g->transform().parent()->gameObject() : nullptr)
+        if (g == box->gameObject()) return;
+    box->Next();
+}
+
+void BoxTapCatcher::OnPointerClick(eng::PointerEvent&) {
+    if (box && box->stepBtn && box->stepBtn->interactable) box->Next();
 }
 
 void ConversationBox::SetBoxState(bool state) {

@@ -5,6 +5,7 @@
 #include "engine/core/object.h"
 #include "engine/core/render.h"
 #include "engine/core/routine.h"
+#include "engine/core/ui_controls.h"
 
 namespace eng {
 class Button;
@@ -41,15 +42,31 @@ public:
     void SetPos(eng::Transform* refPos);
     void SetBoxState(bool state);
 
+    // Taps on a tutorial's blocker (a world collider or a UI picture) go on as the step button does.
+    void TakeTapsFrom(eng::GameObject* blocker);
+    // A whole line is shown and waits to be stepped past.
+    bool LineComplete() const;
+
     // The typing elements of a line: one per visible character, each carrying the open tags.
     static std::vector<std::string> TextCompile(const std::string& text);
     // "[...]" as a whole line; an empty line is none.
     static bool IsCommand(const std::string& line);
 
+    void Update() override;
     const eng::MethodTable* Methods() const override;
 
 private:
     eng::Routine PlayConverRoutine(ConverData data);
     eng::Routine PlayConversation(std::string text, int charID);
     void Skip();
+};
+
+// On a tutorial's blocker: the player taps where the lines point, not at the box, so such a tap
+// goes on with the lines; it never reaches what lies beneath.
+class BoxTapCatcher : public eng::Component, public eng::IPointerClickHandler {
+public:
+    ConversationBox* box = nullptr;
+
+    void OnMouseDown() override;                        // a world blocker
+    void OnPointerClick(eng::PointerEvent& e) override;  // a UI blocker
 };

@@ -13,6 +13,7 @@
 #include "game/Main/GlobalSettings.h"
 #include "game/Main/PlayerData.h"
 #include "game/Tutorial/ConversationBox.h"
+#include "game/Tutorial/LessonCue.h"
 #include "game/Tutorial/TutorialRef.h"
 
 namespace {
@@ -48,6 +49,7 @@ void LessonFramework::Start() {
         eng::Log("No lesson guides for stage " + std::to_string(selStage));
         return;
     }
+    cue = LessonCue::Of(converBox);
     guideObj = reference->GetGuideObject();
     guideCount = static_cast<int>(guideObj.size());
     refObj = reference->refObj;
@@ -72,6 +74,7 @@ void LessonFramework::StartTutorial(eng::Transform* playGroup) {
 
 eng::Routine LessonFramework::PlayConver() {
     if (blocker) blocker->SetActive(true);
+    if (converBox) converBox->TakeTapsFrom(blocker);
     if (converBox) co_await converBox->PlayConver(conver, charanum);
     if (blocker) blocker->SetActive(false);
 }
@@ -90,6 +93,7 @@ void LessonFramework::SetGuideActive(int index) {
     if (blocker) blocker->SetActive(false);
     if (fieldBlocker) fieldBlocker->SetActive(true);
     if (targetGuide) targetGuide->SetActive(false);
+    if (cue) cue->Hide();
     guide->SetActive(true);
     targetGuide = guide;
     if (converBox)
@@ -106,6 +110,7 @@ void LessonFramework::SetHideGuide() {
 void LessonFramework::CallCustomer(int slot, std::vector<int> menu) {
     if (converBox) converBox->SetShow(false);
     CreateFixRequest(slot, menu);
+    if (cue) cue->Hide();
     if (targetGuide) targetGuide->SetActive(false);
     if (fieldBlocker) fieldBlocker->SetActive(false);
 }
@@ -128,10 +133,26 @@ eng::Routine LessonFramework::WaitForProceed() {
         if (auto* ref = targetGuide->GetComponent<TutorialRef>())
             if (eng::Collider2D* col = ref->Collider()) col->SetEnabled(true);
     }
+    ShowCue(targetGuide, nullptr);
     if (converBox && converBox->stepBtn) converBox->stepBtn->interactable = false;
     isWaiting = true;
     while (isWaiting) co_await eng::EndOfFrame();
     if (converBox && converBox->stepBtn) converBox->stepBtn->interactable = true;
+    if (cue) cue->Hide();
+}
+
+void LessonFramework::ShowCue(eng::GameObject* on, eng::GameObject* from) {
+    if (!cue) return;
+    if (!on || !on->activeInHierarchy()) {
+        cue->Hide();
+        return;
+    }
+    // The cue's hand stands for the guide's own pointers.
+    if (auto* ref = on->GetComponent<TutorialRef>())
+        for (auto& obj : ref->refObj)
+            if (obj) obj->SetActive(false);
+    if (from) cue->Drag(from, on);
+    else cue->Tap(on);
 }
 
 void LessonFramework::Proceed(InteractListener*) { isWaiting = false; }
@@ -147,6 +168,7 @@ eng::Routine LessonFramework::WaitForAction(eng::GameObject* target) {
         if (auto* ref = targetGuide->GetComponent<TutorialRef>())
             if (eng::Collider2D* col = ref->Collider()) col->SetEnabled(false);
     listener->SetCollider(true);
+    ShowCue(target, nullptr);
     auto ownPress = std::move(listener->onMouseDown);
     listener->onMouseDown = [this](InteractListener* self) { Proceed(self); };
     if (converBox && converBox->stepBtn) converBox->stepBtn->interactable = false;
@@ -156,6 +178,7 @@ eng::Routine LessonFramework::WaitForAction(eng::GameObject* target) {
     // Off before the tap is run, so that the release of this press reaches nothing: the
     // object acts once.
     listener->SetCollider(false);
+    if (cue) cue->Hide();
     if (fieldCol) fieldCol->SetEnabled(true);
     // Its own press back, so that the object works as before once the lesson opens it again.
     listener->onMouseDown = std::move(ownPress);
@@ -202,6 +225,11 @@ eng::Routine LessonFramework::WaitUntil(std::function<bool()> cond) {
     while (!cond()) co_await eng::EndOfFrame();
 }
 
+eng::Routine LessonFramework::RunCarried(eng::GameObject* from, eng::GameObject* to, LessonOp op) {
+    ShowCue(to, from);
+    co_await RunOp(op);
+}
+
 eng::Routine LessonFramework::WaitForCode(InteractListener* item, std::string code) {
     while (!item || item->selfText != code) co_await eng::EndOfFrame();
 }
@@ -230,6 +258,11 @@ eng::Routine LessonFramework::WaitForServe(InteractListener* item, std::string d
                                            size_t last) {
     // An order of several dishes is still waiting for the others once this one is in.
     const int awaited = AwaitedCount(getter, dish);
+    auto cueServe = [this, item, getter] {
+        if (cue && item && getter >= 0 && getter < static_cast<int>(refObj.size()))
+            cue->Drag(item->gameObject(), refObj[static_cast<size_t>(getter)].get());
+    };
+    cueServe();
     while (true) {
         if (!item) co_return;
         if (item->selfText != dish) {
@@ -238,6 +271,7 @@ eng::Routine LessonFramework::WaitForServe(InteractListener* item, std::string d
             eng::Log("Lesson dish lost: making it again");
             co_await Remake(first, last);
             SetHideGuide();
+            cueServe();
             continue;
         }
         co_await eng::EndOfFrame();
@@ -253,9 +287,11 @@ eng::Routine LessonFramework::Remake(size_t first, size_t last) {
     for (size_t i = first; i < last; ++i) {
         for (const LessonOp& op : steps[i].before) co_await RunOp(op);
         co_await SayStep(steps[i], lang);
-        for (const LessonOp& op : steps[i].then) co_await RunOp(op);
+        co_await RunThen(steps[i]);
     }
     co_await SayStep(steps[last], lang);
+    // Back in the step that was waiting: its cue again.
+    CueOnGuide(steps[last]);
 }
 
 eng::Collider2D* LessonFramework::RefCollider(int r) const {
@@ -272,8 +308,29 @@ eng::Routine LessonFramework::RunLesson(int stage, LessonLang lang) {
         if (step.only != LessonLang::Both && step.only != lang) continue;
         for (const LessonOp& op : step.before) co_await RunOp(op);
         co_await SayStep(step, lang);
-        for (const LessonOp& op : step.then) co_await RunOp(op);
+        co_await RunThen(step);
     }
+}
+
+eng::Routine LessonFramework::RunThen(const LessonStep& step) {
+    for (const LessonOp& op : step.then) {
+        // A step that names no guide cues only through its own waits.
+        const bool waits = !op.quiet && (op.kind == LessonOp::Kind::Until || op.kind == LessonOp::Kind::Run);
+        if (step.guide >= 0 && waits) CueOnGuide(step);
+        co_await RunOp(op);
+        // What a wait showed is done with.
+        if (waits && cue) cue->Hide();
+    }
+    if (cue) cue->Hide();
+}
+
+void LessonFramework::CueOnGuide(const LessonStep& step) {
+    // A wait after the customer was called (the guide hidden) waits on the game, not the player.
+    if (!targetGuide || !targetGuide->activeInHierarchy()) {
+        if (cue) cue->Hide();
+        return;
+    }
+    ShowCue(targetGuide, step.dragFrom >= 0 ? Guide(step.dragFrom) : nullptr);
 }
 
 Conversation ConversationOf(const LessonStep& step, LessonLang lang) {
@@ -445,10 +502,32 @@ LessonOp SetRefCollider(int r, bool on) {
 }
 
 LessonOp UntilRef(int r, bool enabled) {
-    return Until([r, enabled](LessonFramework& l) {
+    LessonOp until = Until([r, enabled](LessonFramework& l) {
         eng::Collider2D* col = l.RefCollider(r);
         return (col && col->enabled()) == enabled;
     });
+    if (enabled) return until;
+    // A customer's place goes off once the customer is paid: the money is tapped there.
+    return TapOn(RefObject(r), until);
+}
+
+LessonOp Carry(Pick from, Pick to, LessonOp op) {
+    return Run([from, to, op](LessonFramework& l) { return l.RunCarried(from(l), to(l), op); });
+}
+
+LessonOp TapOn(Pick on, LessonOp op) {
+    return Run([on, op](LessonFramework& l) { return l.RunCarried(nullptr, on(l), op); });
+}
+
+LessonOp Quiet(LessonOp op) {
+    op.quiet = true;
+    return op;
+}
+
+Pick RefObject(int r) {
+    return [r](LessonFramework& l) -> eng::GameObject* {
+        return r >= 0 && r < static_cast<int>(l.refObj.size()) ? l.refObj[static_cast<size_t>(r)].get() : nullptr;
+    };
 }
 
 LessonOp UntilActive(int r, bool active) {

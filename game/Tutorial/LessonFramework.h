@@ -39,6 +39,7 @@ class CanvasGroup;
 class ConversationBox;
 class CookingVessel;
 class InteractListener;
+class LessonCue;
 class TutorialRef;
 class LessonFramework;
 class StallController;
@@ -71,6 +72,7 @@ struct LessonOp {
     std::function<eng::Routine(LessonFramework&)> run;
     int slot = 0;
     std::vector<int> menu;
+    bool quiet = false;  // a pause of the script, not a wait for the player: no cue
 };
 
 // One line of one language's conversation.
@@ -83,6 +85,7 @@ struct LessonStep {
     LessonLang only = LessonLang::Both;  // the routine this step belongs to
     std::vector<LessonOp> before;        // actions before the guide and the lines
     int guide = -1;                      // SetGuideActive with it; -1 leaves the guide as it is
+    int dragFrom = -1;                   // the guide an item is carried from to the step's guide
     std::vector<LessonLine> lines;       // said through PlayConver; none: nothing is said
     bool hold = true;                    // the lines end with "[WAIT]": the box stays up
     int waitSpeaker = 0;                 // the speaker picture that "[WAIT]" carries
@@ -99,6 +102,14 @@ struct LessonStep {
         requires std::is_enum_v<E>
     LessonStep Guide(E name) && {
         guide = static_cast<int>(name);
+        return std::move(*this);
+    }
+    // The step waits for an item carried from guide `from`'s place to its own guide's.
+    LessonStep DragFrom(int from) && { dragFrom = from; return std::move(*this); }
+    template <class E>
+        requires std::is_enum_v<E>
+    LessonStep DragFrom(E from) && {
+        dragFrom = static_cast<int>(from);
         return std::move(*this);
     }
     LessonStep Say(std::vector<LessonLine> said) && { lines = std::move(said); return std::move(*this); }
@@ -155,6 +166,7 @@ public:
     bool isWaiting = false;
     int skipCount = 0;  // SetTestTxt's counter
     StallController* stall = nullptr;  // the stall that handed the lesson over; it sends the customers
+    LessonCue* cue = nullptr;          // shows what a waiting step wants, on the box's canvas
 
     // Called by the stall controller with its own transform once the lesson opening has played.
     void StartTutorial(eng::Transform* playGroup);
@@ -168,12 +180,16 @@ public:
     // tap as if tapped; its own press action is back afterwards.
     eng::Routine WaitForAction(eng::GameObject* target);
     void FinishTutorial();
+    // The cue on `on`: a tap, or a carry from `from` when there is one.
+    void ShowCue(eng::GameObject* on, eng::GameObject* from);
     // A numbered stand-in conversation ("TEST1", then "TEST2", ...) for trying a scene's guides
     // before its lines are written.
     void SetTestTxt();
 
     // Tests cond at once, then at the end of every frame until it holds.
     eng::Routine WaitUntil(std::function<bool()> cond);
+    // Runs op while the cue shows a carry from `from` to `to` (no from: a tap on to).
+    eng::Routine RunCarried(eng::GameObject* from, eng::GameObject* to, LessonOp op);
 
     // The waits the stalls' lessons share.
     int remakes = 0;  // times a lesson dish had to be made again
@@ -182,7 +198,7 @@ public:
     // Ends when the vessel's dish is done.
     eng::Routine WaitForCook(CookingVessel* vessel);
     // Ends when the customer at reference object `getter` (an item getter) has had every dish.
-    // Should `item` lose `dish` before (binned in a scene that leaves the bin on), the steps
+    // The cue shows item carried to the customer. Should `item` lose `dish` before (binned in a scene that leaves the bin on), the steps
     // from `first` to `last` are said again so that the player makes it anew, instead of
     // waiting for a serve that can't come.
     // The customer has taken this dish when it is awaited fewer times than when the wait began.
@@ -233,6 +249,10 @@ protected:
 
     eng::Routine RunLesson(int stage, LessonLang lang);
     eng::Routine RunOp(const LessonOp& op);
+    // A step's actions and waits; while one waits for the player, the cue stands on the step's
+    // guide (tapped, or reached by a carry from its drag guide).
+    eng::Routine RunThen(const LessonStep& step);
+    void CueOnGuide(const LessonStep& step);
 
 private:
     template <int N>
@@ -262,7 +282,14 @@ LessonOp HideGuideObject(int guide);             // a guide's object hidden
 LessonOp GuideCollider(int guide, bool on);      // a guide's own collider switched
 LessonOp SetRefCollider(int r, bool on);         // reference object r's collider switched
 LessonOp UntilRef(int r, bool enabled);          // until reference object r's collider is (not) enabled
+                                                 // (not: the cue shows the money tap there)
 LessonOp UntilActive(int r, bool active);        // until reference object r is (not) active
+// Runs op (a wait) with the cue showing the carry from what `from` names to what `to` names.
+using Pick = std::function<eng::GameObject*(LessonFramework&)>;
+LessonOp Carry(Pick from, Pick to, LessonOp op);
+LessonOp TapOn(Pick on, LessonOp op);  // the same with the cue showing a tap on what `on` names
+LessonOp Quiet(LessonOp op);           // op marked as a pause of the script
+Pick RefObject(int r);  // reference object r
 
 inline LessonStep Step() { return LessonStep{}; }
 
@@ -296,6 +323,16 @@ LessonOp DoOn(F f) {
 template <class T, class F>
 LessonOp UntilOn(F f) {
     return Until([f](LessonFramework& l) { return f(static_cast<T&>(l)); });
+}
+// What a stall's own class names, as a Pick.
+template <class T, class F>
+Pick PickOn(F f) {
+    return [f](LessonFramework& l) { return f(static_cast<T&>(l)); };
+}
+template <class E>
+    requires std::is_enum_v<E>
+Pick RefObject(E r) {
+    return RefObject(static_cast<int>(r));
 }
 // A stall's own wait routine with its arguments, for example
 // Run(&OmletTutorial::WaitForBowlUpdate, 0).

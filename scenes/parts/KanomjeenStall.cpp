@@ -123,6 +123,7 @@ void BuildLessonParts(StallScene& s) {
     ref(R::Book, s.book->selfCanvas->gameObject());
     ref(R::BookClose, recipeClose);
     ref(R::Resume, resume);
+    ref(R::Recipe, s.book->gameObject()->transform().Find("RecipeBtn")->gameObject());
     // Until the lesson's tour of the recipe book is over, neither closes.
     recipeClose->GetComponent<eng::Button>()->interactable = false;
     resume->GetComponent<eng::Button>()->interactable = false;

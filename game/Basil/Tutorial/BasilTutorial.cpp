@@ -19,10 +19,7 @@ enum class Guide0 { Order, Rice, Oil, Garlic, Chilli, Sugar, MincePork, Basil, P
 const std::string kRiced = "Dish|Rice|-";
 const std::string kServed = "Dish|Rice|MincePorkBasil";
 
-// Until plate 0 reads code (is: true), or until it reads anything else.
-LessonOp UntilPlate(const std::string& code, bool is) {
-    return lesson::UntilOn<WokTutorial>([code, is](WokTutorial& l) { return !l.dish || (l.dish->selfText == code) == is; });
-}
+using P = WokTutorial::Place;
 
 LessonStep Add(Guide0 guide, int speaker, const std::string& th, const std::string& en, int ingre) {
     return lesson::Step().Guide(guide).Say({{speaker, th, en}}).Then({lesson::PanUpdate(ingre)});
@@ -77,7 +74,7 @@ const LessonBook& BasilTutorial::Lessons() const {
              Step()
                  .Guide(Guide0::Rice)
                  .Say({{1, "ก่อนอื่นตักข้าวใส่จานรอไว้", "Scoop the rice on the plate"}})
-                 .Then({Hide(), SetRefCollider(WokRef::SideItem, true), UntilPlate(kRiced, true)}),
+                 .Then({Hide(), SetRefCollider(WokRef::SideItem, true), UntilPlate(P::SideItem, P::Plate, kRiced, true)}),
              Add(Guide0::Oil, 0, "ใส่น้ำมันลงกระทะ", "Put oil into the pan", Oil),
              Add(Guide0::Garlic, 1, "ใส่กระเทียม", "Add garlic", Garlic),
              Add(Guide0::Chilli, 0, "ใส่พริก", "Add chilies", Chilli),
@@ -92,12 +89,12 @@ const LessonBook& BasilTutorial::Lessons() const {
              Step()
                  .Guide(Guide0::Plate)
                  .Say({{0, "นำผัดกะเพรา ใส่จานข้าวที่เตรียมไว้", "Put Pad Krapao onto the\nprepared rice dish"}})
-                 .Then({Hide(), UntilPlate(kRiced, false)}),
+                 .Then({Hide(), UntilPlate(P::Vessel, P::Plate, kRiced, false)}),
              Step()
                  .Guide(Guide0::Customer)
                  .Say({{1, "จากนั้นหยิบจานลากให้ลูกค้า\nที่รูปอาหารได้เลย",
                         "Then, grab the plate, and\ndrag to the customer at\nthe food icon."}})
-                 .Then({Hide(), UntilPlate(kServed, false)}),
+                 .Then({Hide(), UntilPlate(P::Plate, P::Customer, kServed, false)}),
              Step()
                  .Guide(Guide0::Order)
                  .Say({{1, "ลูกค้าพอใจมาก\nแตะที่รูปเงินเพื่อรับเงิน",

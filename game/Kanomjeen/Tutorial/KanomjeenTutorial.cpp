@@ -10,6 +10,7 @@
 #include "game/Kanomjeen/KanomjeenDish.h"
 #include "game/Kanomjeen/KanomjeenPicker.h"
 #include "game/Main/GlobalSettings.h"
+#include "game/Tutorial/LessonCue.h"
 
 namespace {
 
@@ -66,6 +67,18 @@ eng::Routine KanomjeenTutorial::WaitForDishUpdate(std::string waitText, int ingr
 eng::Routine KanomjeenTutorial::WaitForServe() {
     return LessonFramework::WaitForServe(dishListener, LessonDish(), static_cast<int>(R::OrderGetter), kFirstCookStep,
                                          kServeStep);
+}
+
+eng::Routine KanomjeenTutorial::WaitForShopfront() {
+    // Until the pause panel has gone: the book is closed first, then the panel, the cue on each
+    // in turn.
+    auto at = [this](R r) { return static_cast<size_t>(r) < refObj.size() ? refObj[static_cast<size_t>(r)].get() : nullptr; };
+    auto* book = RefAs<eng::CanvasGroup>(R::Book);
+    while (at(R::PausePanel) && at(R::PausePanel)->activeInHierarchy()) {
+        eng::GameObject* on = at(book && book->interactable ? R::BookClose : R::Resume);
+        if (cue && cue->target.get() != on) ShowCue(on, nullptr);
+        co_await eng::EndOfFrame();
+    }
 }
 
 const LessonBook& KanomjeenTutorial::Lessons() const {
@@ -157,10 +170,10 @@ const LessonBook& KanomjeenTutorial::Lessons() const {
              Step()
                  .Before({Hide(), lessonBlocks(true)})
                  .Say({{1, "แล้วแตะที่สูตรอาหาร", "Then tap Recipe"}}).Wait(1)
-                 .Then({Hide(), lessonBlocks(false), Until([](LessonFramework& l) {
+                 .Then({Hide(), lessonBlocks(false), TapOn(RefObject(R::Recipe), Until([](LessonFramework& l) {
                             auto* book = l.RefAs<eng::CanvasGroup>(R::Book);
                             return book && book->interactable;
-                        })}),
+                        }))}),
              // 15
              Step()
                  .Before({lessonBlocks(true)})
@@ -178,7 +191,7 @@ const LessonBook& KanomjeenTutorial::Lessons() const {
                             for (R r : {R::BookClose, R::Resume})
                                 if (auto* b = l.RefAs<eng::Button>(r)) b->interactable = true;
                         }),
-                        UntilActive(R::PausePanel, false)}),
+                        Run(&T::WaitForShopfront)}),
              // 16
              Step()
                  .Before({lessonBlocks(true)})

@@ -10,7 +10,7 @@ class InteractListener;
 
 // The lesson's guides and the objects it watches, by name; the scene builds them in this order.
 enum class KanomjeenGuide { Order, Noodles, GreenCurry, Vegetables, Egg, Chilies, Serve, Money, Curries, Toppings, Pause };
-enum class KanomjeenRef { OrderGetter, Unused, Hud, PausePanel, Book, BookClose, Resume, Count };
+enum class KanomjeenRef { OrderGetter, Unused, Hud, PausePanel, Book, BookClose, Resume, Recipe, Count };
 
 // The khanom chin lesson (stage 0): a green curry order made on plate 0 one shelf item at a
 // time, served and paid, then the pause button and the recipe book.
@@ -27,6 +27,8 @@ public:
     eng::Routine WaitForDishUpdate(std::string waitText, int ingre);
     // Ends when the finished plate has been taken by the customer.
     eng::Routine WaitForServe();
+    // Ends when the player has closed the recipe book and the pause panel.
+    eng::Routine WaitForShopfront();
 
     const eng::MethodTable* Methods() const override;
 

@@ -20,9 +20,18 @@ void NoodleTutorial::OnLessonReady() {
     if (dish) dish->SetCollider(true);
 }
 
+void NoodleTutorial::CueIngredient(int index) {
+    InteractListener* item = ingre ? ingre->Ingredient(index) : nullptr;
+    if (!item) return;
+    // Pot ingredients are tapped in; toppings and soups are carried to the bowl.
+    if (index < NoodleIngre::kPotSlots) ShowCue(item->gameObject(), nullptr);
+    else ShowCue(ingre->bowl ? ingre->bowl->gameObject() : nullptr, item->gameObject());
+}
+
 eng::Routine NoodleTutorial::WaitForIngreUpdate(int index) {
     if (ingre) ingre->SetPickerActive(index, true);
     SetHideGuide();
+    CueIngredient(index);
     co_await WaitUntil([this, index] {
         if (!ingre) return true;
         const std::vector<bool>& flags = index < NoodleIngre::kPotSlots ? ingre->potAdd : ingre->bowlAdd;
@@ -34,6 +43,7 @@ eng::Routine NoodleTutorial::WaitForIngreUpdate(int index) {
 eng::Routine NoodleTutorial::WaitForSoupUpdate(int index) {
     if (ingre) ingre->SetPickerActive(index, true);
     SetHideGuide();
+    CueIngredient(index);
     co_await WaitUntil([this] { return !ingre || !ingre->bowl || ingre->bowl->selfText != NoodleIngre::PrepareCode(); });
     if (ingre) ingre->SetPickerActive(index, false);
 }
@@ -41,6 +51,7 @@ eng::Routine NoodleTutorial::WaitForSoupUpdate(int index) {
 eng::Routine NoodleTutorial::WaitForPotTap() {
     SetHideGuide();
     if (ingre && ingre->pot) ingre->pot->SetCollider(true);
+    ShowCue(ingre && ingre->pot ? ingre->pot->gameObject() : nullptr, nullptr);
     co_await WaitUntil([this] { return !ingre || !ingre->bowl || ingre->bowl->selfText == NoodleIngre::PrepareCode(); });
     if (ingre && ingre->pot) ingre->pot->SetCollider(false);
 }
@@ -54,7 +65,12 @@ const LessonBook& NoodleTutorial::Lessons() const {
     // firstCook on, up to the serving step).
     const auto plated = [](int menu) {
         const std::string code = NoodleDef().menus[static_cast<size_t>(menu)].code;
-        return Run([code](LessonFramework& l) { return l.WaitForCode(static_cast<T&>(l).dish, code); });
+        return Run([code](LessonFramework& l) {
+            auto& t = static_cast<T&>(l);
+            // The closed bowl carried onto plate 0.
+            t.ShowCue(t.dish ? t.dish->gameObject() : nullptr, t.ingre && t.ingre->bowl ? t.ingre->bowl->gameObject() : nullptr);
+            return l.WaitForCode(t.dish, code);
+        });
     };
     const auto serve = [](int menu, size_t firstCook, size_t serveStep) {
         const std::string code = NoodleDef().menus[static_cast<size_t>(menu)].code;

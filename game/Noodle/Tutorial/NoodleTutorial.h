@@ -32,4 +32,7 @@ protected:
     void OnStartTutorial(eng::Transform* playGroup) override;
     void OnLessonReady() override;
     const LessonBook& Lessons() const override;
+
+private:
+    void CueIngredient(int index);
 };

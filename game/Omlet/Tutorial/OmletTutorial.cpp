@@ -7,6 +7,7 @@
 #include "game/Omlet/OmletBowl.h"
 #include "game/Omlet/OmletDish.h"
 #include "game/Omlet/OmletPan.h"
+#include "game/Tutorial/LessonCue.h"
 
 namespace {
 
@@ -78,19 +79,38 @@ LessonOp BowlOn() {
     });
 }
 
+// What the lesson's items are carried between.
+lesson::Pick Bowl() {
+    return lesson::PickOn<T>([](T& l) -> eng::GameObject* {
+        return l.omletBowl && l.omletBowl->bowl ? l.omletBowl->bowl->gameObject() : nullptr;
+    });
+}
+lesson::Pick Pan() {
+    return lesson::PickOn<T>([](T& l) -> eng::GameObject* {
+        return l.omletPan && l.omletPan->selfListener ? l.omletPan->selfListener->gameObject() : nullptr;
+    });
+}
+lesson::Pick Plate0() {
+    return lesson::PickOn<T>([](T& l) -> eng::GameObject* { return l.dish ? l.dish->gameObject() : nullptr; });
+}
+// The mixed bowl poured into the pan.
+LessonOp Pour(std::string code) { return lesson::Carry(Bowl(), Pan(), Cook(std::move(code))); }
+
 std::vector<LessonOp> Arrival(int menu) { return {lesson::Call(2, {menu}), lesson::UntilRef(R::OrderGetter, true)}; }
 std::vector<LessonOp> Rice() {
     using namespace lesson;
-    return {Hide(), SetRefCollider(R::Rice, true), UntilPlate("Dish|Rice|-|-"), SetRefCollider(R::Rice, false)};
+    return {Hide(), SetRefCollider(R::Rice, true), Carry(RefObject(R::Rice), Plate0(), UntilPlate("Dish|Rice|-|-")),
+            SetRefCollider(R::Rice, false)};
 }
 std::vector<LessonOp> Setter(int r, std::string code) {
     using namespace lesson;
-    return {SetRefCollider(r, true), Cook(std::move(code)), SetRefCollider(r, false)};
+    return {SetRefCollider(r, true), Carry(RefObject(r), Pan(), Cook(std::move(code))), SetRefCollider(r, false)};
 }
-std::vector<LessonOp> Plate(std::string code) { return {lesson::Hide(), UntilPlate(std::move(code))}; }
+std::vector<LessonOp> Plate(std::string code) { return {lesson::Hide(), lesson::Carry(Pan(), Plate0(), UntilPlate(std::move(code)))}; }
 std::vector<LessonOp> Paste(R r, std::string code) {
     using namespace lesson;
-    return {Hide(), SetRefCollider(r, true), UntilPlate(std::move(code)), SetRefCollider(r, false)};
+    return {Hide(), SetRefCollider(r, true), Carry(RefObject(r), Plate0(), UntilPlate(std::move(code))),
+            SetRefCollider(r, false)};
 }
 std::vector<LessonOp> Departure() { return {lesson::Hide(), lesson::UntilRef(R::OrderGetter, false)}; }
 
@@ -139,7 +159,7 @@ Lesson Lesson0() {
     s << Line(1, 0, kRiceTH, kRice).Then(Rice());
     s << Line(2, 0, kOilTH, kOil).Then(Setter(static_cast<int>(R::Oil), "Oil|Set"));
     s << Line(3, 0, kEggTH, kEgg).Then({Ingredient(Egg)});
-    s << Line(4, 1, "เทไข่จากชาม\nลงกระทะ", "Pure the cracked egg from\nthe bowl into the pan.").Then({BowlOn(), Cook("FriedEgg|Raw")});
+    s << Line(4, 1, "เทไข่จากชาม\nลงกระทะ", "Pure the cracked egg from\nthe bowl into the pan.").Then({BowlOn(), Pour("FriedEgg|Raw")});
     s << Line(15, 0, "อย่าลืมดูเวลาทอดนะ", "Don't forget cooking time").Then({Cook("FriedEgg|Done")});
     s << Line(5, 1, "ตักไข่ดาววาง\nบนจานข้าวที่เตรียมไว้", "Place the fried egg onto the\nprepared steamed plate.")
              .Then(Plate("Dish|Rice|FriedEgg|-"));
@@ -162,7 +182,7 @@ Lesson Lesson0() {
     s << Line(8, 0, kSoyTH, kSoy).Then({Ingredient(Sauce)});
     s << Line(9, 0, "แล้วใส่ชะอม", "And add Cha-Om").Then({Ingredient(Pennata)});
     s << Line(10, 0, kMixTH, kMix).Then({Mix("PennataEgg")});
-    s << Line(11, 1, kPourTH, kPour).Then({Cook("PennataEgg|Raw")});
+    s << Line(11, 1, kPourTH, kPour).Then({Pour("PennataEgg|Raw")});
     s << Step()
              .Before({HideGuideObject(11)})
              .Say({{0, "ระหว่างรอไข่สุก จะเตรียมเมนูอื่นไปก่อนก็ได้นะ",
@@ -205,7 +225,7 @@ Lesson Lesson1() {
     s << Line(6, 0, "ใส่พริกสด", "Add fresh chilies").Then({Ingredient(GardenChilli)});
     s << Line(7, 1, kGarnishTH, "Garnished vegetables").Then({Ingredient(Parsley)});
     s << Line(8, 1, kMixTH, kMix).Then({Mix("DecorEgg")});
-    s << Line(9, 0, kPourTH, kPour).Then({Cook("DecorEgg|Raw"), HideGuideObject(9), Cook("DecorEgg|Done")});
+    s << Line(9, 0, kPourTH, kPour).Then({Pour("DecorEgg|Raw"), HideGuideObject(9), Cook("DecorEgg|Done")});
     s << Line(10, 0, "ตักไข่ทรงเครื่องวางบนจานข้าวสวยที่เตรียมไว้",
               "Place the stir fried omelette onto the prepared steamed rice plate.")
              .Then(Plate("Dish|Rice|DecorEgg|-"));
@@ -237,7 +257,7 @@ Lesson Lesson2() {
     s << Line(6, 1, kPepperTH, kPepper).Then({Ingredient(Pepper)});
     s << Line(7, 0, kGarnishTH, kGarnish).Then({Ingredient(Parsley)});
     s << Line(8, 0, kMixTH, kMix).Then({Mix("MincePorkEgg")});
-    s << Line(9, 1, kPourTH, kPour).Then({Cook("MincePorkEgg|Raw"), HideGuideObject(9), Cook("MincePorkEgg|Done")});
+    s << Line(9, 1, kPourTH, kPour).Then({Pour("MincePorkEgg|Raw"), HideGuideObject(9), Cook("MincePorkEgg|Done")});
     s << Line(10, 1, kOmeletteToPlateTH, kOmeletteToPlate).Then(Plate("Dish|Rice|MincePorkEgg|-"));
     s << Serve(s, first, 11, 0, "Dish|Rice|MincePorkEgg|-");
     s << Line(0, 1, kMoneyTH, kMoney).Then(Departure());
@@ -259,7 +279,7 @@ Lesson Lesson2() {
     s << Line(6, 0, kPepperTH, kPepper).Then({Ingredient(Pepper)});
     s << Line(12, 0, "แล้วก็ต้นหอม", "And spring onions").Then({Ingredient(Scallion)});
     s << Line(8, 1, kMixTH, kMix).Then({Mix("MinceShrimpEgg")});
-    s << Line(13, 1, kPourTH, kPour).Then({Cook("MinceShrimpEgg|Raw"), HideGuideObject(13), Cook("MinceShrimpEgg|Done")});
+    s << Line(13, 1, kPourTH, kPour).Then({Pour("MinceShrimpEgg|Raw"), HideGuideObject(13), Cook("MinceShrimpEgg|Done")});
     s << Line(14, 0, kOmeletteToPlateTH, kOmeletteToPlate).Then(Plate("Dish|Rice|MinceShrimpEgg|-"));
     s << Serve(s, second, 15, 1, "Dish|Rice|MinceShrimpEgg|-");
     s << Line(0, 1, kMoneyTH, kMoney).Then(Departure());
@@ -289,7 +309,7 @@ Lesson Lesson3() {
     s << Line(7, 0, "ไส้กรอก", "Sausage").Then({Ingredient(Sausage)});
     s << Line(8, 1, kGarnishTH, kGarnish).Then({Ingredient(Parsley)});
     s << Line(9, 0, kMixTH, kMix).Then({Mix("StirEgg")});
-    s << Line(10, 0, kPourTH, kPour).Then({Cook("StirEgg|Raw"), HideGuideObject(10), Cook("StirEgg|Done")});
+    s << Line(10, 0, kPourTH, kPour).Then({Pour("StirEgg|Raw"), HideGuideObject(10), Cook("StirEgg|Done")});
     s << Line(11, 1, "ตักไข่ข้นราดบนจานข้าวสวยที่เตรียมไว้", "Place the scrambled egg onto the prepared steamed rice plate.")
              .Then(Plate("Dish|Rice|StirEgg|-"));
     s << Serve(s, first, 12, 0, "Dish|Rice|StirEgg|-");
@@ -323,7 +343,7 @@ Lesson Lesson4() {
     s << Line(6, 0, kCarrotTH, kCarrot).Then({Ingredient(Carrot)});
     s << Line(7, 1, kPorkTH, kPork).Then({Ingredient(MincePork)});
     s << Line(8, 1, kMixTH, kMix).Then({Mix("WaterEgg")});
-    s << Line(9, 0, kPourTH, kPour).Then({Cook("WaterEgg|Raw"), HideGuideObject(9), Cook("WaterEgg|Done")});
+    s << Line(9, 0, kPourTH, kPour).Then({Pour("WaterEgg|Raw"), HideGuideObject(9), Cook("WaterEgg|Done")});
     s << Line(10, 1, "ตักไข่น้ำใส่จาน", "Place the egg soup onto the plate.").Then(Plate("Dish|-|WaterEgg|-"));
     s << Serve(s, first, 11, 0, "Dish|-|WaterEgg|-");
     s << Line(0, 1, kMoneyTH, kMoney).Then(Departure());
@@ -355,7 +375,7 @@ Lesson Lesson5() {
     s << Line(9, 0, kGarnishTH, kGarnish).Then({Ingredient(Parsley)});
     s << Line(10, 0, kPorkTH, kPork).Then({Ingredient(MincePork)});
     s << Line(11, 1, kMixTH, kMix).Then({Mix("MixEgg")});
-    s << Line(12, 0, kPourTH, kPour).Then({Cook("MixEgg|Raw"), HideGuideObject(12), Cook("MixEgg|Done")});
+    s << Line(12, 0, kPourTH, kPour).Then({Pour("MixEgg|Raw"), HideGuideObject(12), Cook("MixEgg|Done")});
     s << Line(13, 1, "ตักไข่ยัดไส้วางบนจานข้าวสวยที่เตรียมไว้", "Place the stuffed omelette onto the prepared steamed rice plate.")
              .Then(Plate("Dish|Rice|MixEgg|-"));
     s << Serve(s, first, 14, 0, "Dish|Rice|MixEgg|-");
@@ -452,6 +472,10 @@ eng::Routine OmletTutorial::WaitForServed(std::string code, size_t first, size_t
     // The customer has the dish once it is awaited fewer times than now; a plate emptied
     // before that has lost it.
     const int awaited = AwaitedCount(getter, code);
+    auto cueServe = [this, getter] {
+        if (cue && dish) cue->Drag(dish->gameObject(), refObj.size() > static_cast<size_t>(getter) ? refObj[static_cast<size_t>(getter)].get() : nullptr);
+    };
+    cueServe();
     while (dish) {
         if (dish->selfText == code) {
             co_await eng::EndOfFrame();
@@ -465,6 +489,7 @@ eng::Routine OmletTutorial::WaitForServed(std::string code, size_t first, size_t
         co_await Remake(first, last);
         SetHideGuide();
         BlockPlate(false);
+        cueServe();
     }
     BlockPlate(true);
 }

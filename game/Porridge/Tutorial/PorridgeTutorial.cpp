@@ -57,7 +57,11 @@ eng::Routine PorridgeTutorial::WaitForCupUpdate(int ingre) {
     auto open = [this, ingre] {
         if (picker) picker->SetPickerActive(ingre, true);
         SetHideGuide();
-        if (porrideCup && porrideCup->cup) porrideCup->cup->SetCollider(true);
+        if (porrideCup && porrideCup->cup) {
+            porrideCup->cup->SetCollider(true);
+            // Every tray item is carried into the cup.
+            ShowCue(porrideCup->cup->gameObject(), targetGuide);
+        }
     };
     open();
     while (!porrideCup || !porrideCup->CheckAddIngre(ingre)) {

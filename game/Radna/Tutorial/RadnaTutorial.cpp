@@ -45,20 +45,38 @@ eng::Routine OneSecond(LessonFramework&) { co_await eng::WaitSeconds(1); }
 
 LessonOp Bowl(int ingre) { return lesson::Run(&T::WaitForBowlUpdate, ingre); }
 
-// While the bowl still holds the lesson's noodles: until a plate or the pan has taken it.
-LessonOp UntilBowlTaken(int noodle) {
-    return lesson::UntilOn<T>([noodle](T& l) {
-        return !l.radnaBowl || static_cast<size_t>(noodle) >= l.radnaBowl->bowlAdd.size() ||
-               !l.radnaBowl->bowlAdd[static_cast<size_t>(noodle)];
+// What the lesson's items are carried between.
+lesson::Pick BowlItem() {
+    return lesson::PickOn<T>([](T& l) -> eng::GameObject* {
+        return l.radnaBowl && l.radnaBowl->bowl ? l.radnaBowl->bowl->gameObject() : nullptr;
     });
+}
+lesson::Pick PanItem() {
+    return lesson::PickOn<T>([](T& l) -> eng::GameObject* {
+        return l.radnaPan && l.radnaPan->selfListener ? l.radnaPan->selfListener->gameObject() : nullptr;
+    });
+}
+lesson::Pick Plate0() {
+    return lesson::PickOn<T>([](T& l) -> eng::GameObject* { return l.dish ? l.dish->gameObject() : nullptr; });
+}
+
+// While the bowl still holds the lesson's noodles: until `to` (a plate or the pan) has taken it.
+LessonOp UntilBowlTaken(int noodle, lesson::Pick to) {
+    return lesson::Carry(BowlItem(), std::move(to), lesson::UntilOn<T>([noodle](T& l) {
+                             return !l.radnaBowl || static_cast<size_t>(noodle) >= l.radnaBowl->bowlAdd.size() ||
+                                    !l.radnaBowl->bowlAdd[static_cast<size_t>(noodle)];
+                         }));
 }
 // While the pan reads code.
 LessonOp UntilPanLeaves(std::string code) {
     return lesson::UntilOn<T>([code](T& l) { return !l.radnaPan || !l.radnaPan->selfListener || l.radnaPan->selfListener->selfText != code; });
 }
+// The same for the done dish, carried from the pan to plate 0.
+LessonOp UntilPanPlated(std::string code) { return lesson::Carry(PanItem(), Plate0(), UntilPanLeaves(std::move(code))); }
 // While plate 0 holds something: until the customer has taken it.
 LessonOp UntilPlateServed() {
-    return lesson::UntilOn<T>([](T& l) { return !l.dish || l.dish->selfText == "Dish"; });
+    return lesson::Carry(Plate0(), lesson::RefObject(RadnaRef::OrderGetter),
+                         lesson::UntilOn<T>([](T& l) { return !l.dish || l.dish->selfText == "Dish"; }));
 }
 LessonOp PanOn() {
     return lesson::DoOn<T>([](T& l) {
@@ -72,7 +90,7 @@ LessonOp HoldPanTimer() {
 }
 // Guide g shown, and one frame later hidden: the box moves beside the customer.
 std::vector<LessonOp> Glance(int g) {
-    return {lesson::Do([g](LessonFramework& l) { l.SetGuideActive(g); }), lesson::Run(OneFrame), lesson::Hide()};
+    return {lesson::Do([g](LessonFramework& l) { l.SetGuideActive(g); }), lesson::Quiet(lesson::Run(OneFrame)), lesson::Hide()};
 }
 template <class E>
 std::vector<LessonOp> Glance(E g) {
@@ -134,6 +152,8 @@ eng::Routine RadnaTutorial::WaitForBowlUpdate(int ingre) {
     SetHideGuide();
     if (radnaBowl && radnaBowl->bowl) radnaBowl->bowl->SetCollider(true);
     const auto i = static_cast<size_t>(ingre);
+    if (radnaBowl && i < radnaBowl->shelf.listeners.size() && radnaBowl->shelf.listeners[i])
+        ShowCue(radnaBowl->shelf.listeners[i]->gameObject(), nullptr);
     while (radnaBowl && i < radnaBowl->bowlAdd.size() && !radnaBowl->bowlAdd[i]) co_await eng::EndOfFrame();
     if (radnaBowl) radnaBowl->SetPickerActive(ingre, false);
 }
@@ -161,9 +181,9 @@ const LessonBook& RadnaTutorial::Lessons() const {
              Line(Guide0::Noodle, 0, 0, "ใส่เส้นลงในชาม", "Put noodles into a bowl.").Then({Bowl(BigNoodle)}),
              Line(Guide0::Vegetable, 1, 1, kVegTH, "Add the vegetables.").Then({Bowl(Vegetable)}),
              Line(Guide0::Pork, 0, 0, "เลือกเนื้อหมู", "Select pork meat.").Then({Bowl(Pork)}),
-             Line(Guide0::Broth, 0, 0, kSoupTH, kSoup).Then({Bowl(Broth), Run(OneSecond)}),
+             Line(Guide0::Broth, 0, 0, kSoupTH, kSoup).Then({Bowl(Broth), Quiet(Run(OneSecond))}),
              Line(Guide0::Plate, 1, 1, kServeTH, kServe)
-                 .Then(Join(Join({Hide(), UntilBowlTaken(BigNoodle)}, Glance(Guide0::Customer)), {UntilPlateServed()})),
+                 .Then(Join(Join({Hide(), UntilBowlTaken(BigNoodle, Plate0())}, Glance(Guide0::Customer)), {UntilPlateServed()})),
              Money(Guide0::Order, 0, 0),
              Step().Say({
                  L(1, "อีกเมนูคือ หมี่กรอบราดหน้าหมู\nทำเหมือนกันเลย แค่เปลี่ยนเส้น", 1, "Another menu is crispy fried\negg noodle with pork."),
@@ -196,14 +216,14 @@ const LessonBook& RadnaTutorial::Lessons() const {
              Line(Guide1::Garlic, 1, 0, "ใส่กระเทียม", "Add garlic").Then({Bowl(Garlic)}),
              Line(Guide1::Chicken, 0, 0, "เลือกเนื้อไก่", "Choose chicken.").Then({Bowl(Chicken)}),
              Line(Guide1::Sauce, 0, 0, "แล้วเติมซอสปรุงรส", "And add seasoning sauce").Then({Bowl(Sauce)}),
-             Line(Guide1::Pan, 1, 0, kToPanTH, kToPan).Then({Hide(), PanOn(), UntilBowlTaken(RiceNoodle)}),
+             Line(Guide1::Pan, 1, 0, kToPanTH, kToPan).Then({Hide(), PanOn(), UntilBowlTaken(RiceNoodle, PanItem())}),
              Line(Guide1::Clock, 0, 0, "รอสักครู่นะ\nนาฬิกาสีเขียวคือ\nเวลาที่กำลังผัดอยู่",
                   "Wait for a while.\nThe green clock shows the\ntime it is stirring.")
                  .Then({UntilPanLeaves("MiChickenSeiw|Raw")}),
              Step()
                  .Before({HoldPanTimer()})
                  .Say({{0, "ถ้าเป็นสีแดง คือเวลา\nก่อนที่จะไหม้", "If red, it shows the time\nbefore it burnt. "}}),
-             Line(Guide1::PanToPlate, 1, 0, kToPlateTH, kToPlate).Then({Hide(), UntilPanLeaves("MiChickenSeiw|Done")}),
+             Line(Guide1::PanToPlate, 1, 0, kToPlateTH, kToPlate).Then({Hide(), UntilPanPlated("MiChickenSeiw|Done")}),
              Line(Guide1::Customer, 1, 0, kServeTH, kServe).Then({Hide(), UntilPlateServed()}),
              Money(Guide1::Order, 1, 0),
              Step()
@@ -233,8 +253,8 @@ const LessonBook& RadnaTutorial::Lessons() const {
              Line(Guide2::Pork, 1, 0, "ใส่หมู", "Add pork.").Then({Bowl(Pork)}),
              Line(Guide2::Sauce, 0, 0, "แล้วเติมซอสปรุงรส", "And add seasoning sauce").Then({Bowl(Sauce)}),
              Line(Guide2::Pan, 1, 0, kToPanTH, kToPan)
-                 .Then({Hide(), PanOn(), UntilBowlTaken(BigNoodle), UntilPanLeaves("BigPorkSeiw|Raw")}),
-             Line(Guide2::PanToPlate, 2, 2, kToPlateTH, kToPlate).Then({Hide(), UntilPanLeaves("BigPorkSeiw|Done")}),
+                 .Then({Hide(), PanOn(), UntilBowlTaken(BigNoodle, PanItem()), UntilPanLeaves("BigPorkSeiw|Raw")}),
+             Line(Guide2::PanToPlate, 2, 2, kToPlateTH, kToPlate).Then({Hide(), UntilPanPlated("BigPorkSeiw|Done")}),
              Line(Guide2::Customer, 0, 0, kServeTH, kServe).Then({Hide(), UntilPlateServed()}),
              Money(Guide2::Order, 0, 0),
              Step()
@@ -262,9 +282,9 @@ const LessonBook& RadnaTutorial::Lessons() const {
              Line(Guide3::Vegetable, 1, 0, kVegTH, kVeg).Then({Bowl(Vegetable)}),
              Line(Guide3::Shrimp, 0, 0, "เลือกกุ้ง", "Select prawns").Then({Bowl(Shrimp)}),
              Line(Guide3::Squid, 0, 0, "ปลาหมึก", "Squid").Then({Bowl(Squid)}),
-             Line(Guide3::Broth, 1, 0, kSoupTH, kSoup).Then({Bowl(Broth), Run(OneSecond)}),
+             Line(Guide3::Broth, 1, 0, kSoupTH, kSoup).Then({Bowl(Broth), Quiet(Run(OneSecond))}),
              Line(Guide3::Plate, 0, 0, kServeTH, kServe)
-                 .Then(Join(Join({Hide(), UntilBowlTaken(BigNoodle)}, Glance(Guide3::Customer)), {UntilPlateServed()})),
+                 .Then(Join(Join({Hide(), UntilBowlTaken(BigNoodle, Plate0())}, Glance(Guide3::Customer)), {UntilPlateServed()})),
              Money(Guide3::Order, 0, 0),
              Step().Say({{2, "โอเค ไปเปิดร้าน\nขายกันต่อเลย", "Okay, let's continue to open\na stall. "}}).Then({Finish()}),
          }},

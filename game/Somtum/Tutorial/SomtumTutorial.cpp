@@ -9,6 +9,7 @@
 #include "game/Somtum/SomtumRice.h"
 #include "game/Somtum/SomtumStove.h"
 #include "game/Somtum/StoveSlot.h"
+#include "game/Tutorial/LessonCue.h"
 #include "game/Tutorial/TutorialRef.h"
 #include "game/Utility/TimehandlerUI.h"
 
@@ -62,6 +63,17 @@ LessonOp UntilPlate(int r, std::string code) {
         return !plate || plate->selfText == code;
     });
 }
+lesson::Pick MortarItem() {
+    return lesson::PickOn<T>([](T& l) -> eng::GameObject* { return l.mortar ? l.mortar->gameObject() : nullptr; });
+}
+lesson::Pick WingOnTheGrill() {
+    return lesson::PickOn<T>([](T& l) -> eng::GameObject* {
+        return l.stove0 && l.stove0->selfListener ? l.stove0->selfListener->gameObject() : nullptr;
+    });
+}
+// The pounded salad carried from the mortar to plate r.
+LessonOp Plated(int r, std::string code) { return lesson::Carry(MortarItem(), lesson::RefObject(r), UntilPlate(r, std::move(code))); }
+
 LessonOp UntilMortarLeaves(std::string code) {
     return lesson::UntilOn<T>([code](T& l) { return !l.mortar || l.mortar->selfText != code; });
 }
@@ -107,7 +119,7 @@ Lesson OneSalad(const SaladLesson& s) {
     l.push_back(Line(1, 1, s.base, s.baseEN).Then({Ingre(kBaseB)}));
     l.push_back(Line(2, 0, s.extraLine, s.extraEN).Then({Ingre({s.extra})}));
     l.push_back(Line(3, 0, s.pound, s.poundEN).Then({Pound(s.code)}));
-    l.push_back(Line(4, 0, s.plate, s.plateEN).Then({Hide(), MortarOn(true), PlateOn(plate), UntilPlate(plate, dish)}));
+    l.push_back(Line(4, 0, s.plate, s.plateEN).Then({Hide(), MortarOn(true), PlateOn(plate), Plated(plate, dish)}));
     const size_t serve = l.size();
     l.push_back(Step().Then({HideCurrentGuide(), Hide(), Serve(plate, dish, getter, first, serve),
                              HideCurrentGuide(), UntilRef(getter, false)}));
@@ -172,7 +184,7 @@ Lesson Lesson0() {
                     .Then({TapGuide(), HideBox(), DoOn<T>([](T& t) {
                                if (t.stove0 && t.stove0->selfListener) t.stove0->selfListener->SetCollider(true);
                            }),
-                           PlateOn(plate), Hide(), UntilPlate(plate, "Dish|WingDone")}));
+                           PlateOn(plate), Hide(), Carry(WingOnTheGrill(), RefObject(plate), UntilPlate(plate, "Dish|WingDone"))}));
     // 13
     const size_t wingServe = l.size();
     l.push_back(Line(6, 1, "จากนั้นหยิบจานลากให้ลูกค้า\nที่รูปอาหารได้เลย", "Then, grab the plate, and\ndrag to the customer at the\nfood icon.")
@@ -224,7 +236,8 @@ Lesson Lesson0() {
     // 27
     l.push_back(Line(16, 0, "ลากส้มตำในครก ลงจานเลย", "You can drag som tum with\n dried shrimps onto\nthe plate.")
                     .Close()
-                    .Then({Hide(), MortarOn(true), UntilMortarLeaves("TumThai"), MortarOn(false)}));
+                    .Then({Hide(), MortarOn(true), Carry(MortarItem(), RefObject(plate), UntilMortarLeaves("TumThai")),
+                           MortarOn(false)}));
     // 28
     const size_t saladServe = l.size();
     l.push_back(Line(17, 2, "ลากจานให้ลูกค้า\nและ รับเงินได้เลย", "Drag the plate to the\ncustomer and get paid.")
@@ -251,7 +264,11 @@ Lesson Lesson0() {
                     .Then({Hide(), Do([rice](LessonFramework&) {
                                if (rice() && rice()->contListener) rice()->contListener->SetCollider(true);
                            }),
-                           Until([rice](LessonFramework&) { return !rice() || rice()->doneCount == 0; }), HideCurrentGuide(),
+                           Carry([rice](LessonFramework&) -> eng::GameObject* {
+                                     return rice() && rice()->contListener ? rice()->contListener->gameObject() : nullptr;
+                                 },
+                                 RefObject(getter2), Until([rice](LessonFramework&) { return !rice() || rice()->doneCount == 0; })),
+                           HideCurrentGuide(),
                            UntilRef(getter2, false)}));
     // 37, 38
     l.push_back(Talk({{1, "เรียบร้อย\nคุณพร้อมเปิดร้านส้มตำแล้ว", "You are ready to open a\nsom tum stall."}}).Then({Finish()}));
@@ -281,9 +298,9 @@ Lesson Lesson1() {
     l.push_back(Line(2, 0, "และตามด้วยไข่เค็ม ", "Followed with the salted eggs ").Then({Ingre({PickedEgg})}));
     l.push_back(Line(3, 0, kPoundTH, kPoundEN).Then({Pound("TumThaiEgg")}));
     l.push_back(Line(4, 2, "ใส่จานแล้วส่งลูกค้า ", "Put on the plate and pass to\nthe customer. ")
-                    .Then({Hide(), MortarOn(true), PlateOn(plate), UntilPlate(plate, "Dish|TumThaiEgg")}));
+                    .Then({Hide(), MortarOn(true), PlateOn(plate), Plated(plate, "Dish|TumThaiEgg")}));
     size_t serve = l.size();
-    l.push_back(Step().Then({ShowGuide(5), Run(OneFrame), Hide(), Serve(plate, "Dish|TumThaiEgg", getter0, first, serve),
+    l.push_back(Step().Then({ShowGuide(5), Quiet(Run(OneFrame)), Hide(), Serve(plate, "Dish|TumThaiEgg", getter0, first, serve),
                              HideCurrentGuide(), UntilRef(getter0, false), Release(getter2)}));
     first = l.size();
     l.push_back(Step()
@@ -294,9 +311,9 @@ Lesson Lesson1() {
     l.push_back(Line(6, 0, "และตามด้วยคอหมูย่าง ", "Followed with the grilled\npork neck. ").Then({Ingre({PorkNeck})}));
     l.push_back(Step().Then({ShowGuide(3), Pound("TumPorkNeck")}));
     l.push_back(Line(7, 0, "ใส่จานแล้วส่งได้เลย ", "Put on the plate and pass to\nthe customer. ")
-                    .Then({Hide(), MortarOn(true), PlateOn(plate), UntilPlate(plate, "Dish|TumPorkNeck")}));
+                    .Then({Hide(), MortarOn(true), PlateOn(plate), Plated(plate, "Dish|TumPorkNeck")}));
     serve = l.size();
-    l.push_back(Step().Then({ShowGuide(8), Run(OneFrame), Hide(), Serve(plate, "Dish|TumPorkNeck", getter2, first, serve),
+    l.push_back(Step().Then({ShowGuide(8), Quiet(Run(OneFrame)), Hide(), Serve(plate, "Dish|TumPorkNeck", getter2, first, serve),
                              HideCurrentGuide(), UntilRef(getter2, false)}));
     l.push_back(Step()
                     .Guide(9)
@@ -320,9 +337,9 @@ Lesson Lesson2() {
     l.push_back(Line(2, 0, "และตามผลไม้ ที่เตรียมไว้ ", "Add the prepared fruits.").Then({Ingre({Fruits})}));
     l.push_back(Line(3, 0, kPoundTH, "Once, all ingredients are in\nthe mortar, then start pounding.").Then({Pound("TumFruit")}));
     l.push_back(Line(4, 0, "ใส่จานแล้วส่งลูกค้า ", "Put on the plate and pass to\nthe customer. ")
-                    .Then({Hide(), MortarOn(true), PlateOn(plate), UntilPlate(plate, "Dish|TumFruit")}));
+                    .Then({Hide(), MortarOn(true), PlateOn(plate), Plated(plate, "Dish|TumFruit")}));
     const size_t serve = l.size();
-    l.push_back(Step().Then({ShowGuide(5), Run(OneFrame), Hide(), Serve(plate, "Dish|TumFruit", getter0, first, serve),
+    l.push_back(Step().Then({ShowGuide(5), Quiet(Run(OneFrame)), Hide(), Serve(plate, "Dish|TumFruit", getter0, first, serve),
                              HideCurrentGuide(), UntilRef(getter0, false)}));
     l.push_back(Step()
                     .Guide(6)
@@ -357,9 +374,9 @@ Lesson Lesson3() {
                     .Then({Ingre({PickledFish})}));
     l.push_back(Line(4, 1, kPoundTH, "Start pounding.").Then({Pound("TumYardBean")}));
     l.push_back(Line(5, 2, "ตำถั่วฝักยาวสดใหม่ ใส่จานแล้วส่งลูกค้า ", "Put yard long bean spicy\nsalad on the plate and pass\nto the customer.")
-                    .Then({Hide(), MortarOn(true), PlateOn(plate), UntilPlate(plate, "Dish|TumYardBean")}));
+                    .Then({Hide(), MortarOn(true), PlateOn(plate), Plated(plate, "Dish|TumYardBean")}));
     size_t serve = l.size();
-    l.push_back(Step().Then({HideCurrentGuide(), Run(OneFrame), Hide(), Serve(plate, "Dish|TumYardBean", getter0, first, serve),
+    l.push_back(Step().Then({HideCurrentGuide(), Quiet(Run(OneFrame)), Hide(), Serve(plate, "Dish|TumYardBean", getter0, first, serve),
                              HideCurrentGuide(), UntilRef(getter0, false), Release(getter2)}));
     first = l.size();
     l.push_back(Step()
@@ -375,9 +392,9 @@ Lesson Lesson3() {
                     .Guide(8)
                     .Say({L(0, "ตำซั่ว ใส่จานแล้วส่งลูกค้า ", 0, "Put Som tum with rice\nvermicelli noodles on the\nplate and"),
                           L::EN(0, "pass to the customer.")})
-                    .Then({Hide(), MortarOn(true), PlateOn(plate), UntilPlate(plate, "Dish|TumSua")}));
+                    .Then({Hide(), MortarOn(true), PlateOn(plate), Plated(plate, "Dish|TumSua")}));
     serve = l.size();
-    l.push_back(Step().Then({HideCurrentGuide(), Run(OneFrame), Hide(), Serve(plate, "Dish|TumSua", getter2, first, serve),
+    l.push_back(Step().Then({HideCurrentGuide(), Quiet(Run(OneFrame)), Hide(), Serve(plate, "Dish|TumSua", getter2, first, serve),
                              HideCurrentGuide(), UntilRef(getter2, false)}));
     l.push_back(Step()
                     .Guide(9)
@@ -450,7 +467,18 @@ eng::Routine SomtumTutorial::WaitForIngre(std::vector<int> ingreList) {
     // Off from the start, not only at the end: five pounds on part of the list would close the
     // mortar to the rest, and the wait would never end.
     if (mortar) mortar->SetCollider(false);
-    while (!CheckRequireIngre(ingreList)) co_await eng::EndOfFrame();
+    while (!CheckRequireIngre(ingreList)) {
+        // The cue on the first listed button still to tap.
+        for (int i : ingreList) {
+            const auto k = static_cast<size_t>(i);
+            if (k < somtumMortar->mortarAdd.size() && somtumMortar->mortarAdd[k]) continue;
+            eng::Transform* group = somtumMortar->ingredientGroup;
+            eng::GameObject* button = group && i < group->childCount() ? group->GetChild(i)->gameObject() : nullptr;
+            if (cue && cue->target.get() != button) ShowCue(button, nullptr);
+            break;
+        }
+        co_await eng::EndOfFrame();
+    }
     if (somtumMortar) somtumMortar->SetIngreActive(ingreList, false);
     if (mortar) mortar->SetCollider(false);
 }
@@ -458,6 +486,7 @@ eng::Routine SomtumTutorial::WaitForIngre(std::vector<int> ingreList) {
 eng::Routine SomtumTutorial::WaitForMortar(std::string foodName) {
     SetHideGuide();
     if (mortar) mortar->SetCollider(true);
+    ShowCue(mortar ? mortar->gameObject() : nullptr, nullptr);
     while (mortar && mortar->selfText != foodName) co_await eng::EndOfFrame();
     if (mortar) mortar->SetCollider(false);
 }

@@ -53,7 +53,7 @@ protected:
             }
         const auto view = p.Look();
         if (view.size() > 2 && view[2].money) {
-            p.Tap(view[2].pos);
+            p.Tap(view[2].moneyAt);
             return true;
         }
         InteractListener* plate0 = stall->kanomjeenDish->dishGroup->GetChild(0)->gameObject()->GetComponent<InteractListener>();
@@ -66,19 +66,19 @@ protected:
             auto* hud = lesson->RefAs<eng::CanvasGroup>(KanomjeenRef::Hud);
             auto* book = lesson->RefAs<eng::CanvasGroup>(KanomjeenRef::Book);
             if (!paused && hud && hud->interactable && hud->alpha == 1) {
-                d.TapOn(kPauseBtn);
+                TapUi(kPauseBtn);
                 return true;
             }
             if (paused && book && !book->interactable && !Interactable(kResume)) {
-                d.TapOn(kRecipeBtn);
+                TapUi(kRecipeBtn);
                 return true;
             }
             if (paused && book && book->interactable && Interactable(kRecipeClose)) {
-                d.TapOn(kRecipeClose);
+                TapUi(kRecipeClose);
                 return true;
             }
             if (paused && book && !book->interactable && Interactable(kResume)) {
-                d.TapOn(kResume);
+                TapUi(kResume);
                 return true;
             }
         }

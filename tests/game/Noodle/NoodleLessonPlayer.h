@@ -11,17 +11,16 @@
 #include "engine/core/ui.h"
 #include "game/Noodle/Tutorial/NoodleTutorial.h"
 #include "game/Tutorial/ConversationBox.h"
+#include "tests/game/Player/LessonPlayer.h"
 
 namespace nd {
 
-class LessonPlayer {
+class LessonPlayer : public player::LessonPlayer {
 public:
-    explicit LessonPlayer(eng::TestDriver& driver) : d(driver), p(driver), reader(driver) {}
-    eng::TestDriver& d;
-    player::ScriptedPlayer p;
-    player::ConversationPlayer reader;
-    int lines = 0;  // lines said, counted once per say step
-    std::vector<std::string> said;
+    explicit LessonPlayer(eng::TestDriver& driver) : player::LessonPlayer(driver, "GameNoodle_Tutorial"), lineReader(driver) {
+        reader = &lineReader;
+    }
+    player::ConversationPlayer lineReader;
 
     static NoodleTutorial* Lesson() {
         GameNoodleMain* stall = GameNoodleMain::main.get();
@@ -32,62 +31,36 @@ public:
         return col && col->enabled();
     }
 
-    void Act() {
+protected:
+    LessonFramework* Current() const override { return Lesson(); }
+
+    bool Hands(LessonFramework&) override {
         NoodleTutorial* lesson = Lesson();
-        GameNoodleMain* stall = GameNoodleMain::main.get();
-        if (!lesson || !stall || !lesson->ingre) {
-            d.Frame();
-            return;
-        }
-        if (lesson->conver != said) {
-            said = lesson->conver;
-            for (const auto& l : said) lines += l == "[WAIT]" ? 0 : 1;
-        }
-        ConversationBox* box = lesson->converBox;
-        if (lesson->blocker && lesson->blocker->activeSelf()) {
-            if (!reader.TapPast(box)) d.Frame();
-            return;
-        }
-        if (lesson->isWaiting && lesson->targetGuide) {
-            const eng::Vec3 g = lesson->targetGuide->transform().position();
-            p.Tap({g.x, g.y});
-            return;
-        }
+        if (!lesson || !GameNoodleMain::main || !lesson->ingre) return false;
         NoodleIngre* st = lesson->ingre;
         for (int i = 0; i < NoodleIngre::kIngredients; ++i) {
             if (!On(st->Ingredient(i))) continue;
             if (i < NoodleIngre::kPotSlots) p.Tap(IngredientPos(i));
             else p.Drag(IngredientPos(i), kBowlPos);
-            return;
+            return true;
         }
         if (On(st->pot) && !st->isTransfer && st->bowl->selfText == "Bowl") {
             p.Tap(kPotPos);
-            return;
+            return true;
         }
         const auto view = p.Look();
         if (view.size() > 2 && view[2].money) {
-            p.Tap(view[2].pos);
-            return;
+            p.Tap(view[2].moneyAt);
+            return true;
         }
         const std::string bowl = st->bowl->selfText;
         if (bowl != "Bowl" && bowl != "Prepare" && lesson->dish->selfText == "Dish" && On(st->bowl)) {
             p.Drag(kBowlPos, PlatePos(0));
-            return;
+            return true;
         }
         if (lesson->dish->selfText != "Dish" && view.size() > 2 && !view[2].awaited.empty()) {
             p.Drag(PlatePos(0), view[2].pos);
-            return;
-        }
-        d.Frame();
-    }
-
-    // Plays until the lesson scene has been left or stop holds.
-    bool Play(float maxSeconds, const std::function<bool()>& stop = {}) {
-        const float until = eng::Time::time() + maxSeconds;
-        while (eng::Time::time() < until) {
-            if (ActiveScene() != "GameNoodle_Tutorial") return true;
-            if (stop && stop()) return true;
-            Act();
+            return true;
         }
         return false;
     }

@@ -58,7 +58,7 @@ protected:
         }
         const auto view = p.Look();
         if (view.size() > 2 && view[2].money) {
-            p.Tap(view[2].pos);
+            p.Tap(view[2].moneyAt);
             return true;
         }
         if (!lesson->dishControl->isBlockDrag && plate->selfText != OmletDish::kEmpty && view.size() > 2 &&

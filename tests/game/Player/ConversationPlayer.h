@@ -1,6 +1,6 @@
 #pragma once
 // A reader for the conversation boxes of the tutorials: it waits until a line is typed out and
-// taps the box's step button on the screen to go on, like a person reading at their own pace.
+// taps the screen beside the box to go on, like a person reading at their own pace.
 #include <string>
 #include <vector>
 
@@ -10,6 +10,13 @@
 #include "tests/game/Player/ScreenCheck.h"
 
 namespace player {
+
+// A screen point clear of the box, in the half of the screen the box leaves free.
+inline eng::Vec2 BesideTheBox(const ConversationBox* box) {
+    const eng::Rect r = eng::RectOf(box->gameObject())->screenRect();
+    const float w = static_cast<float>(eng::Screen::width()), h = static_cast<float>(eng::Screen::height());
+    return {w * 0.5f, r.Center().y > h * 0.5f ? h * 0.2f : h * 0.8f};
+}
 
 class ConversationPlayer {
 public:
@@ -34,7 +41,7 @@ public:
         std::string why;
         EXPECT_TRUE(eng::VisibleOnScreen(*box->stepBtn->gameObject(), &why)) << where << ": " << why;
         if (checkLayout) ExpectReadable(where);
-        d.PressScreen(eng::RectOf(box->stepBtn->gameObject())->screenRect().Center());
+        d.PressScreen(BesideTheBox(box));
         d.Frame();
         d.Release();
         d.Frame();

@@ -23,7 +23,8 @@ namespace player {
 // One customer place as the screen shows it.
 struct PlaceView {
     int place = 0;
-    eng::Vec2 pos;                      // where to drop a dish or tap the money
+    eng::Vec2 pos;                      // where to drop a dish
+    eng::Vec2 moneyAt;                  // where the money icon is drawn
     bool ordering = false;              // the bubble shows dishes still to come
     std::vector<std::string> awaited;   // the pictures of the dishes still awaited, left to right
     float patience = 1;                 // the patience bar, 0 to 1
@@ -44,6 +45,8 @@ public:
 
     eng::TestDriver& d;
     int taps = 0, drags = 0;
+    // Told of every tap (from and to alike) and drag before it is made.
+    std::function<void(eng::Vec2 from, eng::Vec2 to, bool drag)> beforeAct;
 
     std::vector<PlaceView> Look() const {
         std::vector<PlaceView> out;
@@ -61,6 +64,10 @@ public:
             const bool shown = box && box->gameObject()->activeInHierarchy();
             if (shown) {
                 v.money = box->moneyGroup && box->moneyGroup->activeInHierarchy();
+                if (v.money) {
+                    const eng::Vec3 m = box->moneyGroup->transform().position();
+                    v.moneyAt = {m.x, m.y};
+                }
                 v.ordering = box->requestGroup && box->requestGroup->gameObject()->activeInHierarchy();
                 if (v.ordering)
                     for (size_t k = 0; k < box->requestDish.size() && k < box->requestMenu.size(); ++k) {
@@ -78,11 +85,13 @@ public:
 
     void Tap(eng::Vec2 at) {
         ++taps;
+        if (beforeAct) beforeAct(at, at, false);
         d.TapAt(at);
     }
     // Lifts what lies at from and lets go over to; the drop lands in the frame after.
     void Drag(eng::Vec2 from, eng::Vec2 to) {
         ++drags;
+        if (beforeAct) beforeAct(from, to, true);
         d.DragWorld(from, to, 8);
         d.Frame();
     }
@@ -102,7 +111,7 @@ public:
             bool acted = false;
             for (const PlaceView& v : view)
                 if (v.money) {
-                    Tap(v.pos);
+                    Tap(v.moneyAt);
                     acted = true;
                     break;
                 }

@@ -30,7 +30,7 @@ protected:
             }
         const auto view = p.Look();
         if (view.size() > 2 && view[2].money) {
-            p.Tap(view[2].pos);
+            p.Tap(view[2].moneyAt);
             return true;
         }
         const int m = PorridgeHands::MenuOfCode(stall->porridgeCup[0]->cup->selfText);

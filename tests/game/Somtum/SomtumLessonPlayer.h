@@ -39,6 +39,7 @@ public:
             Watch();
             Act();
         }
+        ADD_FAILURE() << "the lesson stops after \"" << (said.empty() ? "" : said.front()) << "\"";
         return false;
     }
 
@@ -78,15 +79,17 @@ protected:
         const auto view = p.Look();
         for (const auto& v : view)
             if (v.money) {
-                p.Tap(v.pos);
+                p.Tap(v.moneyAt);
                 return true;
             }
-        for (int i = 0; i < m->ingredientGroup->childCount(); ++i)
-            if (On(m->ingredientGroup->GetChild(i)->gameObject()->GetComponent<InteractListener>()) &&
-                !m->mortarAdd[static_cast<size_t>(i)]) {
-                p.Tap(IngredientPos(i));
-                return true;
-            }
+        // The button the lesson shows, then any other that is on.
+        for (bool cuedOnly : {true, false})
+            for (int i = 0; i < m->ingredientGroup->childCount(); ++i)
+                if (On(m->ingredientGroup->GetChild(i)->gameObject()->GetComponent<InteractListener>()) &&
+                    !m->mortarAdd[static_cast<size_t>(i)] && (!cuedOnly || Cued(IngredientPos(i)))) {
+                    p.Tap(IngredientPos(i));
+                    return true;
+                }
         if (On(m->mortar) && !m->isAnim) {
             if (m->tapCount < m->doneCount && m->CheckPoundable()) {
                 p.Tap(kMortarPos);

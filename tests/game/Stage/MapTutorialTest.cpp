@@ -1,6 +1,7 @@
 // The new player's map, played through by a scripted player in both languages: the coin top-up,
 // the three conversations, the purchase of khanom chin at the first place and the way on to the
 // selection tutorial.
+#include "tests/game/Player/ConversationPlayer.h"
 #include "tests/game/Player/ScreenCheck.h"
 #include "tests/game/Stage/MapFixture.h"
 
@@ -53,7 +54,10 @@ struct MapTutorialTest : MapTest {
             const std::string where = "map tutorial, " + GlobalSettings::lang + ", \"" + conv->curText + "\"";
             player::ExpectReadable(where);
             player::ExpectBoxOnScreen("TutorialCanvas/Tutorial/Panel/ConverBox", where);
-            EXPECT_TRUE(d.TapOn(kStep)) << player::Unseen(kStep);
+            // Where a person taps: beside the box, not on its button.
+            d.PressScreen(player::BesideTheBox(conv));
+            d.Frame();
+            d.Release();
         }
         return out;
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "tests/game/Player/ConversationPlayer.h"
 #include "tests/game/Player/ScreenCheck.h"
 #include "tests/game/Stage/SelectFixture.h"
 #include "tests/game/Tutorial/LessonScript.h"
@@ -108,7 +109,11 @@ struct SelectTutorialTest : SelectTest {
         // The conversation in play, before the tap that may end it and start the next.
         if (keepWhole) whole.push_back({tut->conver, tut->charanum});
         keepWhole = false;
-        EXPECT_TRUE(d.TapOn(kStep));
+        // Where a person taps: beside the box, not on its button.
+        d.PressScreen(player::BesideTheBox(conv));
+        d.Frame();
+        d.Release();
+        d.Frame();
         shown.push_back(line);
         return line;
     }

@@ -234,3 +234,61 @@ TEST_F(LessonFrameworkTest, PadThaiFirstLessonCountsTheMissingOneToo) {
 }
 
 }  // namespace
+
+TEST_F(LessonFrameworkTest, ATapAnywhereGoesOnWithACompleteLineAndReachesNothingBeneath) {
+    struct Case {
+        const char* what;
+        bool onBox;          // the step button itself, else the blocker over the play area
+        bool whileTyping;
+    };
+    const Case cases[] = {
+        {"blocker over the stall's thing", false, false},
+        {"step button", true, false},
+        {"blocker while typing", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Open(1, "EN");
+        InteractListener* thing = eng::World::Get().Find("Play/Thing")->GetComponent<InteractListener>();
+        int pressed = 0;
+        thing->onMouseDown = [&](InteractListener*) { ++pressed; };
+        Begin();
+        ASSERT_TRUE(d.RunUntil([&] { return box->isPlaying; }, 2));
+        if (!c.whileTyping) WaitLine();
+        ASSERT_TRUE(c.onBox ? d.TapOn(kStep) : (d.TapAt({-6, -3}), true));
+        if (c.whileTyping) {
+            // The first tap shows the whole line; the line waits for the next.
+            EXPECT_FALSE(box->isPlaying);
+            EXPECT_EQ(box->converText->text, "A customer is here.");
+            EXPECT_FALSE(box->isReady);
+            d.TapAt({-6, -3});
+        }
+        // One line, one step: the box goes on to the "[WAIT]" end, not further.
+        ASSERT_TRUE(d.RunUntil([&] { return !Active("ConverBlocker"); }, 2));
+        EXPECT_EQ(lesson->requests.size(), 1u);
+        EXPECT_EQ(pressed, 0);
+    }
+}
+
+TEST_F(LessonFrameworkTest, TheStepMarkBeatsOnlyWhileALineWaits) {
+    Open(0, "EN");
+    Begin();
+    ASSERT_TRUE(d.RunUntil([&] { return box->isPlaying; }, 2));
+    WaitLine();
+    float least = 1, most = 1;
+    for (int i = 0; i < 30; ++i) {
+        d.Frame();
+        const float k = box->stepImg->transform().localScale().x;
+        least = std::min(least, k);
+        most = std::max(most, k);
+    }
+    EXPECT_GT(most - least, 0.1f);
+    for (int line = 0; line < 4 && !lesson->isWaiting; ++line) {
+        WaitLine();
+        TapStep();
+        d.Frame();
+    }
+    ASSERT_TRUE(lesson->isWaiting);
+    d.Frames(3);
+    EXPECT_EQ(box->stepImg->transform().localScale().x, 1.0f);
+}

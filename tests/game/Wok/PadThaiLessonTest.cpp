@@ -111,7 +111,8 @@ TEST_F(PadThaiLessonTest, SecondEggButtonTappedFirstStillLeadsToTheEggWrap) {
     WokLessonPlayer lp(d, PadThaiDef());
     UpToTheEggs(lp);
     EXPECT_TRUE(ButtonOn(kEgg2));
-    lp.p.Tap(wokscene::ButtonPos(PadThaiDef(), kEgg2));
+    // Not the button the lesson shows, as a person may try.
+    d.TapAt(wokscene::ButtonPos(PadThaiDef(), kEgg2));
     d.Frames(3);
     ASSERT_TRUE(Pan()->panAdd[kEgg2]);
     ASSERT_FALSE(Pan()->panAdd[kEgg]);

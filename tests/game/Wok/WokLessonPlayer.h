@@ -54,17 +54,20 @@ protected:
         if (v->panAdd.size() < static_cast<size_t>(v->ingredientGroup->childCount())) return false;
         Note(v);
         const int n = v->ingredientGroup->childCount();
-        for (int i = 0; i < n; ++i) {
-            InteractListener* b = v->ingredientGroup->GetChild(i)->gameObject()->GetComponent<InteractListener>();
-            if (On(b)) opened.insert(i);
-            if (On(b) && !v->panAdd[static_cast<size_t>(i)]) {
-                p.Tap(wokscene::ButtonPos(def, i));
-                return true;
+        // The button the lesson shows (as often as it stays on), then any other that is on.
+        for (bool cuedOnly : {true, false})
+            for (int i = 0; i < n; ++i) {
+                InteractListener* b = v->ingredientGroup->GetChild(i)->gameObject()->GetComponent<InteractListener>();
+                if (On(b)) opened.insert(i);
+                const bool wanted = cuedOnly ? Cued(wokscene::ButtonPos(def, i)) : !v->panAdd[static_cast<size_t>(i)];
+                if (On(b) && wanted) {
+                    p.Tap(wokscene::ButtonPos(def, i));
+                    return true;
+                }
             }
-        }
         const auto view = p.Look();
         if (view.size() > 2 && view[2].money) {
-            p.Tap(view[2].pos);
+            p.Tap(view[2].moneyAt);
             return true;
         }
         InteractListener* plate0 = dishes->Plate(0);

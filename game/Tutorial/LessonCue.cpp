@@ -1,0 +1,182 @@
+#include "game/Tutorial/LessonCue.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/input.h"
+#include "engine/core/render.h"
+#include "engine/core/resources.h"
+#include "engine/core/ui.h"
+#include "engine/core/world.h"
+#include "game/Tutorial/ConversationBox.h"
+
+namespace {
+
+constexpr float kHandSize = 80;    // canvas units
+constexpr float kRingMargin = 10;  // screen pixels round the target
+constexpr float kLeast = 48;       // screen pixels: a target smaller than this is ringed at this size
+constexpr float kBeat = 6.0f;      // radians per second
+constexpr float kCarry = 1.4f;     // seconds of one carry, source to target, then again
+constexpr float kEdge = 2;         // screen pixels kept clear of the screen's edge
+
+eng::Vec2 ScreenSize() { return {static_cast<float>(eng::Screen::width()), static_cast<float>(eng::Screen::height())}; }
+
+// r moved (not shrunk, unless it is larger than the screen) to lie inside the screen.
+eng::Rect OnScreen(eng::Rect r) {
+    const eng::Vec2 s = ScreenSize();
+    r.w = std::min(r.w, s.x - 2 * kEdge);
+    r.h = std::min(r.h, s.y - 2 * kEdge);
+    r.x = std::clamp(r.x, kEdge, s.x - kEdge - r.w);
+    r.y = std::clamp(r.y, kEdge, s.y - kEdge - r.h);
+    return r;
+}
+
+eng::GameObject* Picture(const char* name, eng::Transform* parent, const char* sprite) {
+    eng::GameObject* go = eng::NewUiObject(name, parent);
+    auto* img = go->AddComponent<eng::Image>();
+    img->sprite = eng::Resources::LoadSprite(sprite);
+    img->raycastTarget = false;
+    return go;
+}
+
+float ScaleOf(eng::GameObject* go) {
+    eng::RectTransform* rt = eng::RectOf(go);
+    eng::Canvas* c = rt ? rt->canvas() : nullptr;
+    const float k = c ? c->scaleFactor() : 1;
+    return k > 0 ? k : 1;
+}
+
+void PutRect(eng::GameObject* go, const eng::Rect& r) {
+    const float k = ScaleOf(go);
+    eng::RectOf(go)->SetSizeDelta({r.w / k, r.h / k});
+    const eng::Vec3 at = go->transform().position();
+    go->transform().SetPosition({r.x + r.w * 0.5f, r.y + r.h * 0.5f, at.z});
+}
+
+}  // namespace
+
+LessonCue* LessonCue::Of(ConversationBox* box) {
+    if (!box) return nullptr;
+    eng::Transform* parent = box->transform().parent();
+    if (!parent) return nullptr;
+    if (eng::Transform* t = parent->Find("LessonCue"))
+        if (auto* cue = t->gameObject()->GetComponent<LessonCue>()) return cue;
+    eng::GameObject* go = eng::NewUiObject("LessonCue", parent);
+    auto* cue = go->AddComponent<LessonCue>();
+    cue->ring = Picture("Ring", &go->transform(), "Tutorial/cueRing")->GetComponent<eng::Image>();
+    cue->hand = Picture("Hand", &go->transform(), "Tutorial/pointer")->GetComponent<eng::Image>();
+    cue->ring->color = {1.0f, 0.85f, 0.1f, 0.8f};
+    cue->Hide();
+    return cue;
+}
+
+void LessonCue::Tap(eng::GameObject* on) {
+    if (!on) {
+        Hide();
+        return;
+    }
+    drag = false;
+    target.Reset(on);
+    source.Reset();
+    if (hand) hand->sprite = eng::Resources::LoadSprite("Tutorial/pointer");
+    gameObject()->SetActive(true);
+    Place();
+}
+
+void LessonCue::Drag(eng::GameObject* from, eng::GameObject* to) {
+    if (!from) {
+        Tap(to);
+        return;
+    }
+    if (!to) {
+        Hide();
+        return;
+    }
+    drag = true;
+    target.Reset(to);
+    source.Reset(from);
+    if (hand) hand->sprite = eng::Resources::LoadSprite("Tutorial/dragHand");
+    gameObject()->SetActive(true);
+    Place();
+}
+
+void LessonCue::Hide() {
+    target.Reset();
+    source.Reset();
+    drag = false;
+    gameObject()->SetActive(false);
+}
+
+bool LessonCue::Showing() const {
+    return gameObject()->activeInHierarchy() && target && target->activeInHierarchy();
+}
+
+eng::Rect LessonCue::ScreenRectOf(eng::GameObject* go) {
+    if (!go) return {};
+    eng::Rect r;
+    auto* rt = go->GetComponent<eng::RectTransform>();
+    if (rt && rt->canvas()) {
+        rt->Sync();
+        r = rt->screenRect();
+    } else if (auto* col = go->GetComponent<eng::Collider2D>(); col && eng::Camera::main()) {
+        const eng::Rect b = col->Bounds();
+        eng::Camera* cam = eng::Camera::main();
+        const eng::Vec3 a = cam->WorldToScreenPoint({b.x, b.y, 0});
+        const eng::Vec3 c = cam->WorldToScreenPoint({b.x + b.w, b.y + b.h, 0});
+        r = {std::min(a.x, c.x), std::min(a.y, c.y), std::fabs(c.x - a.x), std::fabs(c.y - a.y)};
+    } else {
+        eng::Vec3 p = go->transform().position();
+        if (eng::Camera* cam = eng::Camera::main()) p = cam->WorldToScreenPoint(p);
+        r = {p.x, p.y, 0, 0};
+    }
+    if (r.w < kLeast) {
+        r.x -= (kLeast - r.w) * 0.5f;
+        r.w = kLeast;
+    }
+    if (r.h < kLeast) {
+        r.y -= (kLeast - r.h) * 0.5f;
+        r.h = kLeast;
+    }
+    return r;
+}
+
+eng::Rect LessonCue::TargetRect() const { return ScreenRectOf(target.get()); }
+eng::Rect LessonCue::SourceRect() const { return ScreenRectOf(source.get()); }
+
+eng::Rect LessonCue::HandRect() const {
+    if (!hand) return {};
+    eng::RectTransform* rt = eng::RectOf(hand->gameObject());
+    rt->Sync();
+    return rt->screenRect();
+}
+
+void LessonCue::Update() {
+    if (!target || !target->activeInHierarchy()) return;
+    Place();
+}
+
+void LessonCue::Place() {
+    if (!ring || !hand) return;
+    const float t = eng::Time::time();
+    const float beat = 0.5f + 0.5f * std::sin(t * kBeat);
+    const eng::Rect goal = TargetRect();
+    eng::Rect around{goal.x - kRingMargin, goal.y - kRingMargin, goal.w + 2 * kRingMargin, goal.h + 2 * kRingMargin};
+    const float grow = 6 * beat;
+    around = {around.x - grow, around.y - grow, around.w + 2 * grow, around.h + 2 * grow};
+    PutRect(ring->gameObject(), OnScreen(around));
+    ring->color.a = 0.45f + 0.45f * beat;
+
+    // The hand's fingertip (its top-left corner) on the point it shows.
+    eng::Vec2 tip = goal.Center();
+    float press = 1;
+    if (drag) {
+        const eng::Vec2 from = SourceRect().Center();
+        const float phase = std::fmod(t, kCarry + 0.4f) / kCarry;
+        const float k = std::min(phase, 1.0f);
+        tip = from + (tip - from) * k;
+    } else {
+        press = 1 - 0.2f * beat;
+    }
+    const float px = kHandSize * ScaleOf(hand->gameObject()) * press;
+    PutRect(hand->gameObject(), OnScreen({tip.x, tip.y - px, px, px}));
+}
