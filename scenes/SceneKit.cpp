@@ -4,6 +4,7 @@
 
 #include "game/Main/ChosenMark.h"
 #include "game/Main/GameData.h"
+#include "game/Utility/UtilityScript.h"
 #include "game/Main/TapEffect.h"
 #include "game/Main/Localizer.h"
 
@@ -135,16 +136,14 @@ eng::Text* ButtonLabel(eng::Button* b) {
 }
 
 namespace {
-std::vector<std::string> InEnglish(std::vector<std::string> (*table)()) {
-    const std::string keep = GameData::lang;
-    GameData::lang = "EN";
-    std::vector<std::string> names = table();
-    GameData::lang = keep;
+std::vector<std::string> Shown(std::vector<std::string> names) {
+    if (GameData::lang == "TH")
+        for (std::string& n : names) n = UtilityScript::SetThai(n);
     return names;
 }
 }  // namespace
 
-std::vector<std::string> EnglishPlaceNames() { return InEnglish(&GameData::GetPlaceName); }
-std::vector<std::string> EnglishStallNames() { return InEnglish(&GameData::GetGameName); }
+std::vector<std::string> PlaceNames() { return Shown(GameData::GetPlaceName()); }
+std::vector<std::string> StallNames() { return Shown(GameData::GetGameName()); }
 
 }  // namespace scenekit

@@ -27,10 +27,10 @@ eng::Button* AddButton(const std::string& name, eng::Transform* parent, eng::Vec
 eng::CanvasGroup* AddGroup(eng::GameObject* go, bool shown);
 // A label that follows the language: Thai now, switched by its Localizer.
 eng::Text* Localized(eng::Text* label, const char* th, const char* en);
-// Place and stall names from the game tables in English, for placeholder pictures' labels
-// (registered before the player has chosen a language).
-std::vector<std::string> EnglishPlaceNames();
-std::vector<std::string> EnglishStallNames();
+// Place and stall names from the game tables in the player's language, for placeholder
+// pictures' labels: a scene registers them again when it loads, after a change of language.
+std::vector<std::string> PlaceNames();
+std::vector<std::string> StallNames();
 // The touch ripple over the world of a scene, seen through cam.
 void AddTapEffect(eng::Camera* cam);
 // An option that is switched off once chosen: chosen shows in full colour with a tick in its

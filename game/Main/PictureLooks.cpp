@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/resources.h"
+#include "game/Gameplay/StallDef.h"
 #include "game/Basil/BasilLooks.h"
 #include "game/FriedRice/FriedRiceLooks.h"
 #include "game/Kanomjeen/KanomjeenLooks.h"
@@ -108,6 +109,7 @@ void IconRows() {
     Put("UI/MessageBox/IconOK", One(kCheck, 0.8f));
     for (const char* p : {"Tutorial/next", "Store/next", "UI/Rules/Next", "UI/Upgrade/Arrow"}) Put(p, One("\u25B6\uFE0F", 0.8f));
     for (const char* p : {"Store/prev", "UI/Rules/Prev"}) Put(p, One("\u25C0\uFE0F", 0.8f));
+    Put("RecipeBook/More", Glyphs({{"\U0001F53D", 0.5f, 0.5f, 0.9f}}));
     Put("RecipeBook/Button", Glyphs({{"\U0001F4D6", 0.5f, 0.5f, 0.75f}}, Shape::Box, {0.97f, 0.8f, 0.88f, 1}));
     Put("Map/pointGuide", One("\U0001F447"));
     Put("StageSelect/Focus", One("\U0001F447"));
@@ -148,6 +150,39 @@ void IconRows() {
         Put("Map/building/" + std::to_string(i), Glyphs({{"\U0001F3EA", 0.5f, 0.5f, 0.7f}}));
         Put("Map/building_lock/" + std::to_string(i), Glyphs({{"\U0001F3D7\uFE0F", 0.5f, 0.5f, 0.7f}}));
     }
+    // Upgrade slots by position in their set: score, coins, waiting time, cooking speed (the
+    // bowl-and-pan stalls, then the grill), each bought (bright) and at level 0 (grey).
+    const char* upgraded[] = {kStar, kCoin, "\u23F3", "\U0001F373", kFire};
+    for (int k = 0; k < 5; ++k) {
+        Put("upgradeIcon/" + std::to_string(2 * k),
+            Glyphs({{upgraded[k], 0.44f, 0.54f, 0.62f}, {"\u2B06\uFE0F", 0.8f, 0.2f, 0.34f}}, Shape::Box, {0.99f, 0.86f, 0.45f, 1}));
+        Put("upgradeIcon/" + std::to_string(2 * k + 1), Glyphs({{upgraded[k], 0.5f, 0.5f, 0.62f}}, Shape::Box, {0.72f, 0.72f, 0.75f, 1}));
+    }
+    // Trophies by a stall's total stars; one not earned yet is its faint outline.
+    const char* medals[] = {"\U0001F949", "\U0001F948", "\U0001F947"};
+    for (int s = 0; s < StallDef::Count(); ++s) {
+        for (int k = 0; k < 3; ++k) {
+            const Look trophy = Glyphs({{"\U0001F3C6", 0.5f, 0.42f, 0.62f}, {medals[k], 0.5f, 0.82f, 0.3f}});
+            Put("Trophy/" + std::to_string(s) + "/" + std::to_string(k), trophy);
+            Put("TrophyIcon/" + std::to_string(s) + "_" + std::to_string(k), trophy);
+        }
+        Put("Trophy/" + std::to_string(s) + "/3", Glyphs({{"\U0001F3C6", 0.5f, 0.42f, 0.62f}}, Shape::None, {1, 1, 1, 0.25f}));
+    }
+    // The loading screen's photos of a stall: its dish, at the counter, and with its cook.
+    for (int s = 0; s < 10; ++s) {
+        const std::string photo = "Loading/" + std::to_string(s) + "/";
+        const Color warm{0.98f, 0.9f, 0.74f, 1};
+        Put(photo + "0", Glyphs({{stallDish[s], 0.5f, 0.5f, 0.72f}}, Shape::Box, warm));
+        Put(photo + "1", Glyphs({{"\U0001F3EA", 0.36f, 0.52f, 0.66f}, {stallDish[s], 0.72f, 0.6f, 0.44f}}, Shape::Box, warm));
+        Put(photo + "2", Glyphs({{"\U0001F9D1\u200D\U0001F373", 0.34f, 0.52f, 0.62f}, {stallDish[s], 0.7f, 0.58f, 0.48f}}, Shape::Box, warm));
+    }
+    // The title: street food stalls of Thailand, without a word.
+    Put("Login/Logo", Glyphs({{"\U0001F3EA", 0.22f, 0.52f, 0.62f}, {"\U0001F35C", 0.5f, 0.5f, 0.7f},
+                              {"\U0001F1F9\U0001F1ED", 0.78f, 0.52f, 0.5f}}, Shape::Box, {0.99f, 0.8f, 0.35f, 1}));
+    // Buttons and tags whose words the scene writes over them, or which lie over a text: no word
+    // of their own.
+    Put("Store/buyButton", Plain(Shape::Box, {0.45f, 0.78f, 0.4f, 1}));
+    Put("SelectTutorial/MissionTH", Plain(Shape::None, kWhite));
     Put("SelectTutorial/Arrow", One(kPointUp));
     Put("StageSelect/Cloud", One("\u2601\uFE0F", 1.0f));
     Put("UI/Result/Win0", Glyphs({{"\U0001F9D1\u200D\U0001F373", 0.45f, 0.55f, 0.8f}, {"\U0001F389", 0.8f, 0.2f, 0.4f}}));

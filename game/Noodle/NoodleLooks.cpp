@@ -6,6 +6,7 @@
 #include "engine/core/resources.h"
 #include "game/Gameplay/StallDef.h"
 #include "game/Main/LookKit.h"
+#include "game/Noodle/PotTapCount.h"
 
 using namespace looks;
 
@@ -79,6 +80,12 @@ void RegisterNoodleLooks() {
     Put("Noodle/Bowl/fail", Glyphs({{kCross, 0.5f, 0.35f, 0.5f}}, Shape::Bowl, kCeramic));
     Put("Noodle/Bowl/special", Glyphs({{kStar, 0.5f, 0.35f, 0.55f}}, Shape::Bowl, {0.98f, 0.85f, 0.3f, 1}));
     Put("Noodle/Pot", Glyphs({{"\u2668\uFE0F", 0.5f, 0.3f, 0.45f}}, Shape::Box, {0.45f, 0.47f, 0.5f, 1}));
+    // The pot's taps so far out of five, as filled dots.
+    for (int n = 0; n <= 5; ++n) {
+        Look dots = Plain(Shape::None, kWhite);
+        for (int k = 0; k < 5; ++k) dots.glyphs.push_back({k < n ? "\U0001F7E2" : "\u26AA", 0.1f + 0.2f * static_cast<float>(k), 0.5f, 0.8f});
+        Put(PotTapCount::Picture(n), dots);
+    }
     Put("Noodle/Basket", One("\U0001F9FA", 0.8f));
     Put("Noodle/Pouring", One("\U0001F9FA", 0.8f));
     PlateRows("Noodle/");

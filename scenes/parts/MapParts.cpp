@@ -206,12 +206,9 @@ MapTutorial* BuildTutorial(eng::Transform* strip) {
 
 }  // namespace
 
-void RegisterMapResources() {
-    lessonparts::RegisterLessonResources();
-    settingspanel::RegisterSettingsResources();
-    eng::Resources::AddSprite("Map/BG", 1280, 720, "city map");
-    const auto places = EnglishPlaceNames();
-    const auto stalls = EnglishStallNames();
+void RegisterPlaceNames() {
+    const auto places = PlaceNames();
+    const auto stalls = StallNames();
     for (int i = 0; i < kPlaces; ++i) {
         const std::string n = std::to_string(i);
         const std::string& place = places[static_cast<size_t>(i)];
@@ -223,6 +220,13 @@ void RegisterMapResources() {
         eng::Resources::AddSprite("Map/buildingIcon/" + n, 160, 160, place);
         eng::Resources::AddSprite("Store/" + n, 400, 270, stalls[static_cast<size_t>(i)] + " stall");
     }
+}
+
+void RegisterMapResources() {
+    lessonparts::RegisterLessonResources();
+    settingspanel::RegisterSettingsResources();
+    eng::Resources::AddSprite("Map/BG", 1280, 720, "city map");
+    RegisterPlaceNames();
     eng::Resources::AddSprite("Map/buyPlate", 220, 110, " ");
     eng::Resources::AddSprite("Map/storePlate", 300, 64, "sign");
     eng::Resources::AddSprite("Map/pointGuide", 90, 90, "here");

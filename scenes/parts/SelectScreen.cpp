@@ -318,14 +318,18 @@ GameSystem* SceneSystem() {
 
 Vec2 StagePointPos(int i) { return i >= 0 && i < kStagePoints ? kPath[i] : Vec2{}; }
 
+void RegisterPlacePhotos() {
+    const auto places = PlaceNames();
+    for (int p = 0; p < kPlaces; ++p)
+        eng::Resources::AddSprite("SelectBG/" + std::to_string(p), 1920, 1080, places[static_cast<size_t>(p)]);
+}
+
 void RegisterSelectScreenResources() {
     RegisterPersistentResources();
     RegisterStagePanelResources();
     lessonparts::RegisterLessonResources();
     eng::Resources::AddSprite("SelectBG/Default", 1920, 1080, "select");
-    const auto places = EnglishPlaceNames();
-    for (int p = 0; p < kPlaces; ++p)
-        eng::Resources::AddSprite("SelectBG/" + std::to_string(p), 1920, 1080, places[static_cast<size_t>(p)]);
+    RegisterPlacePhotos();
     eng::Resources::AddSprite("StageSelect/Point", 120, 120, " ");  // its number says it
     for (int i = 1; i <= kStagePoints; ++i)
         eng::Resources::AddSprite("StageSelect/Num" + std::to_string(i), 60, 60, std::to_string(i));

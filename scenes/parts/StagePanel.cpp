@@ -38,7 +38,7 @@ void RegisterStagePanelResources() {
     eng::Resources::AddSprite("UI/Stage/Start", 260, 90, "start");
     eng::Resources::AddSprite("UI/Stage/Close", 64, 64, "close");
     eng::Resources::AddSprite("UI/Stage/Coin", 40, 40, "coin");
-    const auto stalls = scenekit::EnglishStallNames();
+    const auto stalls = scenekit::StallNames();
     for (int s = 0; s < kStalls; ++s)
         eng::Resources::AddSprite("StageIcon/" + std::to_string(s), 160, 160, stalls[static_cast<size_t>(s)]);
 }

@@ -9,7 +9,9 @@
 #include "game/Main/GameUIControl.h"
 #include "game/Main/QuizControl.h"
 #include "game/Stage/StageDetail.h"
+#include "game/Main/GlobalSettings.h"
 #include "game/Utility/GameSettings.h"
+#include "game/Utility/UtilityScript.h"
 #include "game/Utility/TimehandlerUI.h"
 #include "scenes/SceneKit.h"
 #include "scenes/parts/SettingsPanel.h"
@@ -173,7 +175,9 @@ void BuildResultPanel(GameUIControl* ui, eng::Transform* rt) {
     ui->resultImg = {AddImage(Ui("ResultImg0", wt, {-290, 40}, {240, 240}), "UI/Result/Win0"),
                      AddImage(Ui("ResultImg1", wt, {0, 250}, {520, 90}), "UI/Result/Win1")};
     ui->failIcon = {eng::Resources::LoadSprite("UI/Result/Fail0"), eng::Resources::LoadSprite("UI/Result/Fail1")};
-    ui->resultText = Outlined(Label("ResultText", wt, "CLEAR", {0, 250}, {500, 80}, 52));
+    // Written once in the player's language (no Localizer: a lost stage writes over it).
+    const bool thai = GlobalSettings::lang == "TH";
+    ui->resultText = Outlined(Label("ResultText", wt, thai ? UtilityScript::SetThai("ผ่าน") : "CLEAR", {0, 250}, {500, 80}, 52));
 
     for (int i = 0; i < 3; ++i) {
         const Vec2 at{-20.f + 130 * i, 140};
@@ -184,7 +188,7 @@ void BuildResultPanel(GameUIControl* ui, eng::Transform* rt) {
         ui->stars.push_back(star);
     }
 
-    Ink(Label("ScoreHead", wt, "SCORE", {120, 50}, {360, 44}, 28));
+    Ink(Label("ScoreHead", wt, thai ? UtilityScript::SetThai("คะแนน") : "SCORE", {120, 50}, {360, 44}, 28));
     ui->scoreResultTxt = Ink(Label("ScoreResultTxt", wt, "0", {120, 5}, {360, 56}, 44));
 
     auto reward = [&](const char* name, const char* icon, float y, eng::Text*& text) {

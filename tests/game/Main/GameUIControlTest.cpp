@@ -2,6 +2,8 @@
 // result panel with its ways out.
 #include "tests/game/Main/HudFixture.h"
 
+#include "game/Utility/UtilityScript.h"
+
 using namespace hud_test;
 
 namespace {
@@ -176,7 +178,7 @@ TEST_F(GameUIControlTest, WinShowsStarsRewardsAndTheTrophyReached) {
     EXPECT_TRUE(d.Active("StallHud/ResultPanel/Window/Star1"));
     EXPECT_TRUE(d.Active("StallHud/ResultPanel/Window/Star2"));
     EXPECT_FALSE(d.Active("StallHud/ResultPanel/Window/Star3"));
-    EXPECT_EQ(ui->resultText->text, "CLEAR");
+    EXPECT_EQ(ui->resultText->text, UtilityScript::SetThai("ผ่าน"));  // the win heading, in the player's language
     EXPECT_EQ(CountSound(d.TakeSounds(), "Clear"), 1);
     EXPECT_TRUE(d.Active("StallHud/ResultPanel/Window/TrophyResult"));
     ASSERT_NE(ui->trophyResultImg->sprite, nullptr);

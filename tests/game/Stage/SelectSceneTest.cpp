@@ -82,6 +82,8 @@ TEST_F(SelectTest, PlayableStagesFollowTheStoredStars) {
         for (int i = 0; i < 10; ++i) {
             const bool playable = std::find(c.playable.begin(), c.playable.end(), i) != c.playable.end();
             EXPECT_EQ(Playable(i), playable) << c.what << ", stage " << i;
+            // A locked stage is greyed: it does not look like one to play.
+            EXPECT_EQ(sm->stageInteract[i]->selfSprite->color == eng::Color(1, 1, 1, 1), playable) << c.what << ", stage " << i;
             EXPECT_EQ(d.Active(PointPath(i) + "/Focus"), i == c.next) << c.what << ", stage " << i;
             if (playable) {
                 EXPECT_EQ(sm->stageInteract[i]->selfText, std::to_string(i)) << c.what;
