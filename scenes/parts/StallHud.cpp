@@ -53,7 +53,7 @@ void BuildCounters(GameUIControl* ui, eng::Transform* dt, GameplayComponent* con
     ui->modeIcon = AddImage(Ui("ModeIcon", dt, {-300, 332}, {48, 48}), "UI/Hud/Mode0");
     ui->modeSprite = {eng::Resources::LoadSprite("UI/Hud/Mode0"), eng::Resources::LoadSprite("UI/Hud/Mode1"),
                       eng::Resources::LoadSprite("UI/Hud/Mode2")};
-    auto* bar = Ui("GoalBar", dt, {-50, 332}, {420, 30});
+    auto* bar = Ui("GoalBar", dt, {-110, 332}, {320, 30});
     AddImage(bar, "UI/Hud/GoalBack");
     auto* fillGo = Fill("GoalFill", &bar->transform());
     ui->goalFill = AddImage(fillGo, "UI/Hud/GoalFill");
@@ -68,27 +68,27 @@ void BuildCounters(GameUIControl* ui, eng::Transform* dt, GameplayComponent* con
         AddImage(mark, "UI/Hud/GoalMark");
         ui->goalLine.push_back(rt);
     }
-    ui->goalTxt = Outlined(Label("GoalTxt", &bar->transform(), "0/0", {0, 0}, {400, 30}, 24));
+    ui->goalTxt = Outlined(Label("GoalTxt", &bar->transform(), "0/0", {0, 0}, {300, 30}, 24));
 
-    // The combo under the counters, where no customer's bubble reaches.
-    auto* comboGo = Ui("Combo", dt, {-520, 160}, {240, 40});
+    // The combo in the top row beside the goal, above the bubbles and the customers' way in.
+    auto* comboGo = Ui("Combo", dt, {150, 332}, {170, 40});
     auto* combo = comboGo->AddComponent<ComboCounter>();
-    AddImage(Ui("ComboBack", &comboGo->transform(), {35, 0}, {160, 18}), "UI/Hud/ComboBack");
-    combo->comboFill = AddImage(Ui("ComboFill", &comboGo->transform(), {35, 0}, {160, 18}), "UI/Hud/ComboFill");
+    AddImage(Ui("ComboBack", &comboGo->transform(), {30, 0}, {100, 18}), "UI/Hud/ComboBack");
+    combo->comboFill = AddImage(Ui("ComboFill", &comboGo->transform(), {30, 0}, {100, 18}), "UI/Hud/ComboFill");
     combo->comboFill->type = eng::ImageType::Filled;
     combo->comboFill->fillMethod = eng::FillMethod::Horizontal;
     combo->comboFill->SetFillAmount(0);
-    combo->comboText = Outlined(Label("ComboText", &comboGo->transform(), "", {-83, 0}, {70, 40}, 28));
+    combo->comboText = Outlined(Label("ComboText", &comboGo->transform(), "", {-52, 0}, {66, 40}, 28));
     ui->comboCounter = combo;
 
     for (int i = 0; i < 3; ++i) {
-        auto* rule = Ui("Rule" + std::to_string(i), dt, {200.f + 56 * i, 320}, {48, 48});
+        auto* rule = Ui("Rule" + std::to_string(i), dt, {265.f + 48 * i, 325}, {44, 44});
         AddImage(rule, "UI/Stage/Rule" + std::to_string(i));
         rule->SetActive(false);
         ui->ruleActive.push_back(rule);
     }
 
-    auto* timerLabel = Outlined(Label("Timer", dt, "00:00", {440, 320}, {160, 56}, 40));
+    auto* timerLabel = Outlined(Label("Timer", dt, "00:00", {455, 320}, {130, 56}, 40));
     auto* timer = timerLabel->gameObject()->AddComponent<TimehandlerUI>();
     timer->timetxt = timerLabel;
     timer->timeFormat = TimehandlerUI::TimeFormat::M_S;

@@ -19,7 +19,7 @@ TEST_F(GameUIControlTest, GoalLadderPlacesMarksAndColoursTheProgress) {
     EXPECT_TRUE(Logged("UpdateGoal: 0"));
     ASSERT_EQ(ui->goalLine.size(), 2u);
     const float w = ui->goalFill->rectTransform()->width();
-    EXPECT_FLOAT_EQ(w, 420.f);
+    EXPECT_FLOAT_EQ(w, 320.f);
     EXPECT_EQ(ui->goalLine[0]->anchoredPosition(), (eng::Vec2{w * 8 / 15, -20}));
     EXPECT_EQ(ui->goalLine[1]->anchoredPosition(), (eng::Vec2{w * 12 / 15, -20}));
 
