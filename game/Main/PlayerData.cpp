@@ -87,7 +87,7 @@ StageInfo& PlayerData::GetStageInfo(int id) {
     return scratch;
 }
 
-std::vector<int32_t>& PlayerData::GetUpgradeInfo(int stageId) { return *GetStageInfo(stageId).upgradeLevel; }
+RecordInts& PlayerData::GetUpgradeInfo(int stageId) { return *GetStageInfo(stageId).upgradeLevel; }
 
 int PlayerData::GetStageTutorial() { return GetStageInfo(GlobalSettings::stageSel).tutorialCount; }
 

@@ -43,10 +43,10 @@ void ClampField(int32_t& v, int32_t lo, int32_t hi, const std::string& what, std
 }
 
 // Exactly `length` entries, missing ones zero.
-void FixArray(std::optional<std::vector<int32_t>>& a, size_t length, const std::string& what,
+void FixArray(std::optional<RecordInts>& a, size_t length, const std::string& what,
               std::vector<std::string>& notes) {
     if (!a) {
-        a = std::vector<int32_t>(length, 0);
+        a.emplace(length, 0);
         notes.push_back(what + " missing");
     } else if (a->size() != length) {
         notes.push_back(what + " had " + std::to_string(a->size()) + " entries");
@@ -55,7 +55,7 @@ void FixArray(std::optional<std::vector<int32_t>>& a, size_t length, const std::
 }
 
 // Clamps every entry, with one note per array.
-void ClampArray(std::vector<int32_t>& a, int32_t lo, int32_t hi, const std::string& what,
+void ClampArray(RecordInts& a, int32_t lo, int32_t hi, const std::string& what,
                 std::vector<std::string>& notes) {
     int changed = 0;
     for (int32_t& v : a) {
