@@ -43,6 +43,7 @@ bool HasWords(const UiDrawItem& t) {
 
 struct Found {
     DrawOrder drawOrder;
+    size_t seq;  // met in the tree
     const GameObject* object;
     const SpriteRenderer* renderer;
     const ParticleSystem* particles;
@@ -97,12 +98,12 @@ std::vector<WorldDrawItem> BuildWorldDrawList(int w, int h) {
                     if (!c->enabled() || c->destroyed()) continue;
                     if (auto* sr = dynamic_cast<const SpriteRenderer*>(c.get())) {
                         if (!sr->sprite || sr->color.a <= 0) continue;
-                        found.push_back({DrawOrderOf(*sr), &g, sr, nullptr});
+                        found.push_back({DrawOrderOf(*sr), found.size(), &g, sr, nullptr});
                     } else if (auto* ps = dynamic_cast<const ParticleSystem*>(c.get())) {
                         if (ps->particleCount() == 0) continue;
                         found.push_back({{SortingLayers::IndexOf(ps->sortingLayerName), ps->sortingOrder,
                                           g.transform().position().z},
-                                         &g, nullptr, ps});
+                                         found.size(), &g, nullptr, ps});
                     }
                 }
                 return true;
@@ -112,8 +113,11 @@ std::vector<WorldDrawItem> BuildWorldDrawList(int w, int h) {
     if (Scene* s = world.activeScene()) collect(*s);
     collect(world.persistentScene());
     // Among equals, the one met first in the tree is drawn first.
-    std::stable_sort(found.begin(), found.end(),
-                     [](const Found& a, const Found& b) { return DrawnBefore(a.drawOrder, b.drawOrder); });
+    std::sort(found.begin(), found.end(), [](const Found& a, const Found& b) {
+        if (DrawnBefore(a.drawOrder, b.drawOrder)) return true;
+        if (DrawnBefore(b.drawOrder, a.drawOrder)) return false;
+        return a.seq < b.seq;
+    });
     out.reserve(found.size());
     for (const Found& f : found) {
         if (!f.particles) {
