@@ -519,11 +519,11 @@ void World::Impl::RunSceneChanges() {
 
 void World::Step(float dt) {
     impl_->inFrame_ = true;
-    ++frameCount;
-    unscaledDeltaTime = dt;
-    deltaTime = dt * timeScale;
-    time += deltaTime;
-    realtimeSinceStartup += dt;
+    ++frameCount_;
+    unscaledDeltaTime_ = dt;
+    deltaTime_ = dt * timeScale;
+    time_ += deltaTime_;
+    realtimeSinceStartup_ += dt;
     auto& sch = CurrentScheduler();
     sch.currentFrame = frameCount;
 
@@ -567,9 +567,9 @@ void World::Reset() {
     impl_->async_.reset();
     impl_->buildDepth_ = 0;
     impl_->buildingScene_ = nullptr;
-    deltaTime = unscaledDeltaTime = time = realtimeSinceStartup = 0;
+    deltaTime_ = unscaledDeltaTime_ = time_ = realtimeSinceStartup_ = 0;
     timeScale = 1;
-    frameCount = 0;
+    frameCount_ = 0;
     CurrentScheduler().currentFrame = 0;
     Input::Reset();
     Physics2D::ResetState();

@@ -24,6 +24,11 @@ bool HeadlessBackend::PumpEvents() {
 
 void HeadlessBackend::Present() {
     if (frameCost) frameCost(ThreadSeconds() - stepStart_);
+    if (recordDraws) {
+        drawn.world = BuildWorldDrawList();
+        drawn.ui = BuildUiDrawList();
+        drawn.uiLabels = UiPlaceholderLabels(drawn.ui, Screen::width(), Screen::height());
+    }
     for (AudioSource* s : AudioSource::All()) {
         if (!s->clip && s->oneShotCount() == 0) continue;
         if (s->isPlaying() && s->clip) s->AdvanceSamples(static_cast<int>(frameTime * static_cast<float>(s->clip->frequency)));
