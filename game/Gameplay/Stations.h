@@ -82,6 +82,11 @@ eng::Routine Shake(std::vector<std::string>* keys, eng::GameObject* target, std:
 eng::Routine IngredientIn(std::vector<std::string>* keys, eng::GameObject* button, float seconds,
                           std::function<eng::GameObject*()> dropped);
 
+// Child k of group for k < count (nullptr where it has none): a vessel's buttons or its
+// pictures inside, by ingredient.
+std::vector<eng::GameObject*> Children(eng::Transform* group, int count);
+std::vector<eng::SpriteRenderer*> Renderers(eng::Transform* group, int count);
+
 // A row of ingredient items: child k of items is ingredient k, child k of pictures its picture.
 // The stage's open list switches each one's collider and shows the locked picture of the others.
 struct IngredientShelf {
