@@ -1,8 +1,9 @@
 #pragma once
 // Station pieces every stall builds its counter from: a touchable object bound as a drop
-// target of the stage controller, an ingredient shelf (open or locked per stage), an endless
-// source of side items, cups or trays, a row of plates that take a vessel's code, and the tap
-// feedback (a pulse or a shake, one at a time per key).
+// target of the stage controller, the one press-then-drag rule, an ingredient shelf (open or
+// locked per stage) and the button-fed vessel it feeds with its ingredient animation, an endless
+// source of side items, cups or trays, the stage's plates and a row of plates that take a
+// vessel's code, and the tap feedback (a pulse or a shake, one at a time per key).
 #include <functional>
 #include <string>
 #include <vector>
