@@ -46,6 +46,9 @@ public:
     // A plate's code, or one that carries a plate: plates refuse it.
     static bool IsPlate(std::string_view code) { return Contains(code, kPlate); }
     static constexpr std::string_view kPlate = "Dish";
+    // The cookie jar's item, compared whole.
+    static bool IsCookies(std::string_view code) { return code == kCookies; }
+    static constexpr std::string_view kCookies = "Cookies";
 
     std::string Text() const;
     operator std::string() const { return Text(); }

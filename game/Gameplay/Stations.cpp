@@ -147,6 +147,18 @@ eng::Routine Shake(std::vector<std::string>* keys, eng::GameObject* target, std:
     Remove(keys, key);
 }
 
+std::vector<eng::GameObject*> Children(eng::Transform* group, int count) {
+    std::vector<eng::GameObject*> out(static_cast<size_t>(std::max(count, 0)), nullptr);
+    for (int k = 0; group && k < count && k < group->childCount(); ++k) out[static_cast<size_t>(k)] = group->GetChild(k)->gameObject();
+    return out;
+}
+
+std::vector<eng::SpriteRenderer*> Renderers(eng::Transform* group, int count) {
+    std::vector<eng::SpriteRenderer*> out;
+    for (eng::GameObject* go : Children(group, count)) out.push_back(go ? go->GetComponent<eng::SpriteRenderer>() : nullptr);
+    return out;
+}
+
 void IngredientShelf::Open(eng::Transform* items, eng::Transform* pics, const std::vector<eng::SpritePtr>& locked,
                            const std::vector<int>& openList, const std::function<void(InteractListener*)>& bind) {
     listeners.clear();

@@ -1,8 +1,9 @@
 #pragma once
 // Station pieces every stall builds its counter from: a touchable object bound as a drop
-// target of the stage controller, an ingredient shelf (open or locked per stage), an endless
-// source of side items, cups or trays, a row of plates that take a vessel's code, and the tap
-// feedback (a pulse or a shake, one at a time per key).
+// target of the stage controller, the one press-then-drag rule, an ingredient shelf (open or
+// locked per stage) and the button-fed vessel it feeds with its ingredient animation, an endless
+// source of side items, cups or trays, the stage's plates and a row of plates that take a
+// vessel's code, and the tap feedback (a pulse or a shake, one at a time per key).
 #include <functional>
 #include <string>
 #include <vector>
@@ -81,6 +82,11 @@ eng::Routine Shake(std::vector<std::string>* keys, eng::GameObject* target, std:
 // vessel. The vessel's own flag says whether any of its animations still runs.
 eng::Routine IngredientIn(std::vector<std::string>* keys, eng::GameObject* button, float seconds,
                           std::function<eng::GameObject*()> dropped);
+
+// Child k of group for k < count (nullptr where it has none): a vessel's buttons or its
+// pictures inside, by ingredient.
+std::vector<eng::GameObject*> Children(eng::Transform* group, int count);
+std::vector<eng::SpriteRenderer*> Renderers(eng::Transform* group, int count);
 
 // A row of ingredient items: child k of items is ingredient k, child k of pictures its picture.
 // The stage's open list switches each one's collider and shows the locked picture of the others.

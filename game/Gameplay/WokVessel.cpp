@@ -53,13 +53,8 @@ void WokVessel::InitialData() {
     ingrNum = static_cast<int>(allIngr.size());
     panAdd.assign(static_cast<size_t>(ingrNum), false);
     allRecipe = RecipeMatcher(ingrNum, rules_.recipes);
-    ingrSprite.assign(static_cast<size_t>(ingrNum), nullptr);
-    ingrInPan.assign(static_cast<size_t>(ingrNum), nullptr);
-    for (int i = 0; i < ingrNum; ++i) {
-        if (ingredientGroup && i < ingredientGroup->childCount())
-            ingrSprite[static_cast<size_t>(i)] = ingredientGroup->GetChild(i)->gameObject()->GetComponent<eng::SpriteRenderer>();
-        if (insidePan && i < insidePan->childCount()) ingrInPan[static_cast<size_t>(i)] = insidePan->GetChild(i)->gameObject();
-    }
+    ingrSprite = station::Renderers(ingredientGroup, ingrNum);
+    ingrInPan = station::Children(insidePan, ingrNum);
 }
 
 void WokVessel::InitIngredient(const std::vector<int>& unlockRef) {

@@ -55,15 +55,8 @@ void OmletBowl::SetCode(const std::string& code) {
 
 void OmletBowl::InitIngredient(const std::vector<int>& openSlot) {
     bowlAdd.assign(static_cast<size_t>(ingrNum), false);
-    ingrSprite.clear();
-    ingrInBowl.clear();
-    for (int i = 0; i < ingrNum; ++i) {
-        eng::GameObject* button = ingredientGroup && i < ingredientGroup->childCount()
-                                      ? ingredientGroup->GetChild(i)->gameObject()
-                                      : nullptr;
-        ingrSprite.push_back(button ? button->GetComponent<eng::SpriteRenderer>() : nullptr);
-        ingrInBowl.push_back(insideBowl && i < insideBowl->childCount() ? insideBowl->GetChild(i)->gameObject() : nullptr);
-    }
+    ingrSprite = station::Renderers(ingredientGroup, ingrNum);
+    ingrInBowl = station::Children(insideBowl, ingrNum);
     const std::vector<eng::SpritePtr> locks(static_cast<size_t>(ingrNum), ingrLock);
     shelf.OpenButtons(ingredientGroup, locks, {}, openSlot, allIngr, station::Call(this, &OmletBowl::AddIngredient));
     station::BindVessel(bowl, {station::Call(this, &OmletBowl::TapBowl), station::Call(this, &OmletBowl::PickBowl),

@@ -37,15 +37,8 @@ RadnaBowl::RadnaBowl() {
 
 void RadnaBowl::InitIngredient(const std::vector<int>& openSlot) {
     bowlAdd.assign(static_cast<size_t>(ingrNum), false);
-    ingrSprite.clear();
-    ingrInBowl.clear();
-    for (int i = 0; i < ingrNum; ++i) {
-        eng::GameObject* button = ingredientGroup && i < ingredientGroup->childCount()
-                                      ? ingredientGroup->GetChild(i)->gameObject()
-                                      : nullptr;
-        ingrSprite.push_back(button ? button->GetComponent<eng::SpriteRenderer>() : nullptr);
-        ingrInBowl.push_back(insideBowl && i < insideBowl->childCount() ? insideBowl->GetChild(i)->gameObject() : nullptr);
-    }
+    ingrSprite = station::Renderers(ingredientGroup, ingrNum);
+    ingrInBowl = station::Children(insideBowl, ingrNum);
     instantDoneCount = static_cast<int>(foodSprite.size());
     shelf.OpenButtons(ingredientGroup, ingrLock, {}, openSlot, allIngr, station::Call(this, &RadnaBowl::AddIngredient));
     station::BindVessel(bowl, {{}, station::Call(this, &RadnaBowl::PickBowl), station::Call(this, &RadnaBowl::RefuseItem),

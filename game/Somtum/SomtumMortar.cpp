@@ -63,14 +63,8 @@ void SomtumMortar::InitialData() {
     mortarAdd.assign(static_cast<size_t>(ingrNum), false);
     allRecipe = RecipeMatcher(ingrNum, Recipes());
     pounds.doneCount = doneCount;
-    ingrSprite.clear();
-    ingrInMortar.clear();
-    for (int i = 0; i < ingrNum; ++i) {
-        if (ingredientGroup && i < ingredientGroup->childCount())
-            ingrSprite.push_back(ingredientGroup->GetChild(i)->gameObject()->GetComponent<eng::SpriteRenderer>());
-        if (insideMorTar && i < insideMorTar->childCount())
-            ingrInMortar.push_back(insideMorTar->GetChild(i)->gameObject());
-    }
+    ingrSprite = station::Renderers(ingredientGroup, ingrNum);
+    ingrInMortar = station::Children(insideMorTar, ingrNum);
 }
 
 void SomtumMortar::InitIngredient(const std::vector<int>& openSlot) {
