@@ -11,6 +11,7 @@
 #include "engine/headless/driver.h"
 #include "game/Tutorial/ConversationBox.h"
 #include "game/Tutorial/LessonFramework.h"
+#include "game/Tutorial/TutorialRef.h"
 #include "tests/game/StallKit/ScreenBoxes.h"
 
 namespace stallkit {
@@ -32,6 +33,14 @@ inline void ExpectBoxClearAtEveryGuide(eng::TestDriver& d, LessonFramework& less
         const ScreenBox target = guided ? OfCollider(lesson.Guide(g)) : ScreenBox{};
         if (guided) {
             EXPECT_TRUE(target.Inside(1280, 720));
+            // Its pointers are whole on the screen too.
+            for (auto& pointer : lesson.Guide(g)->GetComponent<TutorialRef>()->refObj) {
+                auto* sr = pointer ? pointer->GetComponent<eng::SpriteRenderer>() : nullptr;
+                if (!sr) continue;
+                const eng::Vec3 at = pointer->transform().position();
+                const ScreenBox p = OnScreen({at.x, at.y}, sr->DrawSize());
+                EXPECT_TRUE(p.Inside(1280, 720)) << "pointer at " << p.x0 << "," << p.y0 << " " << p.x1 << "," << p.y1;
+            }
         }
         for (const ScreenBox& b : {OfUi(box->gameObject()), OfUi(speaker)}) {
             EXPECT_TRUE(b.Inside(1280, 720)) << b.x0 << "," << b.y0 << " " << b.x1 << "," << b.y1;
