@@ -25,6 +25,9 @@ inline void ExpectBoxClearAtEveryGuide(eng::TestDriver& d, LessonFramework& less
     ConversationBox* box = lesson.converBox;
     ASSERT_TRUE(box);
     eng::GameObject* speaker = box->transform().Find("Speaker")->gameObject();
+    // The heads-up display's score, hearts and coins stay in sight.
+    NamedBoxes clear = keepClear;
+    if (eng::GameObject* counters = d.Find("StallHud/Display/CounterBack")) clear.emplace_back("HUD counters", OfUi(counters));
     for (int g = opening ? -1 : 0; g < lesson.guideCount; ++g) {
         SCOPED_TRACE("guide " + std::to_string(g));
         if (g >= 0) lesson.SetGuideActive(g);
@@ -47,7 +50,7 @@ inline void ExpectBoxClearAtEveryGuide(eng::TestDriver& d, LessonFramework& less
             if (guided) {
                 EXPECT_FALSE(b.Overlaps(target));
             }
-            for (const auto& [name, s] : keepClear) EXPECT_FALSE(b.Overlaps(s)) << name;
+            for (const auto& [name, s] : clear) EXPECT_FALSE(b.Overlaps(s)) << name;
         }
     }
 }
