@@ -1,4 +1,5 @@
 // The game in an SDL2 window.
+#include <cstdlib>
 #include "engine/core/backend.h"
 #include "engine/core/log.h"
 #include "engine/sdl/sdl_backend.h"
@@ -11,5 +12,6 @@ int main() {
     RegisterPictureLooks();
     eng::sdl::SdlBackend backend(eng::sdl::SdlOptions{});
     if (!backend.ok()) return 1;
-    return eng::RunGame(backend, FirstSceneName());
+    const char* first = std::getenv("SHOT_SCENE");
+    return eng::RunGame(backend, first ? first : FirstSceneName());
 }

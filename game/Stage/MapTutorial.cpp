@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
+#include "engine/core/animator.h"
 #include "engine/core/ui.h"
 #include "game/Gameplay/InteractListener.h"
 #include "game/Main/GameSystem.h"
 #include "game/Main/GlobalSettings.h"
+#include "game/Stage/MapPlace.h"
 #include "game/Tutorial/ConversationBox.h"
+#include "game/Tutorial/LessonCue.h"
 
 const std::vector<LessonLine>& MapTutorial::WelcomeLines() {
     static const std::vector<LessonLine> lines = {
@@ -71,6 +74,12 @@ eng::Routine MapTutorial::SetTutorial0() {
     }
     GlobalSettings::isBlock = false;
     isFirstTutorial = false;
+    // The first place's buy plate is the way on, once it shows.
+    MapPlace* first = scrollContent && scrollContent->childCount() > 0
+                          ? scrollContent->GetChild(0)->gameObject()->GetComponent<MapPlace>()
+                          : nullptr;
+    if (LessonCue* cue = LessonCue::Of(converBox); cue && first && first->buyPlateAnim)
+        cue->Tap(first->buyPlateAnim->gameObject());
 }
 
 eng::Routine MapTutorial::SetTutorial2() {
@@ -92,7 +101,10 @@ void MapTutorial::SetPointGuides(bool show) {
     }
 }
 
-void MapTutorial::HidePointGuide() { SetPointGuides(false); }
+void MapTutorial::HidePointGuide() {
+    SetPointGuides(false);
+    if (LessonCue* cue = LessonCue::Of(converBox)) cue->Hide();
+}
 
 eng::Routine MapTutorial::PlayConver() {
     if (blocker) blocker->SetActive(true);

@@ -4,6 +4,7 @@
 #include "engine/core/ui.h"
 #include "game/Main/GlobalSettings.h"
 #include "game/Tutorial/ConversationBox.h"
+#include "game/Tutorial/LessonCue.h"
 
 namespace {
 
@@ -36,7 +37,15 @@ void SelectTutorial::SetGuideActive(int index) {
         return;
     }
     targetGuide->SetActive(true);
+    if (eng::Transform* pointer = targetGuide->transform().Find("Pointer")) LessonCue::KeepOnScreen(pointer->gameObject());
     if (converBox && targetGuide->transform().childCount() > 0) converBox->SetPos(targetGuide->transform().GetChild(0));
+}
+
+void SelectTutorial::Cue(eng::GameObject* on) {
+    if (LessonCue* cue = LessonCue::Of(converBox)) {
+        if (on) cue->Tap(on);
+        else cue->Hide();
+    }
 }
 
 void SelectTutorial::SetHideGuide() {
@@ -66,9 +75,11 @@ eng::Routine SelectTutorial::SetTutorial0() {
     // The player taps stage 0 next, the only stage that can be tapped.
     Say({"มาเริ่มกันเลย", kWait}, {0, 0}, {"Let's start", kWait}, {0, 0}, 0);
     co_await PlayConver();
+    Cue(Guide(0));
 }
 
 eng::Routine SelectTutorial::SetTutorial1() {
+    Cue(nullptr);
     if (eng::GameObject* first = Guide(0)) first->SetActive(false);
     const bool thai = GlobalSettings::lang == "TH";
     if (thai)
@@ -100,6 +111,7 @@ eng::Routine SelectTutorial::SetTutorial1() {
     eng::CanvasGroup* upgradePanel = PanelOf(kUpgradePanel);
     SetPanel(stagePanel, false);
     SetPanel(selfCanvas, false);
+    Cue(Guide(7));
     // Opened once it is fully shown. A panel closed again before its fade-in ends counts as
     // opened and closed: waiting for full opacity then would never end.
     bool asked = false;
@@ -110,6 +122,7 @@ eng::Routine SelectTutorial::SetTutorial1() {
         co_await eng::EndOfFrame();
     }
 
+    Cue(nullptr);
     SetHideGuide();
     SetPanel(selfCanvas, true);
     Say({"การอัปเกรดช่วยให้ได้เงินและคะแนนมากขึ้น", "หรือทำให้ลูกค้ารอได้นานขึ้น", "กลับไปลองเล่นกันเลย", kWait},
@@ -120,7 +133,9 @@ eng::Routine SelectTutorial::SetTutorial1() {
     co_await PlayConver();
     SetHideGuide();
     SetPanel(selfCanvas, false);
+    Cue(Guide(8));
     while (upgradePanel && upgradePanel->alpha > 0) co_await eng::EndOfFrame();
+    Cue(nullptr);
 
     SetPanel(stagePanel, true);
     SetPanel(selfCanvas, true);
@@ -129,6 +144,10 @@ eng::Routine SelectTutorial::SetTutorial1() {
     SetHideGuide();
     if (eng::GameObject* last = Guide(9)) last->SetActive(false);
     SetPanel(selfCanvas, false);
+    // Its guide gone, the start button keeps the cue until it is pressed.
+    eng::GameObject* panel = Guide(kStagePanel);
+    eng::Transform* start = panel ? panel->transform().Find("Window/StartBtn") : nullptr;
+    Cue(start ? start->gameObject() : nullptr);
 }
 
 void SelectTutorial::StartTutorial() { StartCoroutine(SetTutorial0()); }

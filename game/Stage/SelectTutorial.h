@@ -47,6 +47,8 @@ private:
     eng::GameObject* Guide(int index) const;
     eng::CanvasGroup* PanelOf(int index) const;
     void SetPanel(eng::CanvasGroup* panel, bool usable);
+    // The cue of what the player is to tap now (nullptr: none).
+    void Cue(eng::GameObject* on);
     // Sets up one say step: the lines of the current language with their speakers, and shows the
     // guide (unless -1). The step's PlayConver follows.
     void Say(std::vector<std::string> th, std::vector<int> thSpeakers, std::vector<std::string> en,

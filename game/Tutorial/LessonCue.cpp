@@ -14,6 +14,7 @@ namespace {
 
 constexpr float kHandSize = 80;    // canvas units
 constexpr float kRingMargin = 10;  // screen pixels round the target
+constexpr float kRingBar = 6;      // screen pixels: the ring's thickness
 constexpr float kLeast = 48;       // screen pixels: a target smaller than this is ringed at this size
 constexpr float kBeat = 6.0f;      // radians per second
 constexpr float kCarry = 1.4f;     // seconds of one carry, source to target, then again
@@ -63,9 +64,11 @@ LessonCue* LessonCue::Of(ConversationBox* box) {
         if (auto* cue = t->gameObject()->GetComponent<LessonCue>()) return cue;
     eng::GameObject* go = eng::NewUiObject("LessonCue", parent);
     auto* cue = go->AddComponent<LessonCue>();
-    cue->ring = Picture("Ring", &go->transform(), "Tutorial/cueRing")->GetComponent<eng::Image>();
+    for (const char* side : {"RingTop", "RingBottom", "RingLeft", "RingRight"}) {
+        cue->ring.push_back(Picture(side, &go->transform(), "Tutorial/cueRing")->GetComponent<eng::Image>());
+        cue->ring.back()->color = {1.0f, 0.85f, 0.1f, 0.8f};
+    }
     cue->hand = Picture("Hand", &go->transform(), "Tutorial/pointer")->GetComponent<eng::Image>();
-    cue->ring->color = {1.0f, 0.85f, 0.1f, 0.8f};
     cue->Hide();
     return cue;
 }
@@ -140,6 +143,38 @@ eng::Rect LessonCue::ScreenRectOf(eng::GameObject* go) {
     return r;
 }
 
+void LessonCue::KeepOnScreen(eng::GameObject* pointer) {
+    if (!pointer) return;
+    const eng::Vec2 s = ScreenSize();
+    auto shift = [&s](const eng::Rect& r) {
+        const eng::Rect in = OnScreen(r);
+        return eng::Vec2{in.x - r.x, in.y - r.y};
+    };
+    auto* rt = pointer->GetComponent<eng::RectTransform>();
+    if (rt && rt->canvas()) {
+        rt->Sync();
+        const eng::Vec2 d = shift(rt->screenRect());
+        const eng::Vec3 at = pointer->transform().position();
+        if (d.x != 0 || d.y != 0) pointer->transform().SetPosition({at.x + d.x, at.y + d.y, at.z});
+        return;
+    }
+    auto* sr = pointer->GetComponent<eng::SpriteRenderer>();
+    eng::Camera* cam = eng::Camera::main();
+    if (!sr || !cam || s.y <= 0) return;
+    const eng::Vec2 size = sr->DrawSize();
+    const eng::Vec3 scale = pointer->transform().lossyScale();
+    const eng::Vec3 at = pointer->transform().position();
+    const eng::Vec2 half{size.x * std::fabs(scale.x) * 0.5f, size.y * std::fabs(scale.y) * 0.5f};
+    const eng::Vec3 a = cam->WorldToScreenPoint({at.x - half.x, at.y - half.y, at.z});
+    const eng::Vec3 b = cam->WorldToScreenPoint({at.x + half.x, at.y + half.y, at.z});
+    const eng::Vec2 d = shift({std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)});
+    if (d.x == 0 && d.y == 0) return;
+    // Screen pixels back to world units along each axis.
+    const eng::Vec3 o = cam->ScreenToWorldPoint({0, 0, 0});
+    const eng::Vec3 u = cam->ScreenToWorldPoint({d.x, d.y, 0});
+    pointer->transform().SetPosition({at.x + (u.x - o.x), at.y + (u.y - o.y), at.z});
+}
+
 eng::Rect LessonCue::TargetRect() const { return ScreenRectOf(target.get()); }
 eng::Rect LessonCue::SourceRect() const { return ScreenRectOf(source.get()); }
 
@@ -156,21 +191,32 @@ void LessonCue::Update() {
 }
 
 void LessonCue::Place() {
-    if (!ring || !hand) return;
+    if (ring.size() != 4 || !hand) return;
     const float t = eng::Time::time();
     const float beat = 0.5f + 0.5f * std::sin(t * kBeat);
     const eng::Rect goal = TargetRect();
     eng::Rect around{goal.x - kRingMargin, goal.y - kRingMargin, goal.w + 2 * kRingMargin, goal.h + 2 * kRingMargin};
     const float grow = 6 * beat;
-    around = {around.x - grow, around.y - grow, around.w + 2 * grow, around.h + 2 * grow};
-    PutRect(ring->gameObject(), OnScreen(around));
-    ring->color.a = 0.45f + 0.45f * beat;
+    around = OnScreen({around.x - grow, around.y - grow, around.w + 2 * grow, around.h + 2 * grow});
+    const float bar = kRingBar + 3 * beat;
+    const eng::Rect sides[] = {
+        {around.x, around.y + around.h - bar, around.w, bar},
+        {around.x, around.y, around.w, bar},
+        {around.x, around.y, bar, around.h},
+        {around.x + around.w - bar, around.y, bar, around.h},
+    };
+    for (size_t i = 0; i < ring.size(); ++i) {
+        PutRect(ring[i]->gameObject(), sides[i]);
+        ring[i]->color.a = 0.55f + 0.45f * beat;
+    }
 
-    // The hand's fingertip (its top-left corner) on the point it shows.
-    eng::Vec2 tip = goal.Center();
+    // The hand's fingertip (its top-left corner) on the target, below and right of its middle,
+    // so that the hand leaves the target's face in sight.
+    eng::Vec2 tip = goal.Center() + eng::Vec2{goal.w * 0.3f, -goal.h * 0.3f};
     float press = 1;
     if (drag) {
-        const eng::Vec2 from = SourceRect().Center();
+        const eng::Rect src = SourceRect();
+        const eng::Vec2 from = src.Center() + eng::Vec2{src.w * 0.3f, -src.h * 0.3f};
         const float phase = std::fmod(t, kCarry + 0.4f) / kCarry;
         const float k = std::min(phase, 1.0f);
         tip = from + (tip - from) * k;

@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 
@@ -13,7 +15,7 @@ class ConversationBox;
 // whole on the screen whatever the screen's size.
 class LessonCue : public eng::Component {
 public:
-    eng::Image* ring = nullptr;
+    std::vector<eng::Image*> ring;  // four bars round the target, leaving it in sight
     eng::Image* hand = nullptr;
     bool drag = false;
     eng::ObjRef target;  // what the step waits on (a world collider or a UI rect)
@@ -33,6 +35,9 @@ public:
     // An object's place on the screen: its UI rect, its collider through the main camera, or a
     // small square at its position.
     static eng::Rect ScreenRectOf(eng::GameObject* go);
+    // Moves a guide's pointer (a UI picture or a world sprite) so that it lies whole on the
+    // screen; one already inside stays where it is.
+    static void KeepOnScreen(eng::GameObject* pointer);
 
     void Update() override;
 

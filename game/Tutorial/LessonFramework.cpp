@@ -96,6 +96,8 @@ void LessonFramework::SetGuideActive(int index) {
     if (cue) cue->Hide();
     guide->SetActive(true);
     targetGuide = guide;
+    if (auto* ref = guide->GetComponent<TutorialRef>())
+        for (auto& pointer : ref->refObj) LessonCue::KeepOnScreen(pointer.get());
     if (converBox)
         if (auto* ref = guide->GetComponent<TutorialRef>()) converBox->SetPos(ref->GetRefPos());
 }

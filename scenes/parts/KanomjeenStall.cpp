@@ -42,7 +42,7 @@ using namespace kanomjeenscene;
 constexpr int kPlates = 3;
 // Where the conversation box goes at every guide: left of customer place 2 and above the
 // plates, so that it covers neither the guide, nor the plates, nor the order it speaks of.
-const Vec2 kBoxAt{-3.3f, 1.8f};
+const Vec2 kBoxAt{-3.3f, 1.38f};
 
 const StallDef& Def() { return KanomjeenDef(); }
 int ShelfCount() { return static_cast<int>(Def().ingredients.size()); }

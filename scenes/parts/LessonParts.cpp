@@ -65,7 +65,7 @@ void RegisterLessonResources() {
 }
 
 ConversationBox* BuildConversationBox(eng::Transform* uiParent, float textSpeed) {
-    auto* go = scenekit::Ui("ConverBox", uiParent, {0, -250}, {760, 200});
+    auto* go = scenekit::Ui("ConverBox", uiParent, {0, -250}, {760, 180});
     auto* group = go->AddComponent<eng::CanvasGroup>();
     group->alpha = 0;
     group->interactable = false;
@@ -74,13 +74,13 @@ ConversationBox* BuildConversationBox(eng::Transform* uiParent, float textSpeed)
     box->converGroup = group;
     box->textSpeed = textSpeed;
     scenekit::AddImage(scenekit::Fill("Frame", &go->transform()), "Tutorial/converBox");
-    auto* speaker = scenekit::AddImage(scenekit::Ui("Speaker", &go->transform(), {-300, 10}, {160, 220}), "");
+    auto* speaker = scenekit::AddImage(scenekit::Ui("Speaker", &go->transform(), {-300, 0}, {140, 170}), "");
     speaker->raycastTarget = false;
     box->charaSprite = {speaker};
     for (int i = 0; i < kSpeakers; ++i)
         box->charaParts.push_back(eng::Resources::LoadSprite("Tutorial/chara_" + std::to_string(i)));
     speaker->sprite = box->charaParts[0];
-    box->converText = scenekit::Label("Text", &go->transform(), "", {70, 0}, {540, 170}, 28,
+    box->converText = scenekit::Label("Text", &go->transform(), "", {70, 0}, {540, 160}, 28,
                                       eng::TextAnchor::MiddleLeft);
     box->converText->color = {0.15f, 0.1f, 0.05f, 1};
     // The whole box is the step button.
@@ -90,7 +90,7 @@ ConversationBox* BuildConversationBox(eng::Transform* uiParent, float textSpeed)
     box->stepBtn->transition = eng::Selectable::Transition::None;
     box->stepBtn->interactable = false;
     box->stepBtn->AddBinding(box, "Next");
-    box->stepImg = scenekit::Ui("StepImg", &go->transform(), {340, -70}, {40, 40});
+    box->stepImg = scenekit::Ui("StepImg", &go->transform(), {340, -60}, {40, 40});
     scenekit::AddImage(box->stepImg, "Tutorial/next")->raycastTarget = false;
     return box;
 }

@@ -53,7 +53,7 @@ constexpr int kPlates = 3;
 constexpr int kCookFrames = 7;
 // Where the conversation box goes at every guide: over the empty customer places 0 and 1, above
 // the plates and the ingredients, clear of the lesson customer at place 2 and of the counter.
-const Vec2 kBoxAt{-3.3f, 1.8f};
+const Vec2 kBoxAt{-3.3f, 1.38f};
 const char* const kMixes[] = {"PennataEgg", "MincePorkEgg", "DecorEgg", "MinceShrimpEgg", "StirEgg", "WaterEgg",
                               "MixEgg", "NormalEgg", "FriedEgg", "EggFail", "Special"};
 constexpr int kRecipes = 8;

@@ -59,7 +59,7 @@ using namespace porridgescene;
 
 // Where the conversation box goes at every guide: left of customer place 2 and above the cups,
 // so that it covers neither the guide, nor the cups, nor the order it speaks of.
-const Vec2 kBoxAt{-3.6f, 1.8f};
+const Vec2 kBoxAt{-3.6f, 1.38f};
 const Vec2 kTraySize{1.3f, 1.1f};
 const Vec2 kCupSize{2.5f, 2.3f};
 

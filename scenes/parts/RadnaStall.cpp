@@ -50,7 +50,7 @@ constexpr int kCookFrames = 5;
 // The display is 720 units high over the camera's 10.8 world units.
 // Where the conversation box goes at every guide: left of customer place 2 and above the
 // plates, so that it covers neither a guide, nor the stations, nor the order it speaks of.
-const Vec2 kBoxAt{-3.3f, 1.8f};
+const Vec2 kBoxAt{-3.3f, 1.38f};
 // A dish in the bowl or on a plate: the order's picture, as large as the plate lets it be.
 const Vec2 kDishSize{1.5f, 1.0f};
 

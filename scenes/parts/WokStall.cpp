@@ -257,7 +257,7 @@ StallController* AddController(const StallDef& def, eng::GameObject* play) {
 
 // Where the conversation box goes at every guide: above the plates, left of customer place 2, so
 // that it covers neither a guide, the vessel, nor the order it speaks of.
-const Vec2 kBoxAt{-3.3f, 1.8f};
+const Vec2 kBoxAt{-3.3f, 1.38f};
 
 Vec2 SpotPos(const StallDef& def, const WokGuideSpot& spot) {
     using K = WokGuideSpot::Kind;

@@ -4,9 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/render.h"
 #include "engine/core/ui.h"
 #include "engine/headless/driver.h"
 #include "game/Tutorial/ConversationBox.h"
+#include "game/Tutorial/LessonCue.h"
 #include "tests/game/Player/ScreenCheck.h"
 
 namespace player {
@@ -16,6 +18,23 @@ inline eng::Vec2 BesideTheBox(const ConversationBox* box) {
     const eng::Rect r = eng::RectOf(box->gameObject())->screenRect();
     const float w = static_cast<float>(eng::Screen::width()), h = static_cast<float>(eng::Screen::height());
     return {w * 0.5f, r.Center().y > h * 0.5f ? h * 0.2f : h * 0.8f};
+}
+
+// Before a person's tap at a screen point while a tutorial waits: the tutorial's cue stands on it
+// and its hand is whole on the screen.
+inline void ExpectCueAt(ConversationBox* box, eng::Vec2 screen, const std::string& where) {
+    const LessonCue* cue = LessonCue::Of(box);
+    ASSERT_TRUE(cue && cue->Showing()) << where << ": nothing shows where to tap";
+    const eng::Rect r = cue->TargetRect();
+    EXPECT_TRUE(screen.x >= r.x && screen.x <= r.x + r.w && screen.y >= r.y && screen.y <= r.y + r.h)
+        << where << ": the cue stands elsewhere";
+    const eng::Rect h = cue->HandRect();
+    EXPECT_TRUE(h.x >= 0 && h.y >= 0 && h.x + h.w <= eng::Screen::width() && h.y + h.h <= eng::Screen::height())
+        << where << ": the hand is off the screen";
+}
+inline void ExpectCueOn(ConversationBox* box, eng::GameObject* ui, const std::string& where) {
+    ASSERT_TRUE(ui) << where;
+    ExpectCueAt(box, eng::RectOf(ui)->screenRect().Center(), where);
 }
 
 class ConversationPlayer {

@@ -134,6 +134,7 @@ TEST_F(MapTutorialTest, NewPlayerBuysKhanomChinAndGoesOnToTheSelectionTutorial) 
         EXPECT_FALSE(tut->selfCanvas->blocksRaycasts) << at;
 
         // The ordinary map and shop: khanom chin at the floating market.
+        player::ExpectCueOn(conv, Place(0)->buyPlateAnim->gameObject(), at + ", the first place");
         TapBuyPlate(0);
         d.Frames(8);
         ASSERT_EQ(shop->focusPlaceID, 0) << at;

@@ -153,6 +153,11 @@ struct SelectTutorialTest : SelectTest {
         // The player taps stage 0, the only stage that takes a tap.
         TapPoint(3);
         EXPECT_TRUE(PanelHidden());
+        {
+            const eng::Vec2 p0 = selectscreen::StagePointPos(0);
+            const eng::Vec3 at = eng::Camera::main()->WorldToScreenPoint({p0.x, p0.y, 0});
+            player::ExpectCueAt(conv, {at.x, at.y}, "stage 0");
+        }
         TapPoint(0);
         EXPECT_TRUE(PanelShown());
         EXPECT_EQ(sm->stageDetail->curSel, 0);
@@ -170,6 +175,7 @@ struct SelectTutorialTest : SelectTest {
         EXPECT_FALSE(tut->selfCanvas->blocksRaycasts);
         d.Seconds(1);
         EXPECT_FALSE(LineWaiting());
+        player::ExpectCueOn(conv, d.Find("SelectCanvas/MainPanel/UpgradeBtn"), "the upgrade button");
         ASSERT_TRUE(d.TapOn("SelectCanvas/MainPanel/UpgradeBtn")) << player::Unseen("SelectCanvas/MainPanel/UpgradeBtn");
         ReadStep(script, 9);
         EXPECT_EQ(UpgradeGroup()->alpha, 1.f);
@@ -177,6 +183,7 @@ struct SelectTutorialTest : SelectTest {
         EXPECT_TRUE(d.Active("TutorialCanvas/Overlay/Guide8"));
         d.Seconds(1);
         EXPECT_FALSE(LineWaiting());
+        player::ExpectCueOn(conv, d.Find(kUpgrade + "/Window/CloseBtn"), "the upgrade panel's close button");
         ASSERT_TRUE(d.TapOn(kUpgrade + "/Window/CloseBtn"));
         ReadStep(script, 10);
         ASSERT_TRUE(Idle());
@@ -188,6 +195,7 @@ struct SelectTutorialTest : SelectTest {
         GlobalSettings::stageID = 5;
         mark = d.LogMark();
         d.TakeSounds();
+        player::ExpectCueOn(conv, d.Find(kPanel + "/Window/StartBtn"), "the start button");
         ASSERT_TRUE(d.TapOn(kPanel + "/Window/StartBtn"));
         EXPECT_TRUE(Logged("Change scene: GameKanomjeen_Tutorial"));
         EXPECT_EQ(GlobalSettings::stageID, 0);
@@ -258,3 +266,20 @@ TEST_F(UpgradeWaitTest, APanelLeftHalfFadedKeepsTheTutorialWaiting) {
 }
 
 }  // namespace
+
+// Every guide's pointer lies whole on the screen, on the screens the game is played on.
+TEST_F(SelectTutorialTest, EveryGuidesPointerIsWholeOnScreen) {
+    Begin("EN");
+    for (const auto& [w, h] : {std::pair{1280, 720}, std::pair{1920, 1080}, std::pair{1560, 720}}) {
+        eng::Screen::SetSize(w, h);
+        d.Frames(2);
+        for (int g = 0; g < tut->guideCount; ++g) {
+            SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h) + " guide " + std::to_string(g));
+            tut->SetGuideActive(g);
+            d.Frame();
+            ASSERT_EQ(eng::Screen::width(), w);
+            const eng::Rect r = eng::RectOf(d.Find("TutorialCanvas/Overlay/Guide" + std::to_string(g) + "/Pointer"))->screenRect();
+            EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.w <= w && r.y + r.h <= h) << r.x << "," << r.y << " " << r.w << "x" << r.h;
+        }
+    }
+}

@@ -11,6 +11,7 @@
 #include "engine/headless/driver.h"
 #include "game/Tutorial/ConversationBox.h"
 #include "game/Tutorial/LessonFramework.h"
+#include "game/Tutorial/TutorialRef.h"
 #include "tests/game/StallKit/ScreenBoxes.h"
 
 namespace stallkit {
@@ -24,6 +25,9 @@ inline void ExpectBoxClearAtEveryGuide(eng::TestDriver& d, LessonFramework& less
     ConversationBox* box = lesson.converBox;
     ASSERT_TRUE(box);
     eng::GameObject* speaker = box->transform().Find("Speaker")->gameObject();
+    // The heads-up display's score, hearts and coins stay in sight.
+    NamedBoxes clear = keepClear;
+    if (eng::GameObject* counters = d.Find("StallHud/Display/CounterBack")) clear.emplace_back("HUD counters", OfUi(counters));
     for (int g = opening ? -1 : 0; g < lesson.guideCount; ++g) {
         SCOPED_TRACE("guide " + std::to_string(g));
         if (g >= 0) lesson.SetGuideActive(g);
@@ -32,13 +36,21 @@ inline void ExpectBoxClearAtEveryGuide(eng::TestDriver& d, LessonFramework& less
         const ScreenBox target = guided ? OfCollider(lesson.Guide(g)) : ScreenBox{};
         if (guided) {
             EXPECT_TRUE(target.Inside(1280, 720));
+            // Its pointers are whole on the screen too.
+            for (auto& pointer : lesson.Guide(g)->GetComponent<TutorialRef>()->refObj) {
+                auto* sr = pointer ? pointer->GetComponent<eng::SpriteRenderer>() : nullptr;
+                if (!sr) continue;
+                const eng::Vec3 at = pointer->transform().position();
+                const ScreenBox p = OnScreen({at.x, at.y}, sr->DrawSize());
+                EXPECT_TRUE(p.Inside(1280, 720)) << "pointer at " << p.x0 << "," << p.y0 << " " << p.x1 << "," << p.y1;
+            }
         }
         for (const ScreenBox& b : {OfUi(box->gameObject()), OfUi(speaker)}) {
             EXPECT_TRUE(b.Inside(1280, 720)) << b.x0 << "," << b.y0 << " " << b.x1 << "," << b.y1;
             if (guided) {
                 EXPECT_FALSE(b.Overlaps(target));
             }
-            for (const auto& [name, s] : keepClear) EXPECT_FALSE(b.Overlaps(s)) << name;
+            for (const auto& [name, s] : clear) EXPECT_FALSE(b.Overlaps(s)) << name;
         }
     }
 }
