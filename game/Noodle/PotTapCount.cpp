@@ -10,7 +10,8 @@ std::string PotTapCount::Picture(int n) { return "Noodle/PotCount/" + std::to_st
 
 void PotTapCount::Update() {
     if (!station || !badge) return;
-    const int n = std::clamp(station->blanch.tapCount, 0, station->blanch.doneCount);
+    // An emptied pot keeps its count until the next ingredient: it shows none.
+    const int n = station->addCount > 0 ? std::clamp(station->blanch.tapCount, 0, station->blanch.doneCount) : 0;
     if (n == shown) return;
     shown = n;
     badge->sprite = eng::Resources::LoadSprite(Picture(n));

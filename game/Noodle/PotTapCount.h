@@ -5,7 +5,7 @@
 class NoodleIngre;
 
 // A badge on the blanching pot that shows how many of its taps are done, so that a player can
-// follow the count; hidden while none is.
+// follow the count; hidden while none is or the pot is empty.
 class PotTapCount : public eng::Component {
 public:
     NoodleIngre* station = nullptr;     // scene

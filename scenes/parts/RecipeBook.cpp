@@ -77,7 +77,7 @@ void RegisterRecipeBookResources() {
     eng::Resources::AddSprite("RecipeBook/Back", kPanelSize.x, kPanelSize.y, "recipe book");
     eng::Resources::AddSprite("RecipeBook/SlotBack", kSlotWidth, kSlotHeight, " ");
     eng::Resources::AddSprite("RecipeBook/Close", 80, 80, "X");
-    eng::Resources::AddSprite("RecipeBook/More", 64, 48, "v");
+    eng::Resources::AddSprite("RecipeBook/More", 56, 36, "v");
     RegisterSlotTemplates();
 }
 
@@ -132,7 +132,8 @@ IngameRecipe* BuildRecipeBook(eng::Transform* parent) {
     // Past the third entry the list scrolls: a mark at its foot says more lies below.
     auto* more = scrollObj->AddComponent<ScrollMoreHint>();
     more->scroll = scroll;
-    more->mark = Ui("More", &scrollObj->transform(), {0, -kViewSize.y / 2 + 24}, {64, 48});
+    // Under the list, in the page's margin, where it covers no entry.
+    more->mark = Ui("More", &scrollObj->transform(), {0, -kViewSize.y / 2 - 20}, {56, 36});
     AddImage(more->mark, "RecipeBook/More")->raycastTarget = false;
     more->mark->SetActive(false);
     scrollObj->SetActive(false);

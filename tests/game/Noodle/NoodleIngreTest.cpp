@@ -90,6 +90,8 @@ TEST_F(NoodleIngreTest, TheTransferTakesOneAndAHalfSecondsAndKeepsThePotLockedUn
     EXPECT_TRUE(st->bowlAdd[0] && st->bowlAdd[4] && st->bowlAdd[6]);
     EXPECT_EQ(PotCount(), 0);
     EXPECT_EQ(st->blanch.tapCount, 5);
+    d.Frame();
+    EXPECT_FALSE(st->pot->gameObject()->GetComponent<PotTapCount>()->badge->gameObject()->activeSelf());  // the pot is empty
     EXPECT_TRUE(st->tableScalder->activeSelf());
     EXPECT_FALSE(st->scalderAnim->gameObject()->activeSelf());
     // Bowl taken (here by the bin): the pot takes ingredients again.
