@@ -5,11 +5,12 @@
 
 #include "engine/core/datafolder.h"
 #include "engine/core/log.h"
+#include "game/Gameplay/StallDef.h"
 
 namespace {
 
-constexpr int kStallCount = 10;
-constexpr int kStageCount = 10;
+// The record holds a list per stall and an array per stage: other counts change the save format.
+static_assert(kStallCount == 10 && kStageCount == 10);
 constexpr int kUpgradeSlots = 4;
 constexpr int kMoneyCap = 999999;
 constexpr int kCookieCap = 999;

@@ -11,6 +11,7 @@
 #include "engine/core/world.h"
 #include "game/Gameplay/InteractListener.h"
 #include "game/Main/CurrencyDisplay.h"
+#include "game/Main/GameData.h"
 #include "game/Main/GameSystem.h"
 #include "game/Main/Localizer.h"
 #include "game/Stage/SelectTutorial.h"
@@ -36,7 +37,7 @@ namespace selectscreen {
 
 namespace {
 
-constexpr int kPlaces = 10;
+constexpr int kPlaces = GameData::kPlaceCount;
 constexpr int kUpgradeIcons = 10;
 constexpr float kCameraSize = 5.4f;
 constexpr float kCanvasPerUnit = 360.f / kCameraSize;  // canvas units per world unit at 16:9
