@@ -39,13 +39,10 @@ public:
     static int backspaceCount();
     static bool returnPressed();
 
-    // Back end side: the state now; it becomes the frame's input at the frame's start.
-    static void FeedFinger(int id, Vec2 screenPos, bool down);
-    static void FeedMouse(Vec2 screenPos, bool held);
-    static void FeedBackKey();
-    static void FeedText(const std::string& utf8);
-    static void FeedBackspace();
-    static void FeedReturn();
+    // The back end feeds input through engine/core/backend_io.h.
+
+private:
+    friend class World;
     static void Reset();
     static void LatchFrame();  // the world calls this first thing in a frame
 };
