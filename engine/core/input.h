@@ -2,9 +2,9 @@
 // Touch and pointer input, 2D colliders, press and tap dispatch, trigger contacts.
 //
 // A held mouse button is exactly one touch, so "no finger on the screen" means the button is up.
-// Presses go to the frontmost enabled collider under the pointer, seen through the main camera:
-// higher sorting layer first, then higher sorting order (of a sprite renderer on the collider's
-// object), then smaller z. UI panels do not stop presses on world colliders: scenes put blocker
+// Presses go to the frontmost enabled collider under the pointer, seen through the main camera,
+// in the drawing order of engine/core/draw_list.h: higher sorting layer first, then higher
+// sorting order (of a sprite renderer on the collider's object), then smaller z. UI panels do not stop presses on world colliders: scenes put blocker
 // colliders over the play field where they must.
 #include <string>
 #include <vector>
