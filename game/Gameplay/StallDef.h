@@ -38,6 +38,9 @@ struct StallDef {
     std::string wildCode, specialCode;
     std::vector<MenuDef> menus;
     std::vector<IngredientDef> ingredients;
+    // By menu index, the exact set of the station's ingredients that cooks it, where the station
+    // cooks by recipe.
+    std::vector<std::vector<int>> recipes;
     std::vector<StallStage> stages;  // by stage; later stages reuse the last line
     std::vector<int> lessonStages;   // the stages that have a lesson
     // The recipe book's entries as menu indices, where the book lists the menus in another
