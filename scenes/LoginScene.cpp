@@ -15,7 +15,7 @@ namespace {
 
 const char* const kPolicyTH =
     "เกมนี้เก็บความคืบหน้าของคุณไว้ในเครื่องนี้เท่านั้น\n"
-    "ไม่มีการส่งข้อมูลใด ๆ ออกไปภายนอก\n\n"
+    "ไม่มีการส่งข้อมูลใดๆ ออกไปภายนอก\n\n"
     "ข้อมูลที่เก็บ: ชื่อตัวละคร รูปลักษณ์ เหรียญ คุกกี้\n"
     "และผลการเล่นของแต่ละร้าน\n\n"
     "การลบข้อมูลจะล้างความคืบหน้าและการตั้งค่าทั้งหมด";
@@ -129,6 +129,7 @@ void RegisterScene_LoginScene() {
     eng::Resources::AddSprite("UI/Lang/EN", 96, 64, "EN");
     eng::Resources::AddSprite("UI/Lang/Toggle_Off", 220, 90, "off");
     eng::Resources::AddSprite("UI/Lang/Toggle_On", 220, 90, "on");
+    eng::Resources::SetLook("UI/Lang/Toggle_On", ChosenLook());  // the language picked now
     eng::World::RegisterScene("LoginScene", [](eng::Scene&) {
         AddCamera();
         auto* langCanvas = NewCanvas("LanguageCanvas", 50);

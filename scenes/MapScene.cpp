@@ -6,5 +6,8 @@
 
 void RegisterScene_MapScene() {
     mapparts::RegisterMapResources();
-    eng::World::RegisterScene("MapScene", [](eng::Scene&) { mapparts::BuildMap(false); });
+    eng::World::RegisterScene("MapScene", [](eng::Scene&) {
+        mapparts::RegisterPlaceNames();
+        mapparts::BuildMap(false);
+    });
 }

@@ -5,5 +5,8 @@
 
 void RegisterScene_MapScene_Tutorial() {
     mapparts::RegisterMapResources();
-    eng::World::RegisterScene("MapScene_Tutorial", [](eng::Scene&) { mapparts::BuildMap(true); });
+    eng::World::RegisterScene("MapScene_Tutorial", [](eng::Scene&) {
+        mapparts::RegisterPlaceNames();
+        mapparts::BuildMap(true);
+    });
 }

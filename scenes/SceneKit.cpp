@@ -1,6 +1,10 @@
 #include "scenes/SceneKit.h"
 
+#include <algorithm>
+
+#include "game/Main/ChosenMark.h"
 #include "game/Main/GameData.h"
+#include "game/Utility/UtilityScript.h"
 #include "game/Main/TapEffect.h"
 #include "game/Main/Localizer.h"
 
@@ -96,10 +100,34 @@ void AddTapEffect(eng::Camera* cam) {
     fx->tapEff = ripple;
 }
 
+eng::PlaceholderLook ChosenLook() {
+    eng::PlaceholderLook look;
+    look.fill = {0.55f, 0.82f, 0.45f, 1};
+    look.glyphs = {{"\u2714\uFE0F", 0.12f, 0.5f, 0.5f}};
+    look.showLabel = false;
+    return look;
+}
+
 void ChosenLooksChosen(eng::Button* b) {
     b->normalColor = {0.78f, 0.78f, 0.78f, 1};
     b->pressedColor = {0.65f, 0.65f, 0.65f, 1};
     b->disabledColor = {1, 1, 1, 1};
+    // A tick in the corner of the chosen one.
+    eng::Resources::AddSprite("UI/ChosenMark", 40, 40, " ");
+    eng::PlaceholderLook tick;
+    tick.shape = eng::PlaceholderLook::Shape::Ellipse;
+    tick.fill = {0.2f, 0.6f, 0.25f, 1};
+    tick.glyphs = {{"\u2714\uFE0F", 0.5f, 0.5f, 0.7f}};
+    tick.showLabel = false;
+    eng::Resources::SetLook("UI/ChosenMark", tick);
+    const eng::Vec2 size = eng::RectOf(b->gameObject())->sizeDelta();
+    const float d = std::min(40.f, 0.4f * std::min(size.x, size.y));
+    auto* mark = Ui("ChosenMark", &b->transform(), {0.5f * (size.x - d), 0.5f * (size.y - d)}, {d, d});
+    AddImage(mark, "UI/ChosenMark")->raycastTarget = false;
+    mark->SetActive(!b->interactable);
+    auto* follow = b->gameObject()->AddComponent<ChosenMark>();
+    follow->option = b;
+    follow->mark = mark;
 }
 
 eng::Text* ButtonLabel(eng::Button* b) {
@@ -108,16 +136,14 @@ eng::Text* ButtonLabel(eng::Button* b) {
 }
 
 namespace {
-std::vector<std::string> InEnglish(std::vector<std::string> (*table)()) {
-    const std::string keep = GameData::lang;
-    GameData::lang = "EN";
-    std::vector<std::string> names = table();
-    GameData::lang = keep;
+std::vector<std::string> Shown(std::vector<std::string> names) {
+    if (GameData::lang == "TH")
+        for (std::string& n : names) n = UtilityScript::SetThai(n);
     return names;
 }
 }  // namespace
 
-std::vector<std::string> EnglishPlaceNames() { return InEnglish(&GameData::GetPlaceName); }
-std::vector<std::string> EnglishStallNames() { return InEnglish(&GameData::GetGameName); }
+std::vector<std::string> PlaceNames() { return Shown(GameData::GetPlaceName()); }
+std::vector<std::string> StallNames() { return Shown(GameData::GetGameName()); }
 
 }  // namespace scenekit

@@ -27,15 +27,17 @@ eng::Button* AddButton(const std::string& name, eng::Transform* parent, eng::Vec
 eng::CanvasGroup* AddGroup(eng::GameObject* go, bool shown);
 // A label that follows the language: Thai now, switched by its Localizer.
 eng::Text* Localized(eng::Text* label, const char* th, const char* en);
-// Place and stall names from the game tables in English, for placeholder pictures' labels
-// (registered before the player has chosen a language).
-std::vector<std::string> EnglishPlaceNames();
-std::vector<std::string> EnglishStallNames();
+// Place and stall names from the game tables in the player's language, for placeholder
+// pictures' labels: a scene registers them again when it loads, after a change of language.
+std::vector<std::string> PlaceNames();
+std::vector<std::string> StallNames();
 // The touch ripple over the world of a scene, seen through cam.
 void AddTapEffect(eng::Camera* cam);
-// An option that is switched off once chosen: chosen shows in full colour, the others a little
-// dimmed, so the choice never looks disabled.
+// An option that is switched off once chosen: chosen shows in full colour with a tick in its
+// corner, the others a little dimmed, so the choice never looks disabled.
 void ChosenLooksChosen(eng::Button* b);
+// The look of a chosen option's picture: green, with a tick at its left.
+eng::PlaceholderLook ChosenLook();
 // The caption AddButton puts on a button.
 eng::Text* ButtonLabel(eng::Button* b);
 

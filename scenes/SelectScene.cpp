@@ -4,5 +4,8 @@
 
 void RegisterScene_SelectScene() {
     selectscreen::RegisterSelectScreenResources();
-    eng::World::RegisterScene("SelectScene", [](eng::Scene&) { selectscreen::BuildSelectScreen(false); });
+    eng::World::RegisterScene("SelectScene", [](eng::Scene&) {
+        selectscreen::RegisterPlacePhotos();
+        selectscreen::BuildSelectScreen(false);
+    });
 }

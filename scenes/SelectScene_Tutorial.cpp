@@ -5,5 +5,8 @@
 
 void RegisterScene_SelectScene_Tutorial() {
     selectscreen::RegisterSelectScreenResources();
-    eng::World::RegisterScene("SelectScene_Tutorial", [](eng::Scene&) { selectscreen::BuildSelectScreen(true); });
+    eng::World::RegisterScene("SelectScene_Tutorial", [](eng::Scene&) {
+        selectscreen::RegisterPlacePhotos();
+        selectscreen::BuildSelectScreen(true);
+    });
 }

@@ -36,13 +36,21 @@ TrophyDetail* BuildDetail(eng::Transform* ct) {
         AddImage(Ui("T" + std::to_string(k), &trophies->transform(), {-270.f + 180.f * static_cast<float>(k), 0}, {140, 180}), "")
             ->raycastTarget = false;
     detail->trophyGroup = &trophies->transform();
-    Localized(Label("ScoreCaption", wt, "", {-150, -125}, {300, 50}, 30, eng::TextAnchor::MiddleRight), "คะแนนรวม", "Total score")
+    // What each trophy takes; the last place is the one still to win.
+    for (int k = 0; k < 3; ++k) {
+        const std::string stars = std::to_string(10 * (k + 1));
+        const std::string th = stars + " ดาว", en = stars + " stars";
+        Localized(Label("Needs" + std::to_string(k), wt, "", {-270.f + 180.f * static_cast<float>(k), -60}, {170, 34}, 24), th.c_str(),
+                  en.c_str())
+            ->color = {0.2f, 0.15f, 0.1f, 1};
+    }
+    Localized(Label("ScoreCaption", wt, "", {-165, -125}, {300, 50}, 30, eng::TextAnchor::MiddleRight), "คะแนนรวม", "Total score")
         ->color = {0.2f, 0.15f, 0.1f, 1};
-    detail->totalScoreText = Label("Score", wt, "", {150, -125}, {300, 50}, 32, eng::TextAnchor::MiddleLeft);
+    detail->totalScoreText = Label("Score", wt, "", {165, -125}, {300, 50}, 32, eng::TextAnchor::MiddleLeft);
     detail->totalScoreText->color = {0.2f, 0.15f, 0.1f, 1};
-    Localized(Label("StarCaption", wt, "", {-150, -185}, {300, 50}, 30, eng::TextAnchor::MiddleRight), "ดาวทั้งหมด", "Total stars")
+    Localized(Label("StarCaption", wt, "", {-165, -185}, {300, 50}, 30, eng::TextAnchor::MiddleRight), "ดาวทั้งหมด", "Total stars")
         ->color = {0.2f, 0.15f, 0.1f, 1};
-    detail->totalStarText = Label("Stars", wt, "", {150, -185}, {300, 50}, 32, eng::TextAnchor::MiddleLeft);
+    detail->totalStarText = Label("Stars", wt, "", {165, -185}, {300, 50}, 32, eng::TextAnchor::MiddleLeft);
     detail->totalStarText->color = {0.2f, 0.15f, 0.1f, 1};
     AddButton("CloseBtn", wt, {375, 235}, {64, 64}, "UI/Trophy/Close")->AddBinding(detail, "SetHide");
     return detail;
@@ -54,6 +62,9 @@ void BuildScene() {
     auto* ct = &canvas->transform();
     AddImage(Fill("Back", ct), "UI/Trophy/BG");
     Localized(Label("Title", ct, "", {0, 310}, {600, 70}, 44), "ถ้วยรางวัล", "Trophies")->outline = true;
+    Localized(Label("HowToWin", ct, "", {0, -328}, {1100, 34}, 24), "สะสมดาวในร้านให้ได้ 10, 20 และ 30 ดวง เพื่อรับถ้วยรางวัลทั้งสามใบของร้าน",
+              "Collect 10, 20 and 30 stars in a stall to win its three trophies.")
+        ->outline = true;
 
     auto* manager = eng::GameObject::Create("TrophyManager")->AddComponent<TrophyManager>();
     manager->shinyObj = kShine;

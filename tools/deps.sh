@@ -3,7 +3,7 @@
 set -euo pipefail
 
 game=(cmake g++ make pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libasound2-dev fonts-thai-tlwg fonts-noto-color-emoji)
-test=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev mono-mcs mono-runtime xvfb x11-apps imagemagick)
+test=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev mono-mcs mono-runtime xvfb x11-apps imagemagick xdotool)
 
 want=("${game[@]}")
 if [[ "${1:-game}" == test ]]; then want+=("${test[@]}"); fi

@@ -17,6 +17,6 @@ elif [[ $# -gt 0 ]]; then
   exit 2
 fi
 tools/deps.sh game
-cmake --no-warn-unused-cli -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSTALL_SDL=ON -DSTALL_TESTS=OFF -DSTALL_BENCH=OFF "$@" >/dev/null
+cmake --no-warn-unused-cli -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSTALL_SDL=ON -DSTALL_TESTS=OFF -DSTALL_BENCH=OFF -DSTALL_WERROR=OFF "$@" >/dev/null
 cmake --build "$build" -j"$(nproc)" --target stallgame
 if ((start)); then exec "$build/app/stallgame"; fi

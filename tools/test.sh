@@ -10,7 +10,7 @@ jobs="$(nproc)"
 step() { printf '\n==== %s\n' "$*"; }
 
 step "build (RelWithDebInfo)"
-cmake -S . -B build/rel -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSTALL_TESTS=ON -DSTALL_BENCH=ON >/dev/null
+cmake -S . -B build/rel -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSTALL_TESTS=ON -DSTALL_BENCH=ON -DSTALL_WERROR=ON >/dev/null
 cmake --build build/rel -j"$jobs"
 
 step "the start command's build, without GoogleTest and Google Benchmark"
@@ -19,7 +19,8 @@ tools/play.sh --build-only build/play-check \
 [[ -x build/play-check/app/stallgame ]] || { echo "the start command built no game" >&2; exit 1; }
 
 step "build (ASan + UBSan)"
-cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DSTALL_SANITIZE=ON -DSTALL_TESTS=ON -DSTALL_BENCH=OFF -DSTALL_SDL=OFF >/dev/null
+cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DSTALL_SANITIZE=ON -DSTALL_TESTS=ON -DSTALL_BENCH=OFF -DSTALL_SDL=OFF \
+  -DSTALL_WERROR=ON >/dev/null
 cmake --build build/asan -j"$jobs"
 
 step "tests under ASan + UBSan"

@@ -2,10 +2,10 @@
 # Starts the game in a virtual X display, lets it run through its start-up, takes a screenshot
 # and fails when the game crashed or the picture is blank.
 #   tools/window_check.sh BINARY ARTIFACT_DIR [SECONDS] [-- GAME ARGS...]
-# Keeps ARTIFACT_DIR/window.png and ARTIFACT_DIR/window.log, and with xdotool the first screens a
+# Keeps ARTIFACT_DIR/window.png and ARTIFACT_DIR/window.log, and the first screens a
 # new player clicks through under ARTIFACT_DIR/screens; with the stallsave helper next to BINARY
 # also the selection, a stall at play, its result and a lesson step (log in window-stall.log).
-# Needs Xvfb, xwd and ImageMagick.
+# Needs Xvfb, xwd, ImageMagick and xdotool; fails when one is missing.
 set -uo pipefail
 
 if [[ $# -lt 2 ]]; then
@@ -24,7 +24,7 @@ fi
 mkdir -p "$out"
 out=$(realpath "$out")
 [[ -x $bin ]] || { echo "window check: no executable $bin" >&2; exit 2; }
-for tool in Xvfb xwd convert; do
+for tool in Xvfb xwd convert identify xdotool; do
     command -v "$tool" >/dev/null || { echo "window check: $tool is missing" >&2; exit 2; }
 done
 
@@ -96,7 +96,7 @@ else
     xwd -root -display ":$disp" -silent | convert xwd:- "png:$out/window.png" ||
         { echo "window check: no screenshot" >&2; fail=1; }
     # Then a new player's first screens, clicked through as a person would, one picture each.
-    if [[ $fail == 0 ]] && command -v xdotool >/dev/null; then
+    if [[ $fail == 0 ]]; then
         mkdir -p "$out/screens"
         click 500 340; click 640 490 2; shot 01-login
         click 640 490 3; shot 02-setup
@@ -114,7 +114,7 @@ game_pid=""
 # two stalls bought, the first khanom chin stages cleared. Each step waits for the game's log
 # line of the scene it leads to, so a slow machine only makes it slower.
 saver=$(dirname "$bin")/stallsave
-if [[ $fail == 0 && -x $saver ]] && command -v xdotool >/dev/null; then
+if [[ $fail == 0 && -x $saver ]]; then
     rm -rf "$work/data" && mkdir -p "$work/data/StallGame/StallGame"
     if "$saver" "$work/data/StallGame/StallGame" EN; then
         start_game "$out/window-stall.log"

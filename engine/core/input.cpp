@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "engine/core/draw_list.h"
 #include "engine/core/log.h"
 #include "engine/core/render.h"
 #include "engine/core/world.h"
@@ -325,22 +326,11 @@ PhysicsState& P() {
     return p;
 }
 
-struct SortKey {
-    int layer, order;
-    float z;
-};
-SortKey KeyOf(const Collider2D* c) {
-    SortKey k{0, 0, c->transform().position().z};
-    if (auto* r = c->GetComponent<SpriteRenderer>()) {
-        k.layer = SortingLayers::IndexOf(r->sortingLayerName);
-        k.order = r->sortingOrder;
-    }
-    return k;
-}
-bool InFront(const SortKey& a, const SortKey& b) {
-    if (a.layer != b.layer) return a.layer > b.layer;
-    if (a.order != b.order) return a.order > b.order;
-    return a.z < b.z;
+// A collider is picked in the drawing order of its object's picture; without one, as a picture of
+// the first layer at order 0.
+DrawOrder KeyOf(const Collider2D* c) {
+    if (auto* r = c->GetComponent<SpriteRenderer>()) return DrawOrderOf(*r);
+    return {0, 0, c->transform().position().z};
 }
 
 // The components a dispatch goes to, taken before the first handler runs (a handler may add
@@ -591,11 +581,11 @@ int gInstallKey;
 
 Collider2D* Physics2D::ColliderAt(Vec2 world) {
     Collider2D* best = nullptr;
-    SortKey bestKey{};
+    DrawOrder bestKey{};
     for (auto* c : Collider2D::All()) {
         if (!c->usable() || !c->OverlapPoint(world)) continue;
-        SortKey k = KeyOf(c);
-        if (!best || InFront(k, bestKey)) {
+        DrawOrder k = KeyOf(c);
+        if (!best || DrawnBefore(bestKey, k)) {
             best = c;
             bestKey = k;
         }

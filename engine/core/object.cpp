@@ -219,9 +219,14 @@ int TypeIndexOf(const std::type_info& t) {
 }
 }  // namespace detail
 
-void GameObject::Attach(std::shared_ptr<Component> c) {
+void GameObject::Attach(std::shared_ptr<Component> c, bool noUpdate) {
     c->go_ = this;
     c->typeIndex_ = detail::TypeIndexOf(typeid(*c));
+    if (noUpdate) {
+        const auto i = static_cast<size_t>(c->typeIndex_);
+        if (i >= detail::noUpdate.size()) detail::noUpdate.resize(i + 1, 0);
+        detail::noUpdate[i] = 1;
+    }
     ++detail::structureVersion;
     Component* raw = c.get();
     components_.push_back(std::move(c));
@@ -250,14 +255,6 @@ std::string GameObject::Path() const {
 }
 
 // ---------- Component ----------
-
-void Component::Update() {
-    const auto i = static_cast<size_t>(typeIndex_);
-    if (typeIndex_ < 0) return;
-    if (i >= detail::noUpdate.size()) detail::noUpdate.resize(i + 1, 0);
-    if (!detail::noUpdate[i]) ++detail::noUpdateLearnt;
-    detail::noUpdate[i] = 1;
-}
 
 void Component::SetEnabled(bool on) {
     if (on == enabled_) return;
@@ -331,6 +328,15 @@ void DontDestroyOnLoad(GameObject* go) {
     if (go) World::Get().MoveToPersistent(go);
 }
 
+static std::function<void(const std::string&)>& UncopyableHandler() {
+    static std::function<void(const std::string&)> handler;
+    return handler;
+}
+
+void OnUncopyable(std::function<void(const std::string& message)> handler) {
+    UncopyableHandler() = std::move(handler);
+}
+
 static GameObject* CloneTree(const GameObject* src, Transform* parent) {
     GameObject* dst = GameObject::Create(src->name, parent);
     dst->layer = src->layer;
@@ -342,7 +348,9 @@ static GameObject* CloneTree(const GameObject* src, Transform* parent) {
         if (c->destroyed()) continue;
         auto copy = c->Clone();
         if (!copy) {
-            Log("Instantiate: " + c->TypeName() + " can't be copied; left out of " + src->name);
+            const std::string message = "Instantiate: " + c->TypeName() + " can't be copied; left out of " + src->name;
+            Log(message);
+            if (UncopyableHandler()) UncopyableHandler()(message);
             continue;
         }
         copy->SetEnabled(c->enabled());

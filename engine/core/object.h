@@ -191,9 +191,12 @@ struct MoveLog {
 };
 inline MoveLog moveLog;
 inline constexpr size_t kMoveLogBound = 1 << 16;
-// Per component class number: 1 once its Update turned out to be the empty one of Component.
+// Per component class number: 1 when the class has no Update of its own, so the frame loop
+// leaves it out. Known from the class when AddComponent first makes one; a class first met
+// otherwise counts as having one, which costs an empty call and nothing else.
 inline std::vector<signed char> noUpdate;
-inline unsigned long long noUpdateLearnt = 0;  // goes up with each class found to have none
+template <class T>
+constexpr bool OwnsUpdate();
 
 // An object's list of components is short; lists of up to 8 take their storage from pools of
 // their own sizes too, so that an object and all it holds leave the general heap alone.
@@ -253,7 +256,7 @@ public:
     T* AddComponent(Args&&... args) {
         auto c = detail::MakePooled<T>(std::forward<Args>(args)...);
         T* raw = c.get();
-        Attach(std::move(c));
+        Attach(std::move(c), !detail::OwnsUpdate<T>());
         return raw;
     }
     template <class T>
@@ -322,7 +325,7 @@ private:
     friend class Component;
     explicit GameObject(std::string n);
     struct Made;
-    void Attach(std::shared_ptr<Component> c);
+    void Attach(std::shared_ptr<Component> c, bool noUpdate = false);
     static bool IsDead(const Component* c);
     bool WalkImpl(bool includeInactive, const std::function<bool(const GameObject&)>& fn) const;
     bool WorkOutActive() const;
@@ -354,7 +357,7 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update();  // the empty one marks its class as having none, so it is not called again
+    virtual void Update() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     // Pointer and contact events.
@@ -421,6 +424,11 @@ public:
 };
 
 namespace detail {
+// Whether T, or a class between it and Component, declares an Update.
+template <class T>
+constexpr bool OwnsUpdate() {
+    return !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+}
 // Per queried type T: for each component class number, 1 when it is a T, 0 when not, -1 unknown.
 template <class T>
 inline std::vector<signed char> isTable;
@@ -450,6 +458,9 @@ void DontDestroyOnLoad(GameObject* go);
 
 // Copy a live object (components that implement Clone) under parent.
 GameObject* Instantiate(const GameObject* original, Transform* parent = nullptr);
+// Told of each component Instantiate leaves out because it can't be copied (after the log
+// line); tests make it a failure. Empty by default.
+void OnUncopyable(std::function<void(const std::string& message)> handler);
 
 template <class P>
 P MethodTable::PtrArg(const BindArg& a) {

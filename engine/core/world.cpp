@@ -48,7 +48,6 @@ struct World::Impl {
     std::vector<Component*> updating_;
     std::vector<size_t> updatingSlot_;
     unsigned long long updatingVersion_ = ~0ull;
-    unsigned long long updatingLearnt_ = ~0ull;
     size_t updatingLive_ = 0;
     bool liveDirty_ = false;
     bool inFrame_ = false;
@@ -388,8 +387,7 @@ void World::Impl::RunStartAndUpdate() {
         const auto type = static_cast<size_t>(liveType_[i]);
         return type < noUpdate.size() && noUpdate[type];
     };
-    if (startedAny || updatingVersion_ != detail::structureVersion || updatingLearnt_ != detail::noUpdateLearnt ||
-        updatingLive_ != n) {
+    if (startedAny || updatingVersion_ != detail::structureVersion || updatingLive_ != n) {
         updating_.clear();
         updatingSlot_.clear();
         for (size_t i = 0; i < n && i < live_.size(); ++i)
@@ -398,7 +396,6 @@ void World::Impl::RunStartAndUpdate() {
                 updatingSlot_.push_back(i);
             }
         updatingVersion_ = detail::structureVersion;
-        updatingLearnt_ = detail::noUpdateLearnt;
         updatingLive_ = n;
     }
     // While nothing changes shape the list is exact; once an Update changes it, the rest are
@@ -522,11 +519,11 @@ void World::Impl::RunSceneChanges() {
 
 void World::Step(float dt) {
     impl_->inFrame_ = true;
-    ++frameCount;
-    unscaledDeltaTime = dt;
-    deltaTime = dt * timeScale;
-    time += deltaTime;
-    realtimeSinceStartup += dt;
+    ++frameCount_;
+    unscaledDeltaTime_ = dt;
+    deltaTime_ = dt * timeScale;
+    time_ += deltaTime_;
+    realtimeSinceStartup_ += dt;
     auto& sch = CurrentScheduler();
     sch.currentFrame = frameCount;
 
@@ -570,9 +567,9 @@ void World::Reset() {
     impl_->async_.reset();
     impl_->buildDepth_ = 0;
     impl_->buildingScene_ = nullptr;
-    deltaTime = unscaledDeltaTime = time = realtimeSinceStartup = 0;
+    deltaTime_ = unscaledDeltaTime_ = time_ = realtimeSinceStartup_ = 0;
     timeScale = 1;
-    frameCount = 0;
+    frameCount_ = 0;
     CurrentScheduler().currentFrame = 0;
     Input::Reset();
     Physics2D::ResetState();

@@ -82,13 +82,13 @@ public:
     bool inFrame() const;
     void AddHook(Phase p, const void* key, std::function<void()> fn);
 
-    // --- time ---
-    float deltaTime = 0;       // scaled
-    float unscaledDeltaTime = 0;
+    // --- time: read here, moved only by the frame loop (and Reset) ---
+    const float& deltaTime = deltaTime_;  // scaled
+    const float& unscaledDeltaTime = unscaledDeltaTime_;
     float timeScale = 1;
-    float time = 0;            // scaled, since start
-    float realtimeSinceStartup = 0;
-    long long frameCount = 0;
+    const float& time = time_;  // scaled, since start
+    const float& realtimeSinceStartup = realtimeSinceStartup_;
+    const long long& frameCount = frameCount_;
 
     // --- calls ---
     void Defer(std::function<void()> fn);
@@ -105,7 +105,13 @@ public:
     void Reset();
     size_t liveComponentCount() const;
 
-    // Internal, used by objects and components.
+private:
+    // For objects and components.
+    friend class GameObject;
+    friend class Transform;
+    friend void Destroy(GameObject* go);
+    friend void Destroy(Component* c);
+    friend void DontDestroyOnLoad(GameObject* go);
     void OnAttached(Component* c);
     void OnActivated(GameObject* go);
     void OnDeactivated(GameObject* go);
@@ -114,9 +120,13 @@ public:
     Scene* sceneForNewRoots() const;
     void MoveToPersistent(GameObject* go);
 
-private:
     World();
     ~World();
+    float deltaTime_ = 0;
+    float unscaledDeltaTime_ = 0;
+    float time_ = 0;
+    float realtimeSinceStartup_ = 0;
+    long long frameCount_ = 0;
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

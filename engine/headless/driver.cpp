@@ -76,6 +76,7 @@ Vec2 TestDriver::WorldToScreen(Vec2 world) {
 void TestDriver::PressScreen(Vec2 screen) {
     backend_.pointer = screen;
     backend_.held = true;
+    backend_.pressed = true;
 }
 void TestDriver::MoveScreen(Vec2 screen) { backend_.pointer = screen; }
 void TestDriver::PressAt(Vec2 world) { PressScreen(WorldToScreen(world)); }

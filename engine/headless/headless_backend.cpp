@@ -16,13 +16,19 @@ double ThreadSeconds() {
 }  // namespace
 
 bool HeadlessBackend::PumpEvents() {
-    Input::FeedMouse(pointer, held);
+    Input::FeedMouse(pointer, held || pressed);
+    pressed = false;
     if (frameCost) stepStart_ = ThreadSeconds();
     return true;
 }
 
 void HeadlessBackend::Present() {
     if (frameCost) frameCost(ThreadSeconds() - stepStart_);
+    if (recordDraws) {
+        drawn.world = BuildWorldDrawList();
+        drawn.ui = BuildUiDrawList();
+        drawn.uiLabels = UiPlaceholderLabels(drawn.ui, Screen::width(), Screen::height());
+    }
     for (AudioSource* s : AudioSource::All()) {
         if (!s->clip && s->oneShotCount() == 0) continue;
         if (s->isPlaying() && s->clip) s->AdvanceSamples(static_cast<int>(frameTime * static_cast<float>(s->clip->frequency)));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/draw_list.h"
 #include "engine/core/input.h"
 #include "engine/core/render.h"
 #include "engine/core/ui.h"
@@ -91,18 +92,15 @@ bool Covers(const UiDrawItem& it, Vec2 p, float targetArea) {
     return it.drawRect.w * it.drawRect.h >= targetArea;
 }
 
+// The picture of go that the window draws, else the first drawn of what lies under it.
 const SpriteRenderer* DrawnSprite(const GameObject& go) {
-    auto drawn = [](const GameObject& g) -> const SpriteRenderer* {
-        auto* sr = g.GetComponent<SpriteRenderer>();
-        return sr && sr->enabled() && sr->sprite && sr->color.a > 0 ? sr : nullptr;
-    };
-    if (auto* sr = drawn(go)) return sr;
-    const SpriteRenderer* found = nullptr;
-    go.Walk(false, [&](const GameObject& g) {
-        if (!found) found = drawn(g);
-        return !found;
-    });
-    return found;
+    const SpriteRenderer* below = nullptr;
+    for (const WorldDrawItem& it : BuildWorldDrawList()) {
+        if (!it.renderer) continue;
+        if (it.object == &go) return it.renderer;
+        if (!below && IsUnder(it.object, &go)) below = it.renderer;
+    }
+    return below;
 }
 
 }  // namespace

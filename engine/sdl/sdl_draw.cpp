@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/draw_list.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 
@@ -27,20 +28,6 @@ int SizeStep(float v) {
 }
 
 // The shape's own colour: the look's fill, else the colour made from the path.
-// Rects overlap by more than a sliver (screen pixels).
-bool Overlap(const Rect& a, const Rect& b) {
-    const float ix = std::min(a.x + a.w, b.x + b.w) - std::max(a.x, b.x);
-    const float iy = std::min(a.y + a.h, b.y + b.h) - std::max(a.y, b.y);
-    return ix > 2 && iy > 2;
-}
-
-bool HasWords(const UiDrawItem& t) {
-    for (const TextLine& l : t.lines)
-        for (const TextRun& r : l.runs)
-            if (r.text.find_first_not_of(" \t") != std::string::npos) return true;
-    return false;
-}
-
 Color BaseColour(const Sprite& s) { return s.look.fill.a > 0 ? s.look.fill : s.tint; }
 
 Uint8 To8(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
@@ -374,7 +361,7 @@ void Painter::DrawPlaceholder(const Sprite* sprite, Color fill, const SDL_FRect&
 void Painter::DrawPlaceholderLabel(const Sprite& sprite, Color fill, const SDL_FRect& dst, SDL_FPoint center,
                                    double angle) {
     const float w = dst.w, h = dst.h;
-    if (sprite.label.empty() || !sprite.look.showLabel || w < 14 || h < 9) return;
+    if (w < 14 || h < 9) return;
     const bool boxed = sprite.look.shape == PlaceholderLook::Shape::Box && sprite.look.glyphs.empty();
     // What a player must read is at least 16 px at 720 lines, however small its picture is drawn.
     const float minPx = 16.f * static_cast<float>(h_) / 720.f;
@@ -455,78 +442,19 @@ void Painter::DrawParticles(const ParticleSystem& ps) {
 }
 
 void Painter::DrawWorld() {
-    if (!cam_ || !(cam_->orthographicSize > 0)) return;
-    struct Cmd {
-        int layer, order;
-        float z;
-        int seq;
-        const SpriteRenderer* sr;
-        const ParticleSystem* ps;
-    };
-    std::vector<Cmd> cmds;
-    auto collect = [&](const Scene& s) {
-        for (auto& root : s.roots())
-            root->Walk(false, [&](const GameObject& g) {
-                for (auto& c : g.components()) {
-                    if (!c->enabled() || c->destroyed()) continue;
-                    if (auto* sr = dynamic_cast<const SpriteRenderer*>(c.get())) {
-                        if (!sr->sprite || sr->color.a <= 0) continue;
-                        cmds.push_back({SortingLayers::IndexOf(sr->sortingLayerName), sr->sortingOrder,
-                                        g.transform().position().z, static_cast<int>(cmds.size()), sr, nullptr});
-                    } else if (auto* ps = dynamic_cast<const ParticleSystem*>(c.get())) {
-                        if (ps->particleCount() == 0) continue;
-                        cmds.push_back({SortingLayers::IndexOf(ps->sortingLayerName), ps->sortingOrder,
-                                        g.transform().position().z, static_cast<int>(cmds.size()), nullptr, ps});
-                    }
-                }
-                return true;
-            });
-    };
-    auto& w = World::Get();
-    if (Scene* s = w.activeScene()) collect(*s);
-    collect(w.persistentScene());
-    // Back to front: sorting layer, order, then the farther (larger z) first.
-    std::sort(cmds.begin(), cmds.end(), [](const Cmd& a, const Cmd& b) {
-        if (a.layer != b.layer) return a.layer < b.layer;
-        if (a.order != b.order) return a.order < b.order;
-        if (a.z != b.z) return a.z > b.z;
-        return a.seq < b.seq;
-    });
-    const float ppu = static_cast<float>(h_) / (2 * cam_->orthographicSize);
-    const Vec3 cp = cam_->transform().position();
-    for (const Cmd& c : cmds) {
-        if (c.ps) {
-            DrawParticles(*c.ps);
+    if (!cam_) return;
+    for (const WorldDrawItem& it : BuildWorldDrawList(w_, h_)) {
+        if (it.particles) {
+            DrawParticles(*it.particles);
             continue;
         }
-        const SpriteRenderer& sr = *c.sr;
-        const Transform& t = sr.transform();
-        const Vec3 pos = t.position();
-        const Vec3 scale = t.lossyScale();
-        const Vec2 size = sr.DrawSize();
-        const float pw = size.x * std::abs(scale.x) * ppu, ph = size.y * std::abs(scale.y) * ppu;
-        if (!(pw > 0.01f) || !(ph > 0.01f)) continue;
-        const bool flipX = sr.flipX != (scale.x < 0), flipY = scale.y < 0;
-        float pvx = sr.sprite->pivot.x, pvy = sr.sprite->pivot.y;
-        if (flipX) pvx = 1 - pvx;
-        if (flipY) pvy = 1 - pvy;
-        const float ax = (pos.x - cp.x) * ppu + static_cast<float>(w_) * 0.5f;
-        const float ay = static_cast<float>(h_) * 0.5f - (pos.y - cp.y) * ppu;
-        const SDL_FRect dst{ax - pvx * pw, ay - (1 - pvy) * ph, pw, ph};
-        const float reach = pw + ph;  // covers any rotation about any pivot inside
-        if (ax + reach < 0 || ay + reach < 0 || ax - reach > static_cast<float>(w_) || ay - reach > static_cast<float>(h_))
-            continue;
-        DrawSprite(sr.sprite, sr.color, dst, {pvx * pw, (1 - pvy) * ph}, -t.localRotationZ, flipX, flipY,
-                   !Backdrop(pw, ph));
+        const SDL_FRect dst{it.rect.x, it.rect.y, it.rect.w, it.rect.h};
+        DrawSprite(it.sprite, it.color, dst, {it.pivot.x, it.pivot.y}, it.rotation, it.flipX, it.flipY, it.label);
         ++spritesDrawn;
     }
 }
 
-bool Painter::Backdrop(float pw, float ph) const {
-    return pw > 0.5f * static_cast<float>(w_) || ph > 0.6f * static_cast<float>(h_);
-}
-
-void Painter::DrawUiImage(const UiDrawItem& it, bool textAbove) {
+void Painter::DrawUiImage(const UiDrawItem& it, bool label) {
     const Rect& rc = it.drawRect;
     const SDL_FRect dst{rc.x, static_cast<float>(h_) - (rc.y + rc.h), rc.w, rc.h};
     if (dst.w <= 0 || dst.h <= 0) return;
@@ -563,29 +491,12 @@ void Painter::DrawUiImage(const UiDrawItem& it, bool textAbove) {
         Fan(nullptr, pts, c);
         return;
     }
-    // A caption on the element says what it is: the placeholder's own label would only clash with it.
-    bool captioned = false;
-    if (it.object)
-        for (auto& ch : it.object->transform().children())
-            if (ch->activeSelf() && ch->GetComponent<Text>()) {
-                captioned = true;
-                break;
-            }
-    DrawSprite(it.sprite, it.color, dst, center, angle, false, false, !captioned && !textAbove && !Backdrop(dst.w, dst.h));
+    DrawSprite(it.sprite, it.color, dst, center, angle, false, false, label);
 }
 
 void Painter::DrawUi() {
     const auto items = BuildUiDrawList();
-    // A placeholder label under a game text would only muddle it: only pictures with nothing
-    // written over them say what they are.
-    auto textAbove = [&](size_t i) {
-        const UiDrawItem& img = items[i];
-        if (!img.sprite || img.sprite->label.empty() || !img.sprite->look.showLabel) return false;
-        for (size_t j = i + 1; j < items.size(); ++j)
-            if (items[j].kind == UiDrawItem::Kind::Text && Overlap(items[j].screenRect, img.drawRect) && HasWords(items[j]))
-                return true;
-        return false;
-    };
+    const auto labels = UiPlaceholderLabels(items, w_, h_);
     bool clipping = false;
     for (size_t i = 0; i < items.size(); ++i) {
         const UiDrawItem& it = items[i];
@@ -601,7 +512,7 @@ void Painter::DrawUi() {
             SDL_RenderSetClipRect(r_, nullptr);
             clipping = false;
         }
-        if (it.kind == UiDrawItem::Kind::Image) DrawUiImage(it, textAbove(i));
+        if (it.kind == UiDrawItem::Kind::Image) DrawUiImage(it, labels[i]);
         else text_.Draw(r_, it, h_);
         ++uiItemsDrawn;
     }

@@ -1,9 +1,8 @@
 #pragma once
-// Draws one frame of the world: the main camera's background, every sprite renderer and
-// particle system of the active scene and the kept objects in sorting order, then the UI draw
-// list. Pictures come from "<assets>/<path>.png" when such a file exists, else a placeholder drawn
-// from the sprite's look (shape, colour emoji glyphs) with its label, where nothing is written over
-// it and it is no backdrop.
+// Draws one frame: the main camera's background, then the world and the UI draw lists of
+// engine/core/draw_list.h. Pictures come from "<assets>/<path>.png" when such a file exists, else
+// a placeholder drawn from the sprite's look (shape, colour emoji glyphs), with its label where
+// the draw list says so.
 #include <SDL.h>
 
 #include <filesystem>
@@ -61,9 +60,7 @@ private:
     void DrawWorld();
     void DrawParticles(const ParticleSystem& ps);
     void DrawUi();
-    void DrawUiImage(const UiDrawItem& item, bool textAbove);
-    // Backgrounds and panels: large enough that a label on them would read as a caption.
-    bool Backdrop(float pw, float ph) const;
+    void DrawUiImage(const UiDrawItem& item, bool label);
     void Fan(SDL_Texture* tex, const std::vector<FanPoint>& pts, SDL_Color c);
 
     SDL_Renderer* r_;

@@ -54,7 +54,7 @@ void BasilDish::PlaceDish(InteractListener* dishSel) {
         carried->MouseUpAction();
         return;
     }
-    if (code.find("Dish") != std::string::npos) {
+    if (ItemCode::IsPlate(code)) {
         gc->ReleaseItem(carried);
         return;
     }

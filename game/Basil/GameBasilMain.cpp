@@ -4,16 +4,7 @@
 #include "game/Basil/BasilPan.h"
 #include "game/Omlet/OmletPickable.h"
 
-GameBasilMain::GameBasilMain() : WokStallMain(BasilDef()) {}
-
-void GameBasilMain::Awake() {
-    main = this;
-    StallController::Awake();
-}
-
-void GameBasilMain::OnDestroy() {
-    if (main == this) main.Reset();
-}
+GameBasilMain::GameBasilMain() : WokStall(BasilDef()) {}
 
 WokDish* GameBasilMain::Plates() const { return basilDish; }
 WokVessel* GameBasilMain::Vessel() const { return basilPan; }

@@ -13,13 +13,13 @@ const StallDef& FriedRiceDef() {
         d.specialCode = WokSingleDish::MenuCode("Special");
         d.lessonStages = {0, 1, 2, 3, 4};
         const char* names[][2] = {
-            {"น้ำมัน", "oil"},        {"ซีอิ๊ว", "soy sauce"},      {"ข้าวสวย", "rice"},
+            {"น้ำมัน", "oil"},        {"ซีอิ้ว", "soy sauce"},      {"ข้าวสวย", "rice"},
             {"ซอสมะเขือเทศ", "ketchup"}, {"ไข่", "egg"},           {"น้ำตาล", "sugar"},
             {"กระเทียม", "garlic"},   {"ต้นหอม", "spring onion"},  {"กุ้ง", "prawns"},
             {"ปู", "crab"},           {"กุนเชียง", "Chinese sausage"}, {"หมู", "pork"},
             {"ไก่", "chicken"},       {"มะเขือเทศ", "tomato"},      {"แหนม", "sour pork"},
             {"พริก", "chilli"},       {"ถั่วลันเตา", "snow peas"},  {"แครอท", "carrot"},
-            {"ไส้กรอก", "sausage"},   {"ไก่ทอด", "fried chicken"},  {"สับปะรด", "pineapple"},
+            {"ไส้กรอก", "sausage"},   {"น่องไก่ทอด", "chicken drumsticks"},  {"สับปะรด", "pineapple"},
             {"ลูกเกด", "raisins"},
         };
         const WokRules& pan = FriedRicePan::Table();

@@ -3,16 +3,7 @@
 #include "game/FriedRice/FriedRiceDish.h"
 #include "game/FriedRice/FriedRicePan.h"
 
-GameFriedRiceMain::GameFriedRiceMain() : WokStallMain(FriedRiceDef()) {}
-
-void GameFriedRiceMain::Awake() {
-    main = this;
-    StallController::Awake();
-}
-
-void GameFriedRiceMain::OnDestroy() {
-    if (main == this) main.Reset();
-}
+GameFriedRiceMain::GameFriedRiceMain() : WokStall(FriedRiceDef()) {}
 
 WokDish* GameFriedRiceMain::Plates() const { return friedRiceDish; }
 WokVessel* GameFriedRiceMain::Vessel() const { return friedRicePan; }

@@ -5,6 +5,7 @@
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "engine/core/render.h"
+#include "game/Gameplay/ItemCode.h"
 
 class CustomerAnim;
 class InteractListener;
@@ -23,7 +24,7 @@ public:
     eng::Vec3 spawnPoint;
     eng::Vec3 standPoint;
     eng::Transform* exitPoint = nullptr;
-    std::string cookieItem = "Cookies";
+    std::string cookieItem = std::string(ItemCode::kCookies);
     std::vector<std::string> reqMenu;
     std::vector<int> menuStatus;  // -1 awaited, 0 right, 1 wrong booked here, 3 special booked here
     std::vector<bool> matchingArr;

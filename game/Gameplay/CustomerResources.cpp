@@ -50,10 +50,12 @@ const StateInfo kStates[] = {
 // (an order of two closes them in to one level row), the money where the middle dish was.
 const eng::Vec2 kBubbleSize{3.5f, 1.6f};
 constexpr float kBubbleY = 2.0f;  // above the place
-const eng::Vec2 kDishSize{1.25f, 0.95f};  // every dish picture the same size, whatever its file
-const eng::Vec3 kSlotPos[] = {{-0.88f, 0.25f, 0}, {0.17f, 0, 0}, {1.22f, -0.25f, 0}};
+// Every dish picture the same size, whatever its file; three side by side fill the bubble right
+// of its patience bar without touching each other or the edge.
+const eng::Vec2 kDishSize{1.0f, 0.77f};
+const eng::Vec3 kSlotPos[] = {{-0.85f, 0.25f, 0}, {0.19f, 0, 0}, {1.23f, -0.25f, 0}};
 constexpr float kMoneySize = 1.1f;
-const eng::Vec3 kMoneyPos{0.17f, 0, 0};
+const eng::Vec3 kMoneyPos{0.19f, 0, 0};
 const eng::Vec2 kFigureSize{1.5f, 2.4f};
 constexpr float kHeadY = 0.75f;  // above the figure's centre
 

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "game/Gameplay/GameplayComponent.h"
 #include "game/Gameplay/InteractListener.h"
+#include "game/Gameplay/ItemCode.h"
 
 void Disposer::Start() { InitialBin(); }
 
@@ -17,7 +18,7 @@ void Disposer::OpenBin(InteractListener*) {
     GameplayComponent* gc = GameplayComponent::main.get();
     if (!gc || !gc->objPicking) return;
     // A cookie goes back to its jar, never into the bin.
-    if (gc->objPicking->selfText == "Cookies") return;
+    if (ItemCode::IsCookies(gc->objPicking->selfText)) return;
     gc->PointingItem(binListener);
     ShowSprite(1);
 }

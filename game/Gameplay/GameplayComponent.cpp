@@ -14,6 +14,7 @@
 #include "game/Gameplay/CustomerContoller.h"
 #include "game/Gameplay/GameCustomer.h"
 #include "game/Gameplay/InteractListener.h"
+#include "game/Gameplay/ItemCode.h"
 #include "game/Gameplay/RequestBoxControl.h"
 #include "game/Main/GameData.h"
 #include "game/Main/GameUIControl.h"
@@ -149,13 +150,34 @@ void GameplayComponent::UnpointItem(InteractListener*) {
     objPointing.Reset();
 }
 
-bool GameplayComponent::ContainsWild(const std::string& code) const {
-    return !wildMenu.empty() && code.find(wildMenu) != std::string::npos;
+// The marker's contact trails a quick flick by a frame or two, so what lies under the finger
+// as it lifts is the target, as its contact would have pointed it.
+void GameplayComponent::PointUnderFinger() {
+    InteractListener* carried = objPicking.get();
+    eng::Camera* cam = eng::Camera::main();
+    if (!carried || !cam) return;
+    const eng::Vec2 at = cam->ScreenToWorldPoint(eng::Input::mousePosition()).xy();
+    InteractListener* under = nullptr;
+    if (eng::Collider2D* front = eng::Physics2D::ColliderAt(at)) under = front->GetComponent<InteractListener>();
+    if (!under || !under->onStay || under == carried) {
+        under = nullptr;
+        for (eng::Collider2D* c : eng::Collider2D::All()) {
+            if (!c || !c->usable() || !c->OverlapPoint(at)) continue;
+            InteractListener* l = c->GetComponent<InteractListener>();
+            if (l && l != carried && l->onStay) {
+                under = l;
+                break;
+            }
+        }
+    }
+    if (!under || under == objPointing.get()) return;
+    if (InteractListener* was = objPointing.get(); was && was->onExit) was->onExit(was);
+    under->onStay(under);
 }
 
-bool GameplayComponent::ContainsSpecial(const std::string& code) const {
-    return !specialMenu.empty() && code.find(specialMenu) != std::string::npos;
-}
+bool GameplayComponent::ContainsWild(const std::string& code) const { return ItemCode::Contains(code, wildMenu); }
+
+bool GameplayComponent::ContainsSpecial(const std::string& code) const { return ItemCode::Contains(code, specialMenu); }
 
 int GameplayComponent::MenuIndex(const std::string& code) const {
     for (size_t i = 0; i < allMenu.size(); ++i)
@@ -173,13 +195,17 @@ void GameplayComponent::Update() {
     if (isBlocked) return;
     touchCount = eng::Input::touchCount();
     if (touchCount == 0) {
+        PointUnderFinger();
         if (curPointing != "") {
             InteractListener* target = objPointing.get();
+            InteractListener* carried = objPicking.get();
             if (target) {
                 if (target->onMouseUp) target->onMouseUp(target);
                 if (target->onExit) target->onExit(target);
             }
             UnpointItem(target);
+            // A target that neither took nor refused it leaves it in the air otherwise.
+            if (carried && objPicking.get() == carried) ReleaseItem(carried);
         } else if (InteractListener* item = objPicking.get()) {
             if (item->onMouseUp) item->onMouseUp(item);
         }

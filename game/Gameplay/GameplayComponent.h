@@ -125,6 +125,7 @@ private:
     int ComboCount() const;
     void CopyPointerCameraSize();
     void ShowPointer();
+    void PointUnderFinger();
     void SetBlocker(bool on);
     void SetDisplayInteractable(bool on);
     void CheckCodes() const;

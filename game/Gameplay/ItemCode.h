@@ -38,6 +38,18 @@ public:
     ItemCode& Add(int field) { return Add(std::to_string(field)); }
     ItemCode& Set(size_t i, std::string field);
 
+    // The matching rules codes share, on the text as carried.
+    // part lies anywhere in code (the stage's wild and special codes); an empty part never does.
+    static bool Contains(std::string_view code, std::string_view part) {
+        return !part.empty() && code.find(part) != std::string_view::npos;
+    }
+    // A plate's code, or one that carries a plate: plates refuse it.
+    static bool IsPlate(std::string_view code) { return Contains(code, kPlate); }
+    static constexpr std::string_view kPlate = "Dish";
+    // The cookie jar's item, compared whole.
+    static bool IsCookies(std::string_view code) { return code == kCookies; }
+    static constexpr std::string_view kCookies = "Cookies";
+
     std::string Text() const;
     operator std::string() const { return Text(); }
     bool operator==(const ItemCode&) const = default;

@@ -151,8 +151,8 @@ void StallController::SetUpStep1() {
 }
 
 void StallController::SetUpStep2() {
-    std::vector<int> noLevels(4, 0);
-    std::vector<int>& levels = PlayerData::instance ? PlayerData::instance->GetUpgradeInfo(stallIndex) : noLevels;
+    RecordInts noLevels(4, 0);
+    RecordInts& levels = PlayerData::instance ? PlayerData::instance->GetUpgradeInfo(stallIndex) : noLevels;
     const std::vector<UpgradeStageData> slots = GameData::GetStageData(stallIndex);
 
     // The header may show a row for any level above 0, so it gets a name for each of them.

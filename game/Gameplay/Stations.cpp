@@ -7,6 +7,7 @@
 #include "game/Gameplay/GameplayComponent.h"
 #include "game/Gameplay/InteractListener.h"
 #include "game/Utility/SoundController.h"
+#include "game/Utility/UtilityScript.h"
 #include "engine/core/log.h"
 
 namespace station {
@@ -26,27 +27,31 @@ eng::Vec3 PointerPoint() {
     return cam ? cam->ScreenPointToRay(eng::Input::mousePosition()).GetPoint(5) : eng::Vec3{};
 }
 
-bool DragBegins(bool& isTryPicking, const eng::Vec3& startPickPos, float threshold, eng::Vec3& at) {
-    if (!isTryPicking) return false;
-    if (!eng::Input::GetMouseButton(0)) {
-        isTryPicking = false;
+bool PressDrag::Begins(eng::Vec3& at) {
+    if (!armed) return false;
+    const bool lifting = !eng::Input::GetMouseButton(0);
+    if (lifting && !eng::Input::GetMouseButtonUp(0)) {
+        armed = false;
         return false;
     }
     at = PointerPoint();
-    if (eng::Vec3::Distance(at, startPickPos) <= threshold) return false;
-    isTryPicking = false;
+    if (eng::Vec3::Distance(at, pressedAt) <= kThreshold) {
+        if (lifting) armed = false;
+        return false;
+    }
+    armed = false;
     return true;
 }
 
-void ArmDrag(bool animating, int addCount, bool& isTryPicking, eng::Vec3& startPickPos) {
+void PressDrag::Press(bool animating, int addCount) {
     GameplayComponent* gc = GameplayComponent::main.get();
     if (animating) {
         eng::Log("Has animating item!");
     } else if (!gc || !gc->CheckPickable() || addCount == 0) {
         eng::Log("Has nothing to pick");
     } else {
-        startPickPos = PointerPoint();
-        isTryPicking = true;
+        pressedAt = PointerPoint();
+        armed = true;
     }
 }
 
@@ -117,12 +122,41 @@ eng::Routine Pulse(std::vector<std::string>* keys, eng::GameObject* target, std:
     Remove(keys, key);
 }
 
+eng::Routine IngredientIn(std::vector<std::string>* keys, eng::GameObject* button, float seconds,
+                          std::function<eng::GameObject*()> dropped) {
+    if (!keys || !button) co_return;
+    const std::string key = button->name;
+    keys->push_back(key);
+    eng::Ref<eng::GameObject> held(button);
+    eng::TweenScaleTo(button, {1.05f, 1.05f, 1}, seconds);
+    co_await eng::WaitSeconds(seconds);
+    if (held) eng::TweenScaleTo(button, {1, 1, 1}, seconds);
+    if (eng::GameObject* pic = dropped ? dropped() : nullptr) {
+        pic->SetActive(true);
+        UtilityScript::TweenMoveFrom(pic, {0, 0.5f, 0}, seconds);
+    }
+    co_await eng::WaitSeconds(seconds);
+    Remove(keys, key);
+}
+
 eng::Routine Shake(std::vector<std::string>* keys, eng::GameObject* target, std::string key, float seconds) {
     if (!keys || Running(*keys, key)) co_return;
     keys->push_back(key);
     if (target) eng::TweenShakeScale(target, {0.1f, 0.1f, 0.1f}, seconds);
     co_await eng::WaitSeconds(seconds);
     Remove(keys, key);
+}
+
+std::vector<eng::GameObject*> Children(eng::Transform* group, int count) {
+    std::vector<eng::GameObject*> out(static_cast<size_t>(std::max(count, 0)), nullptr);
+    for (int k = 0; group && k < count && k < group->childCount(); ++k) out[static_cast<size_t>(k)] = group->GetChild(k)->gameObject();
+    return out;
+}
+
+std::vector<eng::SpriteRenderer*> Renderers(eng::Transform* group, int count) {
+    std::vector<eng::SpriteRenderer*> out;
+    for (eng::GameObject* go : Children(group, count)) out.push_back(go ? go->GetComponent<eng::SpriteRenderer>() : nullptr);
+    return out;
 }
 
 void IngredientShelf::Open(eng::Transform* items, eng::Transform* pics, const std::vector<eng::SpritePtr>& locked,
@@ -146,6 +180,29 @@ void IngredientShelf::Open(eng::Transform* items, eng::Transform* pics, const st
     }
 }
 
+void IngredientShelf::OpenButtons(eng::Transform* items, const std::vector<eng::SpritePtr>& locked,
+                                  const std::vector<eng::SpritePtr>& unlocked, const std::vector<int>& openList,
+                                  const std::vector<std::string>& codes, const std::function<void(InteractListener*)>& tap) {
+    Open(items, items, locked, openList, [&](InteractListener* button) {
+        const int i = button->transform().GetSiblingIndex();
+        if (i < 0 || static_cast<size_t>(i) >= codes.size()) return;
+        const auto k = static_cast<size_t>(i);
+        if (k < unlocked.size())
+            if (auto* r = button->GetComponent<eng::SpriteRenderer>()) r->sprite = unlocked[k];
+        button->selfText = codes[k];
+        button->onTap = tap;
+    });
+}
+
+void BindVessel(InteractListener* vessel, const VesselHandlers& on) {
+    if (!vessel) return;
+    BindDropTarget(vessel);
+    vessel->onTap = on.onTap;
+    vessel->onMouseDown = on.onMouseDown;
+    vessel->onMouseUp = on.onMouseUp;
+    vessel->onPlace = on.onPlace;
+}
+
 void IngredientShelf::SetActive(eng::Transform* items, int id, bool isActive) const {
     if (!items || id < 0 || id >= items->childCount()) return;
     if (auto* col = items->GetChild(id)->gameObject()->GetComponent<eng::Collider2D>()) col->SetEnabled(isActive);
@@ -165,6 +222,9 @@ void BindEndlessSource(InteractListener* source) {
     source->onPlace = [](InteractListener* l) { l->ReturnSelf(); };
 }
 
+
+namespace {
+// A closed plate takes no press.
 InteractListener* OpenPlate(eng::GameObject* plate, eng::SpriteRenderer* picture, const std::vector<eng::SpritePtr>& looks,
                             bool open) {
     if (!plate) return nullptr;
@@ -173,6 +233,26 @@ InteractListener* OpenPlate(eng::GameObject* plate, eng::SpriteRenderer* picture
     if (open) return plate->GetComponent<InteractListener>();
     if (auto* col = plate->GetComponent<eng::BoxCollider2D>()) col->SetEnabled(false);
     return nullptr;
+}
+}  // namespace
+
+std::vector<InteractListener*> OpenPlates(eng::Transform* plates, int count, int open, const std::vector<eng::SpritePtr>& looks,
+                                          const std::string& empty, const PlateHandlers& on) {
+    std::vector<InteractListener*> opened;
+    if (!plates) return opened;
+    for (int k = 0; k < count && k < plates->childCount(); ++k) {
+        eng::GameObject* plate = plates->GetChild(k)->gameObject();
+        InteractListener* l = OpenPlate(plate, plate->GetComponent<eng::SpriteRenderer>(), looks, k < open);
+        if (k >= open) continue;
+        opened.push_back(l);
+        if (!l) continue;
+        l->selfText = empty;
+        BindDropTarget(l);
+        l->onMouseUp = on.onMouseUp;
+        l->onMouseDown = on.onMouseDown;
+        l->onPlace = on.onPlace;
+    }
+    return opened;
 }
 
 void PlateRow::Bind(InteractListener* plate) const {

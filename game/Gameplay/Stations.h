@@ -1,8 +1,9 @@
 #pragma once
 // Station pieces every stall builds its counter from: a touchable object bound as a drop
-// target of the stage controller, an ingredient shelf (open or locked per stage), an endless
-// source of side items, cups or trays, a row of plates that take a vessel's code, and the tap
-// feedback (a pulse or a shake, one at a time per key).
+// target of the stage controller, the one press-then-drag rule, an ingredient shelf (open or
+// locked per stage) and the button-fed vessel it feeds with its ingredient animation, an endless
+// source of side items, cups or trays, the stage's plates and a row of plates that take a
+// vessel's code, and the tap feedback (a pulse or a shake, one at a time per key).
 #include <functional>
 #include <string>
 #include <vector>
@@ -29,15 +30,23 @@ std::function<void(InteractListener*)> Call(T* owner, void (T::*method)(Interact
 // station measures how far the finger has moved. The origin without a camera.
 eng::Vec3 PointerPoint();
 
-// Press-then-drag stations: a press arms the station (its isTryPicking, and startPickPos where
-// it pressed), and the station is lifted once the finger has moved further than threshold from
-// there. A press let go before that was a tap and disarms, so that nothing lifts the station
-// later with no finger down. Call while armed: true when the drag begins now (disarmed), with
-// the point to carry the station to.
-bool DragBegins(bool& isTryPicking, const eng::Vec3& startPickPos, float threshold, eng::Vec3& at);
-// The press that arms it: not while the station animates, nor when it holds nothing or something
-// else is carried (each said in the log).
-void ArmDrag(bool animating, int addCount, bool& isTryPicking, eng::Vec3& startPickPos);
+// The one drag rule of every press-then-drag station (wok, pot, mortar, bowls, blanching
+// basket): a press arms it, and it is lifted once the finger is further than kThreshold from
+// where it pressed, however few frames that took; a finger lifted in the frame it got there
+// still lifts it, so the drop lands in the next frame. A press let go before that was a tap
+// and disarms, so that nothing lifts the station later with no finger down.
+struct PressDrag {
+    static constexpr float kThreshold = 0.5f;  // world units
+    bool armed = false;
+    eng::Vec3 pressedAt;
+
+    // The press that arms it: not while the station animates, nor when it holds nothing or
+    // something else is carried (each said in the log).
+    void Press(bool animating, int addCount);
+    // Each frame: true when the drag begins now (disarmed), with the point to carry it to.
+    bool Begins(eng::Vec3& at);
+    void Disarm() { armed = false; }
+};
 // Lifts a station's own item to at, scaled for carrying; false (and nothing moved) when
 // something else is carried already.
 bool LiftTo(InteractListener* item, const eng::Vec3& at, float carriedScale = 0.7f);
@@ -67,6 +76,18 @@ void PickPlate(InteractListener* plate, const std::string& empty);
 // A shake of the scale by 0.1 over `seconds`.
 eng::Routine Shake(std::vector<std::string>* keys, eng::GameObject* target, std::string key, float seconds);
 
+// An ingredient tapped into a vessel: the button swells and settles over `seconds` each, keyed
+// by its name in keys while it runs; as it settles, the picture that dropped() gives (nullptr
+// when the vessel no longer shows it, say emptied meanwhile) is shown and drops 0.5 into the
+// vessel. The vessel's own flag says whether any of its animations still runs.
+eng::Routine IngredientIn(std::vector<std::string>* keys, eng::GameObject* button, float seconds,
+                          std::function<eng::GameObject*()> dropped);
+
+// Child k of group for k < count (nullptr where it has none): a vessel's buttons or its
+// pictures inside, by ingredient.
+std::vector<eng::GameObject*> Children(eng::Transform* group, int count);
+std::vector<eng::SpriteRenderer*> Renderers(eng::Transform* group, int count);
+
 // A row of ingredient items: child k of items is ingredient k, child k of pictures its picture.
 // The stage's open list switches each one's collider and shows the locked picture of the others.
 struct IngredientShelf {
@@ -76,18 +97,34 @@ struct IngredientShelf {
     // bind is called on every open item.
     void Open(eng::Transform* items, eng::Transform* pics, const std::vector<eng::SpritePtr>& locked,
               const std::vector<int>& openList, const std::function<void(InteractListener*)>& bind);
+    // The buttons of a button-fed vessel: open button k takes codes[k] as its code and
+    // unlocked[k] as its picture (where there is one), and a tap on it feeds the vessel.
+    void OpenButtons(eng::Transform* items, const std::vector<eng::SpritePtr>& locked, const std::vector<eng::SpritePtr>& unlocked,
+                     const std::vector<int>& openList, const std::vector<std::string>& codes,
+                     const std::function<void(InteractListener*)>& tap);
     void SetActive(eng::Transform* items, int id, bool isActive) const;
     eng::GameObject* Picture(eng::Transform* pics, int index) const;
 };
+
+// A button-fed vessel: a drop target that a tap works, a press drags, that refuses what is
+// dropped on it and is emptied once placed (unset handlers ignore their event).
+struct VesselHandlers {
+    std::function<void(InteractListener*)> onTap, onMouseDown, onMouseUp, onPlace;
+};
+void BindVessel(InteractListener* vessel, const VesselHandlers& on);
 
 // An endless source: pressing it lifts a copy of what it holds; whatever becomes of the item,
 // the source still holds it. Placed or refused, the item goes home.
 void BindEndlessSource(InteractListener* source);
 
-// A plate of a stage's row: its picture is looks[1] when the stage opens it, looks[0] when not, and
-// a closed plate takes no press. The open plate's listener, or nullptr.
-InteractListener* OpenPlate(eng::GameObject* plate, eng::SpriteRenderer* picture, const std::vector<eng::SpritePtr>& looks,
-                            bool open);
+// A stage's row of plates: child k of `plates` (k < count) is plate k, with its own picture; the
+// first `open` show looks[1], carry the code `empty` and are drop targets with the stall's
+// handlers; the others show looks[0] and take no press. The open plates' listeners by index.
+struct PlateHandlers {
+    std::function<void(InteractListener*)> onMouseUp, onMouseDown, onPlace;
+};
+std::vector<InteractListener*> OpenPlates(eng::Transform* plates, int count, int open, const std::vector<eng::SpritePtr>& looks,
+                                          const std::string& empty, const PlateHandlers& on);
 
 // Plates that take a vessel's code: a plate whose code is `empty` takes a carried item whose
 // code `accepts` allows, with `prefix` before it ("Dish|"), and the carried item is placed

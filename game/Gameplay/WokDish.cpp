@@ -25,23 +25,9 @@ InteractListener* WokDish::Plate(int i) const {
 
 void WokDish::SetDish(int num) {
     Gather();
-    for (int i = 0; i < static_cast<int>(allDish.size()); ++i) {
-        eng::SpriteRenderer* r = allDish[static_cast<size_t>(i)];
-        InteractListener* l = Plate(i);
-        if (i >= num) {
-            if (r && !dishSprite.empty()) r->sprite = dishSprite[0];
-            if (l)
-                if (auto* col = l->gameObject()->GetComponent<eng::BoxCollider2D>()) col->SetEnabled(false);
-            continue;
-        }
-        if (r && dishSprite.size() > 1) r->sprite = dishSprite[1];
-        if (!l) continue;
-        l->selfText = EmptyCode();
-        station::BindDropTarget(l);
-        l->onMouseUp = station::Call(this, &WokDish::PlaceDish);
-        l->onMouseDown = station::Call(this, &WokDish::SelectDish);
-        l->onPlace = station::Call(this, &WokDish::ClearDish);
-    }
+    station::OpenPlates(dishGroup, dishCount, num, dishSprite, EmptyCode(),
+                        {station::Call(this, &WokDish::PlaceDish), station::Call(this, &WokDish::SelectDish),
+                         station::Call(this, &WokDish::ClearDish)});
 }
 
 void WokDish::SelectDish(InteractListener* dishSel) { station::PickPlate(dishSel, EmptyCode()); }
@@ -84,7 +70,7 @@ void WokSingleDish::PlaceDish(InteractListener* dishSel) {
         message = "Can't place " + code + " to the dish!";
     }
     eng::Log(message);
-    if (code.find("Dish") != std::string::npos) gc->ReleaseItem(carried);
+    if (ItemCode::IsPlate(code)) gc->ReleaseItem(carried);
     else carried->MouseUpAction();
 }
 

@@ -5,14 +5,12 @@
 #include "engine/core/input.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
-#include "engine/core/tween.h"
 #include "engine/core/world.h"
 #include "game/Gameplay/GameplayComponent.h"
 #include "game/Gameplay/InteractListener.h"
 #include "game/Gameplay/Stations.h"
 #include "game/Utility/SoundController.h"
 #include "game/Utility/TimehandlerUI.h"
-#include "game/Utility/UtilityScript.h"
 
 namespace {
 void PlaySfx(const std::string& key) {
@@ -55,33 +53,17 @@ void WokVessel::InitialData() {
     ingrNum = static_cast<int>(allIngr.size());
     panAdd.assign(static_cast<size_t>(ingrNum), false);
     allRecipe = RecipeMatcher(ingrNum, rules_.recipes);
-    ingrSprite.assign(static_cast<size_t>(ingrNum), nullptr);
-    ingrInPan.assign(static_cast<size_t>(ingrNum), nullptr);
-    for (int i = 0; i < ingrNum; ++i) {
-        if (ingredientGroup && i < ingredientGroup->childCount())
-            ingrSprite[static_cast<size_t>(i)] = ingredientGroup->GetChild(i)->gameObject()->GetComponent<eng::SpriteRenderer>();
-        if (insidePan && i < insidePan->childCount()) ingrInPan[static_cast<size_t>(i)] = insidePan->GetChild(i)->gameObject();
-    }
+    ingrSprite = station::Renderers(ingredientGroup, ingrNum);
+    ingrInPan = station::Children(insidePan, ingrNum);
 }
 
 void WokVessel::InitIngredient(const std::vector<int>& unlockRef) {
     InitialData();
     selfListener = frypan;
-    station::IngredientShelf shelf;
-    shelf.Open(ingredientGroup, ingredientGroup, ingrLock, unlockRef, [this](InteractListener* button) {
-        const int i = button->transform().GetSiblingIndex();
-        if (i < 0 || i >= ingrNum) return;
-        const auto k = static_cast<size_t>(i);
-        if (ingrSprite[k] && k < ingrUnlock.size()) ingrSprite[k]->sprite = ingrUnlock[k];
-        button->selfText = allIngr[k];
-        button->onTap = station::Call(this, &WokVessel::AddIngredient);
-    });
-    if (!frypan) return;
-    station::BindDropTarget(frypan);
-    frypan->onTap = station::Call(this, &WokVessel::TapPan);
-    frypan->onMouseDown = station::Call(this, &WokVessel::PickPan);
-    frypan->onMouseUp = station::Call(this, &WokVessel::RefuseItem);
-    frypan->onPlace = station::Call(this, &WokVessel::CleanPan);
+    station::IngredientShelf().OpenButtons(ingredientGroup, ingrLock, ingrUnlock, unlockRef, allIngr,
+                                           station::Call(this, &WokVessel::AddIngredient));
+    station::BindVessel(frypan, {station::Call(this, &WokVessel::TapPan), station::Call(this, &WokVessel::PickPan),
+                                 station::Call(this, &WokVessel::RefuseItem), station::Call(this, &WokVessel::CleanPan)});
 }
 
 int WokVessel::IngredientIndex(const std::string& word) const {
@@ -127,7 +109,7 @@ bool WokVessel::CheckStirable() const {
 }
 
 void WokVessel::TapPan(InteractListener*) {
-    isTryPicking = false;
+    drag.Disarm();
     if (isBlockTap) {
         eng::Log("Tap blocked");
         return;
@@ -179,12 +161,12 @@ void WokVessel::ShowPicture(int index, bool on) {
 }
 
 void WokVessel::PickPan(InteractListener*) {
-    station::ArmDrag(isAnim, addCount, isTryPicking, startPickPos);
+    drag.Press(isAnim, addCount);
 }
 
 void WokVessel::Update() {
     eng::Vec3 at;
-    if (station::DragBegins(isTryPicking, startPickPos, kDragThreshold, at) && station::LiftTo(frypan, at)) {
+    if (drag.Begins(at) && station::LiftTo(frypan, at)) {
         isBlockTap = true;
         Pause();
     }
@@ -201,7 +183,7 @@ void WokVessel::Update() {
 
 void WokVessel::RefuseItem(InteractListener*) {
     if (!station::PutBack(frypan)) return;
-    isTryPicking = false;
+    drag.Disarm();
     isBlockTap = false;
     Resume();
 }
@@ -230,26 +212,20 @@ void WokVessel::SetCookTime(float multiplier) {
 
 eng::Routine WokVessel::AnimIngrediant(eng::GameObject* button, int index) {
     const std::string key = button ? button->name : std::string();
+    const auto added = [this, index] { return static_cast<size_t>(index) < panAdd.size() && panAdd[static_cast<size_t>(index)]; };
     if (rules_.animTestsKey && station::Running(animItems, key)) {
         // Already pulsing: the picture still shows what is in the vessel.
-        ShowPicture(index, static_cast<size_t>(index) < panAdd.size() && panAdd[static_cast<size_t>(index)]);
+        ShowPicture(index, added());
         co_await eng::WaitSeconds(0.5f);
         co_return;
     }
     if (!rules_.animTestsKey) eng::Log("itemname: " + key);
-    animItems.push_back(key);
     isAnim = true;
-    if (button) eng::TweenScaleTo(button, {1.05f, 1.05f, 1}, scaleSpeed);
-    co_await eng::WaitSeconds(scaleSpeed);
-    if (button) eng::TweenScaleTo(button, {1, 1, 1}, scaleSpeed);
-    // Emptied meanwhile: nothing to show.
-    if (static_cast<size_t>(index) < panAdd.size() && panAdd[static_cast<size_t>(index)] && state == VesselState::Empty) {
-        ShowPicture(index, true);
-        if (eng::GameObject* pic = ingrInPan[static_cast<size_t>(index)]) UtilityScript::TweenMoveFrom(pic, {0, 0.5f, 0}, scaleSpeed);
-    }
-    co_await eng::WaitSeconds(scaleSpeed);
-    auto it = std::find(animItems.begin(), animItems.end(), key);
-    if (it != animItems.end()) animItems.erase(it);
+    co_await station::IngredientIn(&animItems, button, scaleSpeed, [this, index, added]() -> eng::GameObject* {
+        // Emptied meanwhile: nothing to show.
+        if (!added() || state != VesselState::Empty || static_cast<size_t>(index) >= ingrInPan.size()) return nullptr;
+        return ingrInPan[static_cast<size_t>(index)];
+    });
     isAnim = false;
     co_await eng::WaitSeconds(0.5f);
 }

@@ -11,6 +11,7 @@
 #include "engine/core/render.h"
 #include "engine/core/routine.h"
 #include "game/Gameplay/CookingVessel.h"
+#include "game/Gameplay/Stations.h"
 
 struct WokRules {
     std::vector<std::string> ingredients;   // words by ingredient index: the open buttons' codes
@@ -59,9 +60,8 @@ public:
     std::vector<eng::SpritePtr> setterSprite;  // scene: raw frames
     std::vector<eng::SpritePtr> menuSprite;    // [0] cooked, [1] burnt, [2] unused
     int thisCookTime = 1;
-    bool isTryPicking = false;
+    station::PressDrag drag;
     bool isBlockTap = false;
-    eng::Vec3 startPickPos;
     float mixCount = 0;
     float mixTime = 0.3f;
     bool isAnim = false;
@@ -80,8 +80,6 @@ public:
     const WokRules& Rules() const { return rules_; }
     int IngredientIndex(const std::string& word) const;
     bool Has(const std::string& word) const;
-    // Further than this from the press, in world units, a press on the vessel becomes a drag.
-    static constexpr float kDragThreshold = 0.5f;
 
     void Start() override;
     void Update() override;

@@ -70,22 +70,17 @@ void KanomjeenDish::Start() {
 
 void KanomjeenDish::SetDish(int num) {
     dishListener.assign(static_cast<size_t>(std::max(num, 0)), nullptr);
-    if (!dishGroup) return;
-    for (int i = 0; i < dishCount && i < dishGroup->childCount(); ++i) {
-        eng::SpriteRenderer* pic = i < static_cast<int>(allDish.size()) ? allDish[static_cast<size_t>(i)] : nullptr;
-        InteractListener* l = station::OpenPlate(dishGroup->GetChild(i)->gameObject(), pic, dishSprite, i < num);
-        if (i >= num) continue;
-        dishListener[static_cast<size_t>(i)] = l;
-        if (!l) continue;
-        l->selfText = EmptyCode();
-        if (l->selfSprite) {
-            l->selfSprite->sprite = nullptr;
-            l->selfSprite->SetEnabled(false);
+    const std::vector<InteractListener*> open = station::OpenPlates(
+            dishGroup, dishCount, num, dishSprite, EmptyCode(),
+            {[this](InteractListener* d) { RefuseItem(d); }, [this](InteractListener* d) { SelectDish(d); },
+             [this](InteractListener* d) { ClearDish(d); }});
+    for (size_t i = 0; i < open.size(); ++i) {
+        dishListener[i] = open[i];
+        // An opened plate shows no food yet.
+        if (open[i] && open[i]->selfSprite) {
+            open[i]->selfSprite->sprite = nullptr;
+            open[i]->selfSprite->SetEnabled(false);
         }
-        station::BindDropTarget(l);
-        l->onMouseUp = [this](InteractListener* d) { RefuseItem(d); };
-        l->onMouseDown = [this](InteractListener* d) { SelectDish(d); };
-        l->onPlace = [this](InteractListener* d) { ClearDish(d); };
     }
 }
 

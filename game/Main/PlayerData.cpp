@@ -87,7 +87,7 @@ StageInfo& PlayerData::GetStageInfo(int id) {
     return scratch;
 }
 
-std::vector<int32_t>& PlayerData::GetUpgradeInfo(int stageId) { return *GetStageInfo(stageId).upgradeLevel; }
+RecordInts& PlayerData::GetUpgradeInfo(int stageId) { return *GetStageInfo(stageId).upgradeLevel; }
 
 int PlayerData::GetStageTutorial() { return GetStageInfo(GlobalSettings::stageSel).tutorialCount; }
 
@@ -414,7 +414,7 @@ void PlayerData::SaveGame(SaveCallBack successCallback, SaveCallBack failCallbac
     if (!ownsSaveFile) {
         std::error_code ec;
         if (std::filesystem::exists(std::filesystem::symlink_status(path, ec))) {
-            const auto kept = DataControl<PlayerForm>::KeepAside(path, "old");
+            const auto kept = DataControl<PlayerForm>::KeepAside(path, DataControl<PlayerForm>::kOldCopy);
             // Never write over what could not be kept: it may be the only copy of someone's progress.
             if (kept.empty()) return failed("the file there could not be kept aside, not writing over it");
             eng::Log("Earlier save " + path.string() + " kept as " + kept.string());

@@ -57,7 +57,7 @@ public:
     // Stall and stage indices come from the callers (0 to 9); one out of range is logged and
     // changes nothing (GetStageInfo then hands out a throw-away fresh object).
     StageInfo& GetStageInfo(int id);
-    std::vector<int32_t>& GetUpgradeInfo(int stageId);
+    RecordInts& GetUpgradeInfo(int stageId);
     int GetStageTutorial();
     int GetStageStars(int id);
     int GetStageScore(int id);

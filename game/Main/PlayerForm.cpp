@@ -1,8 +1,6 @@
 #include "game/Main/PlayerForm.h"
 
 #include <cstring>
-#include <memory>
-#include <new>
 
 using eng::nrbf::Binder;
 using eng::nrbf::ClassDesc;
@@ -66,7 +64,7 @@ constexpr FormField kFormFields[] = {
 };
 struct StageField {
     const char* what;
-    std::optional<std::vector<int32_t>> StageInfo::*array;
+    std::optional<RecordInts> StageInfo::*array;
     int32_t StageInfo::*number;
 };
 constexpr StageField kStageFields[] = {
@@ -106,7 +104,14 @@ Status BindStageInfo(Binder& b, const Object& o, StageInfo& out) {
             auto target = b.Enter(values[i], field.what);  // for cycle and reference checks
             if (!target) return target.error();
             if (*target) b.Leave();
-            if (auto s = b.Int32Array(values[i], out.*field.array, field.what); !s) return s;
+            std::optional<std::vector<int32_t>> read;
+            if (auto s = b.Int32Array(values[i], read, field.what); !s) return s;
+            if (read && read->size() > RecordInts::kCapacity)
+                return Error{std::string(field.what) + ": " + std::to_string(read->size()) +
+                             " entries, more than the " + std::to_string(RecordInts::kCapacity) +
+                             " this record can have"};
+            if (read) (out.*field.array).emplace(*read);
+            else (out.*field.array).reset();
         }
     }
     return eng::nrbf::Ok();
@@ -327,21 +332,6 @@ void Encode(Sink& o, const PlayerForm& f, const std::optional<std::string>* cons
     o.u8(11);
 }
 
-// Room for up to kMaxRecordArray stages on the stack, of which only the first n are made.
-class StageRoom {
-public:
-    explicit StageRoom(size_t n) : n_(n) { std::uninitialized_default_construct_n(at(0), n_); }
-    StageRoom(const StageRoom&) = delete;
-    StageRoom& operator=(const StageRoom&) = delete;
-    ~StageRoom() { std::destroy_n(at(0), n_); }
-    std::optional<StageInfo>& operator[](size_t i) { return *at(i); }
-
-private:
-    std::optional<StageInfo>* at(size_t i) { return std::launder(reinterpret_cast<std::optional<StageInfo>*>(room_)) + i; }
-    alignas(std::optional<StageInfo>) unsigned char room_[kMaxRecordArray * sizeof(std::optional<StageInfo>)];
-    size_t n_;
-};
-
 // The one-pass reader: false means "not the formatter's own layout", never "damaged".
 class FastReader {
 public:
@@ -400,11 +390,10 @@ public:
             if (run == 0 || run > static_cast<uint32_t>(length - i)) return false;
             i += static_cast<int32_t>(run);
         }
-        // The stages are read here and moved into their list last: asking for the list's one large
-        // block after the small ones keeps the allocator from merging the small free ones first.
-        StageRoom list(static_cast<size_t>(length));
+        // The list is the read's one heap block: the arrays are held inside its stages.
+        auto& list = f.stageInfo.emplace(static_cast<size_t>(length));
         report.peakBytes += static_cast<size_t>(length) * sizeof(std::optional<StageInfo>);
-        std::optional<std::vector<int32_t>>* arrays[kMaxRecordArray * 4];
+        std::optional<RecordInts>* arrays[kMaxRecordArray * 4];
         int arrayCount = 0;
         int32_t stageId = arrayId;
         for (int32_t i = 0; i < length; ++i) {
@@ -434,16 +423,14 @@ public:
                 return false;
             // Straight from the input, which need not be aligned for int32_t, one value at a time:
             // a string copy of a few dozen bytes is the slowest way on some processors.
-            int32_t* values = arrays[k]->emplace(static_cast<size_t>(n)).data();
+            RecordInts& a = arrays[k]->emplace();
+            a.resize(static_cast<size_t>(n));
+            int32_t* values = a.data();
             const uint8_t* from = p_;
             for (size_t j = 0; j < static_cast<size_t>(n); ++j) std::memcpy(values + j, from + j * 4, 4);
             p_ += static_cast<size_t>(n) * 4;
-            report.peakBytes += static_cast<size_t>(n) * 4;
         }
-        if (!Byte(11) || p_ != e_) return false;
-        auto& stages = f.stageInfo.emplace(static_cast<size_t>(length));
-        for (size_t i = 0; i < stages.size(); ++i) stages[i] = std::move(list[i]);
-        return true;
+        return Byte(11) && p_ == e_;
     }
 
 private:
@@ -597,10 +584,10 @@ StageInfo FreshStageInfo(int stall) {
     s.stageID = stall;
     s.placeID = -1;
     s.unlockNum = -1;
-    s.stageScore = std::vector<int32_t>(10, 0);
-    s.stagePoints = std::vector<int32_t>(10, 0);
-    s.clearStars = std::vector<int32_t>(10, 0);
-    s.upgradeLevel = std::vector<int32_t>(4, 0);
+    s.stageScore.emplace(10, 0);
+    s.stagePoints.emplace(10, 0);
+    s.clearStars.emplace(10, 0);
+    s.upgradeLevel.emplace(4, 0);
     s.tutorialCount = 0;
     return s;
 }

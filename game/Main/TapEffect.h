@@ -18,7 +18,7 @@ private:
 };
 
 // The ripple itself: it grows and fades, then removes its object.
-class TapRipple : public eng::Component {
+class TapRipple : public eng::Cloneable<TapRipple> {
 public:
     float lifetime = 0.35f;
     float grow = 1.6f;

@@ -18,7 +18,7 @@ const StallDef& NoodleDef() {
             {"noodle", "บะหมี่", "egg noodles"},         {"lek", "เส้นเล็ก", "thin noodles"},
             {"dumpling", "เกี๊ยว", "wonton"},            {"organ", "เครื่องใน", "offal"},
             {"fishball", "ลูกชิ้นปลา", "fish balls"},     {"minchPork", "หมูสับ", "minced pork"},
-            {"pork", "หมูสไลซ์", "pork slices"},          {"guayjubIngre", "หมูกรอบ เต้าหู้ ไข่", "crispy pork"},
+            {"pork", "หมูสไลซ์", "pork slices"},          {"guayjubIngre", "หมูกรอบ เต้าหู้ ไข่", "crispy pork, tofu & egg"},
             {"tomyum", "เครื่องต้มยำ", "tom yum"},        {"redPork", "หมูแดง", "grilled pork"},
             {"duck", "เป็ดพะโล้", "stewed duck"},         {"wonton", "เกี๊ยวทอด", "fried wonton"},
             {"blood", "เลือดหมู", "pork blood"},          {"yentafo", "ซอสเย็นตาโฟ", "yentafo sauce"},

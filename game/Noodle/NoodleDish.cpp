@@ -41,24 +41,9 @@ station::PlateRow NoodleDish::Row() {
 }
 
 void NoodleDish::SetDish(int num) {
-    if (!dishGroup) return;
-    const station::PlateRow row = Row();
-    for (int k = 0; k < dishCount && k < dishGroup->childCount(); ++k) {
-        eng::GameObject* plate = dishGroup->GetChild(k)->gameObject();
-        eng::SpriteRenderer* pic = k < static_cast<int>(allDish.size()) ? allDish[static_cast<size_t>(k)] : nullptr;
-        const size_t look = k < num ? 1 : 0;
-        if (pic && look < dishSprite.size()) pic->sprite = dishSprite[look];
-        if (k >= num) {
-            if (auto* col = plate->GetComponent<eng::BoxCollider2D>()) col->SetEnabled(false);
-            continue;
-        }
-        InteractListener* l = plate->GetComponent<InteractListener>();
-        if (!l) continue;
-        row.Bind(l);
-        l->onMouseUp = station::Call(this, &NoodleDish::PlaceDish);
-        l->onMouseDown = station::Call(this, &NoodleDish::SelectDish);
-        l->onPlace = station::Call(this, &NoodleDish::ClearDish);
-    }
+    station::OpenPlates(dishGroup, dishCount, num, dishSprite, Row().empty,
+                        {station::Call(this, &NoodleDish::PlaceDish), station::Call(this, &NoodleDish::SelectDish),
+                         station::Call(this, &NoodleDish::ClearDish)});
 }
 
 void NoodleDish::PlaceDish(InteractListener* dishSel) {

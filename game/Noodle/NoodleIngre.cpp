@@ -6,7 +6,6 @@
 #include "engine/core/animator.h"
 #include "engine/core/input.h"
 #include "engine/core/log.h"
-#include "engine/core/tween.h"
 #include "engine/core/world.h"
 #include "game/Gameplay/GameplayComponent.h"
 #include "game/Gameplay/InteractListener.h"
@@ -145,12 +144,8 @@ void NoodleIngre::InitIngredient(const std::vector<int>& openSlot) {
         else station::BindEndlessSource(l);
         l->SetCollider(true);
     }
-    if (pot) {
-        station::BindDropTarget(pot);
-        pot->onTap = on(&NoodleIngre::TapPot);
-        pot->onMouseDown = on(&NoodleIngre::PickPot);
-        pot->onMouseUp = on(&NoodleIngre::RefuseItem);
-    }
+    // The basket is what is carried and placed.
+    station::BindVessel(pot, {on(&NoodleIngre::TapPot), on(&NoodleIngre::PickPot), on(&NoodleIngre::RefuseItem), {}});
     if (scalder) {
         scalder->onMouseUp = on(&NoodleIngre::CancelPickPot);
         scalder->onPlace = on(&NoodleIngre::OnScalderPlace);
@@ -185,7 +180,7 @@ void NoodleIngre::AddIngredient(InteractListener* button) {
 }
 
 void NoodleIngre::TapPot(InteractListener*) {
-    isTryPicking = false;
+    drag.Disarm();
     if (isBlockTap) {
         eng::Log("Tap blocked");
         return;
@@ -210,12 +205,12 @@ bool NoodleIngre::CheckProceed() const { return potRecipe.Find(potAdd) >= 0; }
 
 void NoodleIngre::PickPot(InteractListener*) {
     // Lifting the basket while it pours would bin food that is already in the bowl.
-    station::ArmDrag(isAnim || isTransfer, addCount, isTryPicking, startPickPos);
+    drag.Press(isAnim || isTransfer, addCount);
 }
 
 void NoodleIngre::Update() {
     eng::Vec3 now;
-    if (!station::DragBegins(isTryPicking, startPickPos, dragDistance, now)) return;
+    if (!drag.Begins(now)) return;
     GameplayComponent* gc = Stage();
     if (!scalder || !gc) return;
     isBlockTap = true;
@@ -352,19 +347,9 @@ void NoodleIngre::RemoveAnim(const std::string& key) {
 eng::Routine NoodleIngre::AnimIngrediant(InteractListener* button, eng::GameObject* potPicture) {
     if (!button) co_return;
     eng::GameObject* go = button->gameObject();
-    const std::string key = go->name;
-    if (!HasAnim(key)) {
+    if (!HasAnim(go->name)) {
         isAnim = true;
-        animItems.push_back(key);
-        eng::TweenScaleTo(go, {1.05f, 1.05f, 1}, scaleSpeed);
-        co_await eng::WaitSeconds(scaleSpeed);
-        eng::TweenScaleTo(go, {1, 1, 1}, scaleSpeed);
-        if (potPicture) {
-            potPicture->SetActive(true);
-            eng::TweenMoveFrom(potPicture, {0, 0.5f, 0}, scaleSpeed);
-        }
-        co_await eng::WaitSeconds(scaleSpeed);
-        RemoveAnim(key);
+        co_await station::IngredientIn(&animItems, go, scaleSpeed, [potPicture] { return potPicture; });
         isAnim = !animItems.empty();
     }
     co_await eng::WaitSeconds(0.5f);

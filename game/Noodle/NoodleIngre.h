@@ -7,6 +7,7 @@
 #include "engine/core/render.h"
 #include "engine/core/routine.h"
 #include "game/Gameplay/CookingVessel.h"
+#include "game/Gameplay/Stations.h"
 
 namespace eng {
 class Animator;
@@ -39,11 +40,9 @@ public:
     int luckRate = 1;
     std::vector<bool> potAdd;
     int addCount = 0;
-    bool isTryPicking = false;
+    station::PressDrag drag;
     bool isBlockTap = false;
     bool isTransfer = false;  // the basket is pouring into the bowl
-    eng::Vec3 startPickPos;
-    float dragDistance = 0.5f;
     float transferTime = 1.5f;
 
     InteractListener* bowl = nullptr;        // scene; starts as "Bowl"

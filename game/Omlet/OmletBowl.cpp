@@ -5,13 +5,11 @@
 #include "engine/core/input.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
-#include "engine/core/tween.h"
 #include "engine/core/world.h"
 #include "game/Gameplay/GameplayComponent.h"
 #include "game/Gameplay/InteractListener.h"
 #include "game/Gameplay/Stations.h"
 #include "game/Utility/SoundController.h"
-#include "game/Utility/UtilityScript.h"
 
 namespace {
 
@@ -57,27 +55,12 @@ void OmletBowl::SetCode(const std::string& code) {
 
 void OmletBowl::InitIngredient(const std::vector<int>& openSlot) {
     bowlAdd.assign(static_cast<size_t>(ingrNum), false);
-    ingrSprite.clear();
-    ingrInBowl.clear();
-    for (int i = 0; i < ingrNum; ++i) {
-        eng::GameObject* button = ingredientGroup && i < ingredientGroup->childCount()
-                                      ? ingredientGroup->GetChild(i)->gameObject()
-                                      : nullptr;
-        ingrSprite.push_back(button ? button->GetComponent<eng::SpriteRenderer>() : nullptr);
-        ingrInBowl.push_back(insideBowl && i < insideBowl->childCount() ? insideBowl->GetChild(i)->gameObject() : nullptr);
-    }
+    ingrSprite = station::Renderers(ingredientGroup, ingrNum);
+    ingrInBowl = station::Children(insideBowl, ingrNum);
     const std::vector<eng::SpritePtr> locks(static_cast<size_t>(ingrNum), ingrLock);
-    shelf.Open(ingredientGroup, ingredientGroup, locks, openSlot, [this](InteractListener* l) {
-        const int i = static_cast<int>(std::find(shelf.listeners.begin(), shelf.listeners.end(), l) - shelf.listeners.begin());
-        if (i < ingrNum) l->selfText = allIngr[static_cast<size_t>(i)];
-        l->onTap = station::Call(this, &OmletBowl::AddIngredient);
-    });
-    if (!bowl) return;
-    station::BindDropTarget(bowl);
-    bowl->onTap = station::Call(this, &OmletBowl::TapBowl);
-    bowl->onMouseDown = station::Call(this, &OmletBowl::PickBowl);
-    bowl->onMouseUp = station::Call(this, &OmletBowl::RefuseItem);
-    bowl->onPlace = station::Call(this, &OmletBowl::CleanBowl);
+    shelf.OpenButtons(ingredientGroup, locks, {}, openSlot, allIngr, station::Call(this, &OmletBowl::AddIngredient));
+    station::BindVessel(bowl, {station::Call(this, &OmletBowl::TapBowl), station::Call(this, &OmletBowl::PickBowl),
+                               station::Call(this, &OmletBowl::RefuseItem), station::Call(this, &OmletBowl::CleanBowl)});
 }
 
 void OmletBowl::SetCookTime(float multiplier) {
@@ -120,7 +103,7 @@ void OmletBowl::AddIngredient(InteractListener* thisIngr) {
 void OmletBowl::TapBowl(InteractListener* item) {
     (void)item;
     if (isNoTap) return;
-    isTryPicking = false;
+    drag.Disarm();
     if (isBlockTap) {
         eng::Log("Tap blocked");
         return;
@@ -181,25 +164,14 @@ eng::Routine OmletBowl::AnimIngrediant(eng::GameObject* button, int ingredient) 
         co_await eng::WaitSeconds(0.5f);
         co_return;
     }
-    const std::string key = button->name;
-    animItems.push_back(key);
     isAnim = true;
-    eng::Ref<eng::GameObject> held(button);
-    eng::TweenScaleTo(button, {1.05f, 1.05f, 1}, scaleSpeed);
-    co_await eng::WaitSeconds(scaleSpeed);
+    co_await station::IngredientIn(&animItems, button, scaleSpeed, [this, ingredient]() -> eng::GameObject* {
+        if (ingredient < 0 || static_cast<size_t>(ingredient) >= ingrInBowl.size()) return nullptr;
+        // A bowl emptied, beaten past its third beat or decided meanwhile shows nothing of it.
+        const bool shows = bowlAdd[static_cast<size_t>(ingredient)] && (ingredient == 0 ? !beats.Finished() : tapCount() < 3);
+        return shows ? ingrInBowl[static_cast<size_t>(ingredient)] : nullptr;
+    });
     if (!self) co_return;
-    if (held) eng::TweenScaleTo(button, {1, 1, 1}, scaleSpeed);
-    eng::GameObject* pic = ingredient >= 0 && static_cast<size_t>(ingredient) < ingrInBowl.size()
-                               ? ingrInBowl[static_cast<size_t>(ingredient)]
-                               : nullptr;
-    // A bowl emptied, beaten past its third beat or decided meanwhile shows nothing of it.
-    if (pic && bowlAdd[static_cast<size_t>(ingredient)] && (ingredient == 0 ? !beats.Finished() : tapCount() < 3)) {
-        pic->SetActive(true);
-        UtilityScript::TweenMoveFrom(pic, {0, 0.5f, 0}, scaleSpeed);
-    }
-    co_await eng::WaitSeconds(scaleSpeed);
-    if (!self) co_return;
-    animItems.erase(std::find(animItems.begin(), animItems.end(), key));
     isAnim = !animItems.empty();
     co_await eng::WaitSeconds(0.5f);
 }
@@ -211,7 +183,7 @@ void OmletBowl::HideInside(int from) {
 
 void OmletBowl::PickBowl(InteractListener* item) {
     (void)item;
-    station::ArmDrag(isAnim, addCount, isTryPicking, startPickPos);
+    drag.Press(isAnim, addCount);
 }
 
 void OmletBowl::Update() {
@@ -224,13 +196,13 @@ void OmletBowl::Update() {
         if (mixer[1]) mixer[1]->SetActive(stirCount > 0);
     }
     eng::Vec3 at;
-    if (bowl && station::DragBegins(isTryPicking, startPickPos, 0.5f, at) && station::LiftTo(bowl, at)) isBlockTap = true;
+    if (bowl && drag.Begins(at) && station::LiftTo(bowl, at)) isBlockTap = true;
 }
 
 void OmletBowl::RefuseItem(InteractListener* item) {
     (void)item;
     if (!station::PutBack(bowl)) return;
-    isTryPicking = false;
+    drag.Disarm();
     isBlockTap = false;
 }
 
@@ -248,7 +220,7 @@ void OmletBowl::CleanBowl(InteractListener* thisMortar) {
     SetCode("Bowl");
     if (eggSprite) eggSprite->sprite = eggNormal;
     isBlockTap = false;
-    isTryPicking = false;
+    drag.Disarm();
 }
 
 std::vector<eng::SpritePtr> OmletBowl::GetSpriteSet() const {

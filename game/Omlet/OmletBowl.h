@@ -43,10 +43,9 @@ public:
     int luckRate = 5;
     std::vector<bool> bowlAdd;
     int addCount = 0;
-    bool isTryPicking = false;
+    station::PressDrag drag;
     bool isBlockTap = false;
     bool isNoTap = false;
-    eng::Vec3 startPickPos;
     float stirCount = 0;
     float stirTime = 0.3f;
     bool isAnim = false;

@@ -74,7 +74,7 @@ const StallDef& OmletDef() {
             {"Tomato", "มะเขือเทศ", "tomato"},
             {"SweetPepper", "พริกหวาน", "sweet pepper"},
             {"Onion", "หอมใหญ่", "onion"},
-            {"Sauce", "ซอสปรุงรส", "seasoning sauce"},
+            {"Sauce", "ซีอิ้วขาว", "soy sauce"},
             {"Tangshai", "ตั้งฉ่าย", "preserved vegetables"},
             {"Rice", "ข้าวสวย", "steamed rice"},
         };

@@ -17,25 +17,9 @@ void OmletDish::Start() {
 }
 
 void OmletDish::SetDish(int num) {
-    if (!dishGroup) return;
-    for (int k = 0; k < dishCount && k < dishGroup->childCount(); ++k) {
-        eng::GameObject* plate = dishGroup->GetChild(k)->gameObject();
-        eng::SpriteRenderer* pic = k < static_cast<int>(allDish.size()) ? allDish[static_cast<size_t>(k)]
-                                                                        : plate->GetComponent<eng::SpriteRenderer>();
-        const size_t look = k < num ? 1 : 0;
-        if (pic && look < dishSprite.size()) pic->sprite = dishSprite[look];
-        if (k >= num) {
-            if (auto* col = plate->GetComponent<eng::BoxCollider2D>()) col->SetEnabled(false);
-            continue;
-        }
-        InteractListener* l = plate->GetComponent<InteractListener>();
-        if (!l) continue;
-        l->selfText = kEmpty;
-        station::BindDropTarget(l);
-        l->onMouseUp = station::Call(this, &OmletDish::PlaceDish);
-        l->onMouseDown = station::Call(this, &OmletDish::SelectDish);
-        l->onPlace = station::Call(this, &OmletDish::ClearDish);
-    }
+    station::OpenPlates(dishGroup, dishCount, num, dishSprite, kEmpty,
+                        {station::Call(this, &OmletDish::PlaceDish), station::Call(this, &OmletDish::SelectDish),
+                         station::Call(this, &OmletDish::ClearDish)});
 }
 
 OmletDish::Layered OmletDish::AddLayer(const std::string& plateCode, const std::string& c) {
@@ -65,7 +49,7 @@ void OmletDish::PlaceDish(InteractListener* dishSel) {
     if (!carried || !dishSel) return;
     const std::string c = carried->selfText;
     const bool source = c == "Rice" || c.find("Paste|") != std::string::npos;
-    if (carried == dishSel || (!source && c.find("|Done") == std::string::npos && c.find("Dish") != std::string::npos)) {
+    if (carried == dishSel || (!source && c.find("|Done") == std::string::npos && ItemCode::IsPlate(c))) {
         gc->ReleaseItem(carried);
         return;
     }

@@ -3,16 +3,7 @@
 #include "game/PadThai/PadThaiDish.h"
 #include "game/PadThai/PadThaiPan.h"
 
-GamePadThaiMain::GamePadThaiMain() : WokStallMain(PadThaiDef()) {}
-
-void GamePadThaiMain::Awake() {
-    main = this;
-    StallController::Awake();
-}
-
-void GamePadThaiMain::OnDestroy() {
-    if (main == this) main.Reset();
-}
+GamePadThaiMain::GamePadThaiMain() : WokStall(PadThaiDef()) {}
 
 WokDish* GamePadThaiMain::Plates() const { return padThaiDish; }
 WokVessel* GamePadThaiMain::Vessel() const { return padThaiPan; }

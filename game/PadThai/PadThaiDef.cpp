@@ -13,8 +13,8 @@ const StallDef& PadThaiDef() {
         d.specialCode = WokSingleDish::MenuCode("Special");
         d.lessonStages = {0, 2, 3};
         const char* names[][2] = {
-            {"น้ำมัน", "oil"},         {"ซอสผัดไทย", "pad thai sauce"}, {"แป้ง", "batter"},
-            {"ไข่", "egg"},            {"เส้นจันท์", "rice noodles"},   {"วุ้นเส้น", "glass noodles"},
+            {"น้ำมัน", "oil"},         {"น้ำมะขามเปียก", "tamarind juice"}, {"แป้ง", "batter"},
+            {"ไข่", "egg"},            {"เส้นจันท์", "rice noodles"},   {"วุ้นเส้น", "vermicelli"},
             {"เกี๊ยวกรอบ", "crispy wonton"}, {"หอยแมลงภู่", "mussels"}, {"หอยนางรม", "oysters"},
             {"ถั่วงอก", "bean sprouts"}, {"ผักชี", "coriander"},       {"กุ้งสด", "fresh prawns"},
             {"เครื่องผัดไทย", "pad thai mix"}, {"ต้นหอม", "spring onion"}, {"ไข่ฟองที่สอง", "second egg"},

@@ -1,6 +1,7 @@
 #include "game/PadThai/PadThaiPan.h"
 
 #include "engine/core/log.h"
+#include "game/Gameplay/ItemCode.h"
 
 const WokRules& PadThaiPan::Table() {
     static const WokRules r = [] {
@@ -42,8 +43,9 @@ std::string PadThaiPan::UnmatchedWord(bool lucky) const {
 }
 
 std::string PadThaiPan::DoneName(const std::string& item) const {
-    if (item.find("Muor") != std::string::npos) return "Muor";
-    if (item.find("Special") != std::string::npos) return "Special";
+    // The family's unmatched words name the dish alone.
+    for (const char* word : {"Muor", "Special"})
+        if (ItemCode::Contains(item, word)) return word;
     return item;
 }
 

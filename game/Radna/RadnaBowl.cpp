@@ -6,7 +6,6 @@
 #include "engine/core/input.h"
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
-#include "engine/core/tween.h"
 #include "engine/core/world.h"
 #include "game/Gameplay/GameplayComponent.h"
 #include "game/Gameplay/InteractListener.h"
@@ -14,7 +13,6 @@
 #include "game/Gameplay/StallDef.h"
 #include "game/Gameplay/Stations.h"
 #include "game/Utility/SoundController.h"
-#include "game/Utility/UtilityScript.h"
 
 namespace {
 // Seconds in the pan by menu index; the rad na dishes are finished in the bowl.
@@ -39,26 +37,12 @@ RadnaBowl::RadnaBowl() {
 
 void RadnaBowl::InitIngredient(const std::vector<int>& openSlot) {
     bowlAdd.assign(static_cast<size_t>(ingrNum), false);
-    ingrSprite.clear();
-    ingrInBowl.clear();
-    for (int i = 0; i < ingrNum; ++i) {
-        eng::GameObject* button = ingredientGroup && i < ingredientGroup->childCount()
-                                      ? ingredientGroup->GetChild(i)->gameObject()
-                                      : nullptr;
-        ingrSprite.push_back(button ? button->GetComponent<eng::SpriteRenderer>() : nullptr);
-        ingrInBowl.push_back(insideBowl && i < insideBowl->childCount() ? insideBowl->GetChild(i)->gameObject() : nullptr);
-    }
+    ingrSprite = station::Renderers(ingredientGroup, ingrNum);
+    ingrInBowl = station::Children(insideBowl, ingrNum);
     instantDoneCount = static_cast<int>(foodSprite.size());
-    shelf.Open(ingredientGroup, ingredientGroup, ingrLock, openSlot, [this](InteractListener* l) {
-        const int i = static_cast<int>(std::find(shelf.listeners.begin(), shelf.listeners.end(), l) - shelf.listeners.begin());
-        if (i < ingrNum) l->selfText = allIngr[static_cast<size_t>(i)];
-        l->onTap = station::Call(this, &RadnaBowl::AddIngredient);
-    });
-    if (!bowl) return;
-    station::BindDropTarget(bowl);
-    bowl->onMouseDown = station::Call(this, &RadnaBowl::PickBowl);
-    bowl->onMouseUp = station::Call(this, &RadnaBowl::RefuseItem);
-    bowl->onPlace = station::Call(this, &RadnaBowl::CleanBowl);
+    shelf.OpenButtons(ingredientGroup, ingrLock, {}, openSlot, allIngr, station::Call(this, &RadnaBowl::AddIngredient));
+    station::BindVessel(bowl, {{}, station::Call(this, &RadnaBowl::PickBowl), station::Call(this, &RadnaBowl::RefuseItem),
+                               station::Call(this, &RadnaBowl::CleanBowl)});
 }
 
 void RadnaBowl::SetCookTime(float multiplier) {
@@ -105,23 +89,12 @@ void RadnaBowl::AddIngredient(InteractListener* thisIngr) {
 
 eng::Routine RadnaBowl::AnimIngrediant(eng::GameObject* button, int ingredient, int doneMenu) {
     if (!button || station::Running(animItems, button->name)) co_return;
-    const std::string key = button->name;
-    animItems.push_back(key);
     isAnim = true;
-    eng::Ref<eng::GameObject> held(button);
-    eng::TweenScaleTo(button, {1.05f, 1.05f, 1}, scaleSpeed);
-    co_await eng::WaitSeconds(scaleSpeed);
-    if (held) eng::TweenScaleTo(button, {1, 1, 1}, scaleSpeed);
-    eng::GameObject* pic = ingredient >= 0 && static_cast<size_t>(ingredient) < ingrInBowl.size()
-                               ? ingrInBowl[static_cast<size_t>(ingredient)]
-                               : nullptr;
-    // A bowl emptied meanwhile shows nothing of what was in it.
-    if (pic && bowlAdd[static_cast<size_t>(ingredient)]) {
-        pic->SetActive(true);
-        UtilityScript::TweenMoveFrom(pic, {0, 0.5f, 0}, scaleSpeed);
-    }
-    co_await eng::WaitSeconds(scaleSpeed);
-    animItems.erase(std::find(animItems.begin(), animItems.end(), key));
+    co_await station::IngredientIn(&animItems, button, scaleSpeed, [this, ingredient]() -> eng::GameObject* {
+        if (ingredient < 0 || static_cast<size_t>(ingredient) >= ingrInBowl.size()) return nullptr;
+        // A bowl emptied meanwhile shows nothing of what was in it.
+        return bowlAdd[static_cast<size_t>(ingredient)] ? ingrInBowl[static_cast<size_t>(ingredient)] : nullptr;
+    });
     // Another button's animation may still run.
     isAnim = !animItems.empty();
     if (doneMenu < -2) co_return;
@@ -141,17 +114,17 @@ void RadnaBowl::HideInside() {
 
 void RadnaBowl::PickBowl(InteractListener* item) {
     (void)item;
-    station::ArmDrag(isAnim, addCount, isTryPicking, startPickPos);
+    drag.Press(isAnim, addCount);
 }
 
 void RadnaBowl::Update() {
     eng::Vec3 at;
-    if (bowl && station::DragBegins(isTryPicking, startPickPos, 0.5f, at)) station::LiftTo(bowl, at);
+    if (bowl && drag.Begins(at)) station::LiftTo(bowl, at);
 }
 
 void RadnaBowl::RefuseItem(InteractListener* item) {
     (void)item;
-    if (station::PutBack(bowl)) isTryPicking = false;
+    if (station::PutBack(bowl)) drag.Disarm();
 }
 
 void RadnaBowl::CleanBowl(InteractListener* thisMortar) {

@@ -37,9 +37,8 @@ public:
     RecipeMatcher allRecipe;
     std::vector<bool> bowlAdd;
     int addCount = 0;
-    bool isTryPicking = false;
+    station::PressDrag drag;
     bool isDone = false;
-    eng::Vec3 startPickPos;
     bool isAnim = false;
     std::vector<std::string> animItems;
     float scaleSpeed = 0.1f;

@@ -21,7 +21,7 @@ const StallDef& RadnaDef() {
             {"Shrimp", "กุ้ง", "prawns"},
             {"Garlic", "กระเทียม", "garlic"},
             {"Broth", "น้ำราดหน้า", "gravy"},
-            {"Sauce", "ซอสปรุงรส", "sauce"},
+            {"Sauce", "ซอสปรุงรส", "seasoning sauce"},
         };
         // By menu index; the book's names are kept exactly as the book shows them, and its
         // ingredient pictures in its own order.

@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "game/Gameplay/GameplayComponent.h"
 #include "game/Gameplay/InteractListener.h"
+#include "game/Gameplay/ItemCode.h"
 #include "game/Gameplay/Stations.h"
 #include "game/Utility/SoundController.h"
 
@@ -39,25 +40,9 @@ station::PlateRow RadnaDish::Row() {
 }
 
 void RadnaDish::SetDish(int num) {
-    if (!dishGroup) return;
-    for (int k = 0; k < dishCount && k < dishGroup->childCount(); ++k) {
-        eng::GameObject* plate = dishGroup->GetChild(k)->gameObject();
-        eng::SpriteRenderer* pic = k < static_cast<int>(allDish.size()) ? allDish[static_cast<size_t>(k)]
-                                                                        : plate->GetComponent<eng::SpriteRenderer>();
-        const size_t look = k < num ? 1 : 0;
-        if (pic && look < dishSprite.size()) pic->sprite = dishSprite[look];
-        if (k >= num) {
-            if (auto* col = plate->GetComponent<eng::BoxCollider2D>()) col->SetEnabled(false);
-            continue;
-        }
-        InteractListener* l = plate->GetComponent<InteractListener>();
-        if (!l) continue;
-        l->selfText = Row().empty;
-        station::BindDropTarget(l);
-        l->onMouseUp = station::Call(this, &RadnaDish::PlaceDish);
-        l->onMouseDown = station::Call(this, &RadnaDish::SelectDish);
-        l->onPlace = station::Call(this, &RadnaDish::ClearDish);
-    }
+    station::OpenPlates(dishGroup, dishCount, num, dishSprite, Row().empty,
+                        {station::Call(this, &RadnaDish::PlaceDish), station::Call(this, &RadnaDish::SelectDish),
+                         station::Call(this, &RadnaDish::ClearDish)});
 }
 
 void RadnaDish::PlaceDish(InteractListener* dishSel) {
@@ -76,7 +61,7 @@ void RadnaDish::PlaceDish(InteractListener* dishSel) {
     } else {
         eng::Log("This dish isn't empty!");
     }
-    if (c.find("Dish") != std::string::npos) gc->ReleaseItem(carried);
+    if (ItemCode::IsPlate(c)) gc->ReleaseItem(carried);
     else carried->MouseUpAction();
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "game/Gameplay/GameplayComponent.h"
 #include "game/Gameplay/InteractListener.h"
+#include "game/Gameplay/ItemCode.h"
 #include "game/Utility/SoundController.h"
 
 void SomtumDish::Start() { Collect(); }
@@ -32,15 +33,9 @@ void SomtumDish::SetDish(int num) {
         plate->selfSprite->sprite = it != listenItem.end() && k < foodSprite.size() ? foodSprite[k] : nullptr;
         plate->selfSprite->SetEnabled(it != listenItem.end());
     };
-    for (int i = 0; i < dishCount; ++i) {
-        eng::SpriteRenderer* pic = static_cast<size_t>(i) < allDish.size() ? allDish[static_cast<size_t>(i)] : nullptr;
-        InteractListener* l = station::OpenPlate(dishGroup->GetChild(i)->gameObject(), pic, dishSprite, i < num);
-        if (!l) continue;
-        row.Bind(l);
-        l->onMouseUp = [this](InteractListener* d) { PlaceDish(d); };
-        l->onMouseDown = [this](InteractListener* d) { SelectDish(d); };
-        l->onPlace = [this](InteractListener* d) { ClearDish(d); };
-    }
+    station::OpenPlates(dishGroup, dishCount, num, dishSprite, row.empty,
+                        {[this](InteractListener* d) { PlaceDish(d); }, [this](InteractListener* d) { SelectDish(d); },
+                         [this](InteractListener* d) { ClearDish(d); }});
 }
 
 void SomtumDish::PlaceDish(InteractListener* dishSel) {
@@ -62,7 +57,7 @@ void SomtumDish::PlaceDish(InteractListener* dishSel) {
     } else {
         eng::Log("This dish isn't empty!");
     }
-    if (c.find("Dish") != std::string::npos) gc->ReleaseItem(carried);
+    if (ItemCode::IsPlate(c)) gc->ReleaseItem(carried);
     else carried->MouseUpAction();
 }
 

@@ -12,7 +12,6 @@
 #include "game/Gameplay/InteractListener.h"
 #include "game/Main/PlayerData.h"
 #include "game/Utility/SoundController.h"
-#include "game/Utility/UtilityScript.h"
 
 namespace {
 
@@ -32,7 +31,6 @@ std::vector<std::vector<int>> Recipes() {
 }
 
 constexpr int kChilliGarlic = 6, kFishSauceLemon = 7, kVegetable = 10;
-constexpr float kPickThreshold = 0.5f;
 constexpr float kCarriedScale = 0.7f;
 
 }  // namespace
@@ -65,31 +63,15 @@ void SomtumMortar::InitialData() {
     mortarAdd.assign(static_cast<size_t>(ingrNum), false);
     allRecipe = RecipeMatcher(ingrNum, Recipes());
     pounds.doneCount = doneCount;
-    ingrSprite.clear();
-    ingrInMortar.clear();
-    for (int i = 0; i < ingrNum; ++i) {
-        if (ingredientGroup && i < ingredientGroup->childCount())
-            ingrSprite.push_back(ingredientGroup->GetChild(i)->gameObject()->GetComponent<eng::SpriteRenderer>());
-        if (insideMorTar && i < insideMorTar->childCount())
-            ingrInMortar.push_back(insideMorTar->GetChild(i)->gameObject());
-    }
+    ingrSprite = station::Renderers(ingredientGroup, ingrNum);
+    ingrInMortar = station::Children(insideMorTar, ingrNum);
 }
 
 void SomtumMortar::InitIngredient(const std::vector<int>& openSlot) {
     InitialData();
-    shelf.Open(ingredientGroup, ingredientGroup, ingrLock, openSlot, [this](InteractListener* l) {
-        const int i = static_cast<int>(std::find(shelf.listeners.begin(), shelf.listeners.end(), l) - shelf.listeners.begin());
-        if (i < ingrNum) l->selfText = allIngr[static_cast<size_t>(i)];
-        const auto k = static_cast<size_t>(i);
-        if (k < ingrSprite.size() && ingrSprite[k] && k < ingrUnlock.size()) ingrSprite[k]->sprite = ingrUnlock[k];
-        l->onTap = [this](InteractListener* b) { AddIngredient(b); };
-    });
-    if (!mortar) return;
-    mortar->onTap = [this](InteractListener* m) { TapMortar(m); };
-    station::BindDropTarget(mortar);
-    mortar->onMouseDown = [this](InteractListener* m) { PickMortar(m); };
-    mortar->onMouseUp = [this](InteractListener* m) { RefuseItem(m); };
-    mortar->onPlace = [this](InteractListener* m) { CleanMortar(m); };
+    shelf.OpenButtons(ingredientGroup, ingrLock, ingrUnlock, openSlot, allIngr, [this](InteractListener* b) { AddIngredient(b); });
+    station::BindVessel(mortar, {[this](InteractListener* m) { TapMortar(m); }, [this](InteractListener* m) { PickMortar(m); },
+                                 [this](InteractListener* m) { RefuseItem(m); }, [this](InteractListener* m) { CleanMortar(m); }});
 }
 
 void SomtumMortar::AddIngredient(InteractListener* thisIngr) {
@@ -122,8 +104,7 @@ void SomtumMortar::EndAnim(const std::string& key) {
 
 eng::Routine SomtumMortar::AnimIngrediant(eng::GameObject* addIngr, eng::GameObject* mortarIngr) {
     if (!addIngr) co_return;
-    const std::string key = addIngr->name;
-    if (station::Running(animItems, key)) {
+    if (station::Running(animItems, addIngr->name)) {
         // The button still bounces from an earlier add (the mortar was emptied meanwhile): the
         // ingredient shows at once, or it would stay hidden in the mortar.
         if (mortarIngr) mortarIngr->SetActive(true);
@@ -131,21 +112,14 @@ eng::Routine SomtumMortar::AnimIngrediant(eng::GameObject* addIngr, eng::GameObj
         co_return;
     }
     isAnim = true;
-    animItems.push_back(key);
-    eng::TweenScaleTo(addIngr, {1.05f, 1.05f, 1}, scaleSpeed);
-    co_await eng::WaitSeconds(0.1f);
-    eng::TweenScaleTo(addIngr, {1, 1, 1}, scaleSpeed);
-    // Shown only while the ingredient is still in: a clean-up in the first 0.1 s emptied it.
-    if (mortarIngr && !mortarIngr->activeSelf()) {
-        const auto it = std::find(ingrInMortar.begin(), ingrInMortar.end(), mortarIngr);
-        const auto i = static_cast<size_t>(it - ingrInMortar.begin());
-        if (i < mortarAdd.size() && mortarAdd[i]) {
-            mortarIngr->SetActive(true);
-            UtilityScript::TweenMoveFrom(mortarIngr, {0, 0.5f, 0}, 0.1f);
-        }
-    }
-    co_await eng::WaitSeconds(0.1f);
-    EndAnim(key);
+    co_await station::IngredientIn(&animItems, addIngr, scaleSpeed, [this, mortarIngr]() -> eng::GameObject* {
+        // Shown only while the ingredient is still in: a clean-up in the first 0.1 s emptied it.
+        if (!mortarIngr || mortarIngr->activeSelf()) return nullptr;
+        const auto i = static_cast<size_t>(std::find(ingrInMortar.begin(), ingrInMortar.end(), mortarIngr) - ingrInMortar.begin());
+        return i < mortarAdd.size() && mortarAdd[i] ? mortarIngr : nullptr;
+    });
+    // One flag for every animation: it stays up while any of them still runs.
+    isAnim = !animItems.empty();
     co_await eng::WaitSeconds(0.5f);
 }
 
@@ -155,7 +129,7 @@ bool SomtumMortar::CheckPoundable() const {
 }
 
 void SomtumMortar::TapMortar(InteractListener*) {
-    isTryPicking = false;
+    drag.Disarm();
     if (isBlockTap) {
         eng::Log("Tap blocked");
         return;
@@ -209,7 +183,7 @@ eng::Routine SomtumMortar::AnimMortar() {
 int SomtumMortar::FindMenu() const { return allRecipe.Find(mortarAdd, 4); }
 
 void SomtumMortar::PickMortar(InteractListener*) {
-    station::ArmDrag(isAnim, addCount, isTryPicking, startPickPos);
+    drag.Press(isAnim, addCount);
 }
 
 void SomtumMortar::Update() {
@@ -228,7 +202,7 @@ void SomtumMortar::Update() {
         }
     }
     eng::Vec3 at;
-    if (station::DragBegins(isTryPicking, startPickPos, kPickThreshold, at) && station::LiftTo(mortar, at, kCarriedScale)) {
+    if (drag.Begins(at) && station::LiftTo(mortar, at, kCarriedScale)) {
         isBlockTap = true;
         if (mortarFront) mortarFront->SetActive(false);
     }
@@ -237,7 +211,7 @@ void SomtumMortar::Update() {
 void SomtumMortar::RefuseItem(InteractListener*) {
     if (!station::PutBack(mortar)) return;
     if (mortarFront) mortarFront->SetActive(true);
-    isTryPicking = false;
+    drag.Disarm();
     isBlockTap = false;
 }
 

@@ -37,9 +37,8 @@ public:
     int luckRate = 1;
     std::vector<bool> mortarAdd;
     int addCount = 0;
-    bool isTryPicking = false;
+    station::PressDrag drag;
     bool isBlockTap = false;
-    eng::Vec3 startPickPos;
     float poundCount = 0;
     float poundTime = 0.3f;
     bool isAnim = false;

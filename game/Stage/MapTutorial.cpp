@@ -13,11 +13,11 @@
 
 const std::vector<LessonLine>& MapTutorial::WelcomeLines() {
     static const std::vector<LessonLine> lines = {
-        {0, "ยินดีต้อนรับ!", "Welcome!"},
-        {1, "คุณอาจเคยเห็นร้านอาหาร\nริมทาง ทั้งร้านเล็ก ๆ\nและรถเข็นขายอาหาร",
+        {0, "ยินดีต้อนรับสู่กาโลมา", "Welcome to Kaloma"},
+        {1, "คุณอาจเคยเห็นร้านอาหารริมทาง\nทั้งร้านเล็กๆ\nและรถเข็นขายอาหาร",
          "You may have seen street\nfood stalls, both small stalls\nand hawker stalls"},
         {0, "ร้านเหล่านี้มีอาหารไทย\nให้เลือกมากมาย", "These stalls offer a great\nvariety of Thai food"},
-        {1, "คุณจะได้เปิดร้านริมทาง\nในย่านดัง ๆ ของกรุงเทพฯ",
+        {1, "คุณจะได้เปิดร้านริมทาง\nในย่านดังๆ ของกรุงเทพฯ",
          "You will be opened a street\nfood stalls to sell food in\nfamous places in Bangkok"},
         {2, "เริ่มกันเลย", "Let's start."},
     };
@@ -37,7 +37,7 @@ const std::vector<LessonLine>& MapTutorial::DoneLines() {
         {0, "เรียบร้อย! ตอนนี้คุณมี\nร้านขนมจีนแล้ว", "Done. You have your\nKhnom chin stall."},
         {0, "หาเงินจากร้านนี้ก่อน\nเพื่อซื้อร้านต่อไป", "You need more money to\nbuy next stall."},
         LessonLine::EN(1, "from this stall first."),
-        {1, "ร้านใหม่ก็จะมี\nเมนูใหม่ ๆ ด้วยนะ", "New stall come with new food."},
+        {1, "ร้านใหม่ก็จะมี\nเมนูใหม่ๆ ด้วยนะ", "New stall come with new food."},
         {0, "เริ่มจากร้านขนมจีนกันเลย", "Let's start with Khnom chin."},
     };
     return lines;

@@ -88,7 +88,7 @@ eng::Routine SelectTutorial::SetTutorial1() {
                  {"Mission is number of menu.", "They're 3 types of mission.\nNumber of menu, hearts\nor points."}, {0, 1},
                  1);
     co_await PlayConver();
-    Say({"ด่านยาก ๆ จะมีข้อห้ามด้วยนะ", "ห้ามทำอาหารไหม้"}, {0, 0},
+    Say({"ด่านยากๆ จะมีข้อห้ามด้วยนะ", "ห้ามทำอาหารไหม้"}, {0, 0},
                  {"Difficult stage has penalty condition.", "Do not burnt food"}, {0, 0}, 2);
     co_await PlayConver();
     Say({"ห้ามทิ้งอาหาร"}, {0}, {"Do not throw away food"}, {0}, 3);
@@ -101,7 +101,7 @@ eng::Routine SelectTutorial::SetTutorial1() {
                  {"Purchase boosters will\nhelp your success of missions.", kWait}, {0, 0}, 6);
     co_await PlayConver();
 
-    Say({"อัปเกรดร้านเพื่อให้ทำภารกิจ\nได้ง่ายขึ้นในทุก ๆ ด่าน", "แตะเพื่อดูรายการอัปเกรด", kWait}, {0, 0, 0},
+    Say({"อัปเกรดร้านเพื่อให้ทำภารกิจ\nได้ง่ายขึ้นในทุกๆ ด่าน", "แตะเพื่อดูรายการอัปเกรด", kWait}, {0, 0, 0},
                  {"Improve the stall to increase\nthe achievement of missions.", "throughout every stage.",
                   "Tap to see improvement list.", kWait},
                  {0, 0, 0, 0}, 7);

@@ -33,8 +33,8 @@ T At(const std::vector<T>& list, int i, T fallback = {}) {
     return (i >= 0 && i < static_cast<int>(list.size())) ? list[i] : fallback;
 }
 
-int Entry(const std::optional<std::vector<int32_t>>& list, int i) {
-    return list ? At(*list, i, 0) : 0;
+int Entry(const std::optional<RecordInts>& list, int i) {
+    return list && i >= 0 && i < static_cast<int>(list->size()) ? (*list)[static_cast<size_t>(i)] : 0;
 }
 
 eng::GameObject* ChildObject(eng::Transform* parent, int i) {

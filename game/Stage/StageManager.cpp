@@ -63,6 +63,7 @@ void StageManager::SetStage() {
     stageName = stall >= 0 && stall < static_cast<int>(allStage.size()) ? allStage[static_cast<size_t>(stall)] : "";
 
     const int points = static_cast<int>(stageSelect.size());
+    for (int i = 0; i < points; ++i) ShowOpen(i, false);
     int last = -1;
     int total = 0;
     if (StarsOf(info, 0) > 0) {
@@ -104,6 +105,16 @@ void StageManager::SetPlayable(int stage) {
     point->selfText = std::to_string(stage);
     point->onTap = [this](InteractListener* tapped) { ShowDetail(tapped); };
     point->SetCollider(true);
+    ShowOpen(stage, true);
+}
+
+// A stage not open yet is greyed, its number faint, so that it does not pass for one to play.
+void StageManager::ShowOpen(int stage, bool open) {
+    const size_t i = static_cast<size_t>(stage);
+    if (InteractListener* point = stageInteract[i]; point && point->selfSprite)
+        point->selfSprite->color = open ? eng::Color{1, 1, 1, 1} : eng::Color{0.55f, 0.55f, 0.58f, 1};
+    if (StageSelector* sel = stageSelect[i]; sel && sel->stageNumber)
+        if (auto* number = sel->stageNumber->GetComponent<eng::SpriteRenderer>()) number->color = {1, 1, 1, open ? 1.f : 0.45f};
 }
 
 void StageManager::ShowDetail(InteractListener* stagePoint) {

@@ -53,5 +53,6 @@ public:
 
 private:
     void SetPlayable(int stage);
+    void ShowOpen(int stage, bool open);
     bool entering = false;  // the lesson was asked for: a second press changes nothing
 };

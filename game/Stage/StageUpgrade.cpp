@@ -19,8 +19,8 @@ void PlaySfx(const std::string& key) {
     if (SoundController::instance) SoundController::instance->PlaySfx(key);
 }
 
-template <class T>
-T At(const std::vector<T>& list, int i, T fallback = {}) {
+template <class List, class T = typename List::value_type>
+T At(const List& list, int i, T fallback = {}) {
     return i >= 0 && i < static_cast<int>(list.size()) ? list[static_cast<size_t>(i)] : fallback;
 }
 

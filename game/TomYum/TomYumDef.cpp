@@ -13,8 +13,8 @@ const StallDef& TomYumDef() {
         d.specialCode = WokSingleDish::MenuCode("Special");
         d.lessonStages = {0, 1, 2, 3, 4};
         const char* names[][2] = {
-            {"นม", "milk"},           {"น้ำปลา มะนาว", "fish sauce & lime"}, {"ข่า ตะไคร้ ใบมะกรูด", "tom yum herbs"},
-            {"น้ำพริกเผา", "chilli paste"}, {"ผักชีฝรั่ง", "sawtooth coriander"}, {"หมู", "pork"},
+            {"นม", "milk"},           {"น้ำปลา มะนาว", "fish sauce & lime"}, {"เครื่องต้มยำ", "tom yum paste"},
+            {"น้ำพริกเผา", "chilli paste"}, {"ผักโรย", "garnished vegetables"}, {"หมู", "pork"},
             {"พริกขี้หนู", "bird's eye chilli"}, {"ขาไก่", "chicken feet"}, {"เห็ด", "mushroom"},
             {"พริกแห้ง", "dried chilli"}, {"ปลาทู", "mackerel"},        {"ปลาช่อน", "snakehead fish"},
             {"กุ้ง", "prawns"},         {"มะเขือเทศ", "tomato"},        {"ไก่", "chicken"},

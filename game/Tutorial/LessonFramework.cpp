@@ -335,23 +335,30 @@ void LessonFramework::CueOnGuide(const LessonStep& step) {
     ShowCue(targetGuide, step.dragFrom >= 0 ? Guide(step.dragFrom) : nullptr);
 }
 
-eng::Routine LessonFramework::SayStep(const LessonStep& step, LessonLang lang) {
+Conversation ConversationOf(const LessonStep& step, LessonLang lang) {
     const bool thai = lang == LessonLang::TH;
-    if (step.guide >= 0) SetGuideActive(step.guide);
-    std::vector<std::string> lines;
-    std::vector<int> speakers;
+    Conversation c;
     for (const LessonLine& line : step.lines) {
         if (thai ? !line.inTH : !line.inEN) continue;
-        lines.push_back(thai ? line.th : line.en);
-        speakers.push_back(thai ? line.thSpeaker : line.enSpeaker);
+        c.lines.push_back(thai ? line.th : line.en);
+        c.speakers.push_back(thai ? line.thSpeaker : line.enSpeaker);
     }
-    if (lines.empty()) co_return;
+    if (c.lines.empty()) return c;
     if (step.hold) {
-        lines.push_back("[WAIT]");
-        speakers.push_back(!thai && step.waitSpeakerEN >= 0 ? step.waitSpeakerEN : step.waitSpeaker);
+        c.lines.push_back("[WAIT]");
+        c.speakers.push_back(!thai && step.waitSpeakerEN >= 0 ? step.waitSpeakerEN : step.waitSpeaker);
     }
-    conver = std::move(lines);
-    charanum = std::move(speakers);
+    const std::vector<int>& extra = thai ? step.extraTH : step.extraEN;
+    c.speakers.insert(c.speakers.end(), extra.begin(), extra.end());
+    return c;
+}
+
+eng::Routine LessonFramework::SayStep(const LessonStep& step, LessonLang lang) {
+    if (step.guide >= 0) SetGuideActive(step.guide);
+    Conversation said = ConversationOf(step, lang);
+    if (said.lines.empty()) co_return;
+    conver = std::move(said.lines);
+    charanum = std::move(said.speakers);
     co_await PlayConver();
 }
 

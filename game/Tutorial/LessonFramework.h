@@ -90,6 +90,7 @@ struct LessonStep {
     bool hold = true;                    // the lines end with "[WAIT]": the box stays up
     int waitSpeaker = 0;                 // the speaker picture that "[WAIT]" carries
     int waitSpeakerEN = -1;              // the English one where it differs
+    std::vector<int> extraTH, extraEN;   // speaker entries after "[WAIT]", which no line uses
     std::vector<LessonOp> then;          // actions and waits after the lines, in order
 
     // Chained set-up: lesson::Step().Guide(0).Say({...}).Then({...}).
@@ -123,8 +124,23 @@ struct LessonStep {
         waitSpeakerEN = enSpeaker;
         return std::move(*this);
     }
+    // Speaker entries past the last line, in each language's list.
+    LessonStep Extra(std::vector<int> th, std::vector<int> en) && {
+        extraTH = std::move(th);
+        extraEN = std::move(en);
+        return std::move(*this);
+    }
     LessonStep Then(std::vector<LessonOp> ops) && { then = std::move(ops); return std::move(*this); }
 };
+
+// What a say step hands to the conversation box in one language: its lines and one speaker
+// entry for each, "[WAIT]" and any extra entries included.
+struct Conversation {
+    std::vector<std::string> lines;
+    std::vector<int> speakers;
+    bool operator==(const Conversation&) const = default;
+};
+Conversation ConversationOf(const LessonStep& step, LessonLang lang);
 
 using Lesson = std::vector<LessonStep>;
 using LessonBook = std::map<int, Lesson>;  // stage -> its lesson

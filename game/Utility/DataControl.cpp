@@ -16,7 +16,8 @@ constexpr int kCookieCap = 999;
 constexpr int kMaxStars = 3;
 constexpr int kMaxUpgradeLevel = 3;
 constexpr int kLastPlace = 9;
-constexpr int kMaxAsideCopies = 100;
+// Copy numbers past this are not ours: such a name is left alone and never chosen.
+constexpr uint64_t kMaxCopyNumber = 999999999;
 
 std::vector<uint8_t> SerializeRecord(const PlayerForm& data) { return SerializePlayerForm(data); }
 
@@ -42,10 +43,10 @@ void ClampField(int32_t& v, int32_t lo, int32_t hi, const std::string& what, std
 }
 
 // Exactly `length` entries, missing ones zero.
-void FixArray(std::optional<std::vector<int32_t>>& a, size_t length, const std::string& what,
+void FixArray(std::optional<RecordInts>& a, size_t length, const std::string& what,
               std::vector<std::string>& notes) {
     if (!a) {
-        a = std::vector<int32_t>(length, 0);
+        a.emplace(length, 0);
         notes.push_back(what + " missing");
     } else if (a->size() != length) {
         notes.push_back(what + " had " + std::to_string(a->size()) + " entries");
@@ -54,7 +55,7 @@ void FixArray(std::optional<std::vector<int32_t>>& a, size_t length, const std::
 }
 
 // Clamps every entry, with one note per array.
-void ClampArray(std::vector<int32_t>& a, int32_t lo, int32_t hi, const std::string& what,
+void ClampArray(RecordInts& a, int32_t lo, int32_t hi, const std::string& what,
                 std::vector<std::string>& notes) {
     int changed = 0;
     for (int32_t& v : a) {
@@ -108,6 +109,49 @@ void RepairRecord(PlayerForm& f, std::vector<std::string>& notes) {
     }
 }
 
+struct KeptCopy {
+    uint64_t number;  // 1 for file.suffix, N for file.suffix.N; higher is newer
+    std::filesystem::path path;
+};
+
+// The copies of `file` of one kind in its folder, oldest first.
+std::vector<KeptCopy> CopiesOf(const std::filesystem::path& file, const std::string& suffix) {
+    const std::string first = file.filename().string() + "." + suffix;
+    const std::string numbered = first + ".";
+    std::filesystem::path dir = file.parent_path();
+    if (dir.empty()) dir = ".";
+    std::vector<KeptCopy> copies;
+    std::error_code ec;
+    for (auto it = std::filesystem::directory_iterator(dir, ec); !ec && it != std::filesystem::directory_iterator();
+         it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        uint64_t number = 0;
+        if (name == first) {
+            number = 1;
+        } else if (name.size() > numbered.size() && name.size() <= numbered.size() + 9 &&
+                   name.compare(0, numbered.size(), numbered) == 0 && name[numbered.size()] != '0') {
+            for (size_t i = numbered.size(); i < name.size() && number != UINT64_MAX; ++i)
+                number = name[i] >= '0' && name[i] <= '9' ? number * 10 + static_cast<uint64_t>(name[i] - '0')
+                                                          : UINT64_MAX;
+            if (number < 2 || number > kMaxCopyNumber) continue;
+        } else {
+            continue;
+        }
+        copies.push_back({number, it->path()});
+    }
+    std::sort(copies.begin(), copies.end(), [](const KeptCopy& a, const KeptCopy& b) { return a.number < b.number; });
+    return copies;
+}
+
+// A regular file under the read cap that reads as a record.
+bool ReadableSave(const std::filesystem::path& file, size_t maxBytes) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(file, ec))) return false;
+    std::vector<uint8_t> bytes;
+    if (eng::ReadFileCapped(file, maxBytes, bytes) != eng::ReadStatus::Ok) return false;
+    return DeserializePlayerForm(bytes).ok();
+}
+
 std::string Joined(const std::vector<std::string>& notes) {
     std::string out;
     for (const auto& n : notes) out += (out.empty() ? "" : "; ") + n;
@@ -135,18 +179,44 @@ bool DataControl<T>::Save(const std::string& fileName, const T& data, std::funct
 }
 
 template <class T>
-std::filesystem::path DataControl<T>::KeepAside(const std::filesystem::path& file, const std::string& suffix) {
-    std::error_code ec;
-    for (int n = 1; n <= kMaxAsideCopies; ++n) {
-        std::filesystem::path aside = file;
-        aside += "." + suffix + (n == 1 ? std::string() : "." + std::to_string(n));
-        if (std::filesystem::exists(std::filesystem::symlink_status(aside, ec))) continue;
-        std::filesystem::rename(file, aside, ec);
-        if (ec) break;
-        return aside;
+bool DataControl<T>::TrimCopies(const std::filesystem::path& file, const std::string& suffix, size_t keep) {
+    const auto copies = CopiesOf(file, suffix);
+    for (size_t i = 0; i + keep < copies.size(); ++i) {
+        const auto& path = copies[i].path;
+        const bool readable = ReadableSave(path, kMaxFileBytes);
+        std::error_code ec;
+        // Not recursive: a folder under that name is only taken when it is empty.
+        if (!std::filesystem::remove(path, ec) || ec) {
+            eng::Log("DataControl: could not remove " + path.string() + " to make room for newer copies" +
+                     (ec ? ": " + ec.message() : std::string()));
+            return false;
+        }
+        eng::Log(std::string("DataControl: removed ") + (readable ? "readable earlier save " : "") + path.string() +
+                 ", only the newest " + std::to_string(kKeptCopies) + " " + suffix + " copies are kept");
     }
-    eng::Log("DataControl: could not keep " + file.string() + " aside" + (ec ? ": " + ec.message() : std::string()));
-    return {};
+    return true;
+}
+
+template <class T>
+std::filesystem::path DataControl<T>::KeepAside(const std::filesystem::path& file, const std::string& suffix) {
+    auto fail = [&](const std::string& why) {
+        eng::Log("DataControl: could not keep " + file.string() + " aside" + (why.empty() ? why : ": " + why));
+        return std::filesystem::path();
+    };
+    if (!TrimCopies(file, suffix, kKeptCopies - 1)) return fail("");
+    const auto copies = CopiesOf(file, suffix);
+    uint64_t number = copies.empty() ? 1 : copies.back().number + 1;
+    // Only a stranger's name numbers that high: the lowest free number does instead.
+    for (size_t i = 0; number > kMaxCopyNumber && i <= copies.size(); ++i)
+        if (i == copies.size() || copies[i].number != i + 1) number = i + 1;
+    std::filesystem::path aside = file;
+    aside += "." + suffix + (number == 1 ? std::string() : "." + std::to_string(number));
+    std::error_code ec;
+    // rename replaces silently: never over a copy that came in since the listing.
+    if (std::filesystem::exists(std::filesystem::symlink_status(aside, ec))) return fail(aside.string() + " exists");
+    std::filesystem::rename(file, aside, ec);
+    if (ec) return fail(ec.message());
+    return aside;
 }
 
 template <class T>
@@ -164,7 +234,7 @@ T DataControl<T>::Load(const std::string& fileName, T data, LoadReport* report) 
     auto damaged = [&](std::string why) {
         rep.status = LoadStatus::Damaged;
         rep.reason = std::move(why);
-        rep.keptAs = KeepAside(path, "damaged");
+        rep.keptAs = KeepAside(path, kDamagedCopy);
         eng::Log("DataControl: cannot read save " + path.string() + " (" + rep.reason + ")" +
                  (rep.keptAs.empty() ? std::string(", left in place") : ", kept as " + rep.keptAs.string()) +
                  ", going on with a fresh record");
@@ -174,6 +244,8 @@ T DataControl<T>::Load(const std::string& fileName, T data, LoadReport* report) 
     };
 
     eng::DiskWriter::Get().WaitFor(path);
+    // Copies from earlier starts beyond the bound go now, so the folder stays bounded.
+    for (const char* kind : {kDamagedCopy, kOldCopy}) TrimCopies(path, kind, kKeptCopies);
     std::vector<uint8_t> bytes;
     std::string why;
     switch (eng::ReadFileCapped(path, kMaxFileBytes, bytes, &why)) {
@@ -200,7 +272,7 @@ T DataControl<T>::Load(const std::string& fileName, T data, LoadReport* report) 
     // Keep the file as it was, then put the sound record in its place so the next start reads that.
     rep.status = LoadStatus::Repaired;
     rep.reason = Joined(notes);
-    rep.keptAs = KeepAside(path, "damaged");
+    rep.keptAs = KeepAside(path, kDamagedCopy);
     bool rewritten = false;
     if (!rep.keptAs.empty()) rewritten = Save(fileName, record);
     eng::Log("DataControl: repaired save " + path.string() + " (" + rep.reason + ")" +

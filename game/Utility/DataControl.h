@@ -4,6 +4,7 @@
 // The file comes back from disk as outside input: it is read with a size cap, and a file that
 // can't be read or parsed, or that needed repair, is kept aside under a numbered name before
 // anything can overwrite it. Load always hands back a record every caller can index safely.
+// Copies kept aside are bounded, so neither saving nor the folder's size can run out of room.
 #include <cstddef>
 #include <filesystem>
 #include <functional>
@@ -45,9 +46,18 @@ public:
     // the file still on its way.
     static T Load(const std::string& fileName, T data, LoadReport* report = nullptr);
 
-    // Moves `file` to the first free name of file + "." + suffix, then ".2" up to ".100", never
-    // replacing an earlier copy. The new path, or empty (and a log line) when it couldn't.
+    // Kinds of copies kept aside, and how many of each are kept: the newest.
+    static constexpr const char* kDamagedCopy = "damaged";  // unreadable, or repaired on load
+    static constexpr const char* kOldCopy = "old";          // an earlier save about to be replaced
+    static constexpr size_t kKeptCopies = 10;
+
+    // Moves `file` to file + "." + suffix (the first copy) or file + "." + suffix + ".N", N one past
+    // the newest copy of that kind, never replacing one. The oldest copies beyond kKeptCopies go
+    // first, each with a log line. The new path, or empty (and a log line) when it couldn't.
     static std::filesystem::path KeepAside(const std::filesystem::path& file, const std::string& suffix);
+    // Removes the oldest copies of `file` of that kind until at most `keep` are left, each with a
+    // log line (one that names it as a readable save when it is one). False when one can't go.
+    static bool TrimCopies(const std::filesystem::path& file, const std::string& suffix, size_t keep);
 
     // Puts a record into a shape every caller can rely on; each change is described in `notes`.
     static void Repair(T& data, std::vector<std::string>& notes);

@@ -97,7 +97,14 @@ void GameSettings::Setup() {
         for (size_t i = 0; i < topicTxt.size() && i < 3; ++i)
             if (topicTxt[i]) topicTxt[i]->text = kTitles[i];
     }
-    if (playerID && PlayerData::instance) playerID->text = PlayerData::instance->playerID;
+    ShowPlayer();
+}
+
+// Read again on every opening: the profile may be loaded or renamed after the panel is built.
+void GameSettings::ShowPlayer() {
+    if (!PlayerData::instance) return;
+    if (playerID) playerID->text = PlayerData::instance->playerID;
+    if (playerName) playerName->text = PlayerData::instance->playerName;
 }
 
 // ---------- volumes and mutes ----------
@@ -159,6 +166,7 @@ void GameSettings::PlayBtnSound() { PlayButton(); }
 void GameSettings::SetShow(bool isShow) {
     PlayButton();
     GlobalSettings::isBlock = isShow;
+    if (isShow) ShowPlayer();
     if (GlobalSettings::curStage.find("Game") == std::string::npos && blocker) blocker->SetActive(isShow);
     UtilityScript::SetCanvasActive(selfCanvas, isShow);
 }

@@ -29,6 +29,7 @@ public:
     std::vector<eng::Text*> topicTxt;
     std::string lang = "TH";
     eng::Text* playerID = nullptr;  // may be absent
+    eng::Text* playerName = nullptr;  // may be absent
 
     void SetShow(bool isShow);
     void SetBGM(float nowValue);
@@ -49,4 +50,5 @@ public:
 
 private:
     void ApplyStoredMute(bool music);
+    void ShowPlayer();
 };

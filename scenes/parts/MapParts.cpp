@@ -95,7 +95,7 @@ void BuildPlace(eng::GameObject& root) {
     auto* sign = Ui("StorePlate", t, {0, -95}, {300, 64});
     AddImage(sign, "Map/storePlate")->raycastTarget = false;
     place->storeName = Label("StoreName", &sign->transform(), "", {0, 0}, {290, 60}, 28);
-    place->storeName->color = {0.3f, 0.12f, 0.05f, 1};
+    place->storeName->color = {1, 0.96f, 0.86f, 1};  // light on the dark sign
     sign->SetActive(false);
     place->storePlate = sign;
 
@@ -147,12 +147,13 @@ StoreShopManager* BuildShop() {
     shop->selfCanvas->interactable = false;
     shop->selfCanvas->blocksRaycasts = false;
 
-    auto* window = Ui("Window", &panel->transform(), {0, 0}, {900, 600});
+    // Below the top buttons that stay over every panel.
+    auto* window = Ui("Window", &panel->transform(), {0, -25}, {900, 560});
     AddImage(window, "Store/panel");
     auto* w = &window->transform();
-    shop->storeName = Label("Title", w, "", {0, 245}, {700, 64}, 40);
+    shop->storeName = Label("Title", w, "", {0, 215}, {700, 64}, 40);
     shop->storeName->color = {0.35f, 0.15f, 0.05f, 1};
-    shop->storeImage = AddImage(Ui("StoreImage", w, {-130, 50}, {400, 270}), "");
+    shop->storeImage = AddImage(Ui("StoreImage", w, {-130, 35}, {400, 260}), "");
     shop->storeImage->preserveAspect = true;
     AddImage(Ui("PriceIcon", w, {-230, -125}, {48, 48}), "Map/coin");
     shop->priceText = Label("Price", w, "", {-110, -125}, {200, 56}, 34, eng::TextAnchor::MiddleLeft);
@@ -164,9 +165,9 @@ StoreShopManager* BuildShop() {
     shop->extraPriceText->color = {0.3f, 0.12f, 0.05f, 1};
     AddImage(Ui("ExtraIcon", w, {170, -80}, {40, 40}), "Map/coin");
 
-    shop->purchaseBtn = AddButton("PurchaseBtn", w, {0, -215}, {260, 80}, "Store/buyButton");
+    shop->purchaseBtn = AddButton("PurchaseBtn", w, {0, -195}, {260, 80}, "Store/buyButton");
     shop->purchaseBtn->AddBinding(shop, "PurchaseStore");
-    auto* notEnough = AddImage(Ui("NotEnough", w, {0, -215}, {320, 80}), "Store/notEnough");
+    auto* notEnough = AddImage(Ui("NotEnough", w, {0, -195}, {320, 80}), "Store/notEnough");
     notEnough->gameObject()->SetActive(false);
     shop->localizeImg = {tag, notEnough};
     shop->localizeSprite = {eng::Resources::LoadSprite("Store/extraTag_EN"), eng::Resources::LoadSprite("Store/notEnough_EN")};
@@ -175,10 +176,10 @@ StoreShopManager* BuildShop() {
     shop->prevBtn->AddBinding(shop, "Prev");
     shop->nextBtn = AddButton("NextBtn", w, {410, 50}, {80, 80}, "Store/next");
     shop->nextBtn->AddBinding(shop, "Next");
-    eng::Button* close = AddButton("CloseBtn", w, {425, 275}, {70, 70}, "Store/close");
+    eng::Button* close = AddButton("CloseBtn", w, {415, 235}, {70, 70}, "Store/close");
     close->AddBinding(shop, "Close");
 
-    auto* dots = Ui("Dots", w, {0, -275}, {500, 30});
+    auto* dots = Ui("Dots", w, {0, -252}, {500, 30});
     auto* row = dots->AddComponent<eng::HorizontalLayoutGroup>();
     row->childAlignment = eng::TextAnchor::MiddleCenter;
     row->spacing = 14;
@@ -205,12 +206,9 @@ MapTutorial* BuildTutorial(eng::Transform* strip) {
 
 }  // namespace
 
-void RegisterMapResources() {
-    lessonparts::RegisterLessonResources();
-    settingspanel::RegisterSettingsResources();
-    eng::Resources::AddSprite("Map/BG", 1280, 720, "city map");
-    const auto places = EnglishPlaceNames();
-    const auto stalls = EnglishStallNames();
+void RegisterPlaceNames() {
+    const auto places = PlaceNames();
+    const auto stalls = StallNames();
     for (int i = 0; i < kPlaces; ++i) {
         const std::string n = std::to_string(i);
         const std::string& place = places[static_cast<size_t>(i)];
@@ -222,6 +220,13 @@ void RegisterMapResources() {
         eng::Resources::AddSprite("Map/buildingIcon/" + n, 160, 160, place);
         eng::Resources::AddSprite("Store/" + n, 400, 270, stalls[static_cast<size_t>(i)] + " stall");
     }
+}
+
+void RegisterMapResources() {
+    lessonparts::RegisterLessonResources();
+    settingspanel::RegisterSettingsResources();
+    eng::Resources::AddSprite("Map/BG", 1280, 720, "city map");
+    RegisterPlaceNames();
     eng::Resources::AddSprite("Map/buyPlate", 220, 110, " ");
     eng::Resources::AddSprite("Map/storePlate", 300, 64, "sign");
     eng::Resources::AddSprite("Map/pointGuide", 90, 90, "here");
@@ -272,10 +277,10 @@ void BuildHelpMenu() {
         {"ลูกค้าสั่งอาหารในกรอบคำพูด แตะวัตถุดิบตามลำดับเพื่อทำอาหาร แล้วลากจานที่เสร็จไปให้ลูกค้า",
          "Customers show their order in a bubble. Tap the ingredients in order to cook, then drag the finished "
          "plate onto the customer."},
-        {"แตะเงินที่ลูกค้าวางไว้เพื่อเก็บ เสิร์ฟก่อนลูกค้าหมดความอดทน เสิร์ฟถูกต่อเนื่องได้คอมโบและคะแนนเพิ่ม",
+        {"แตะเงินที่ลูกค้าวางไว้เพื่อเก็บ เสิร์ฟก่อนลูกค้าหมดความอดทน เสิร์ฟถูกติดกันจะได้คอมโบและคะแนนเพิ่ม",
          "Tap the money a served customer shows to collect it. Serve before their patience runs out; right dishes "
          "in a row make a combo and more points."},
-        {"ทำคะแนนให้ถึงเป้าเพื่อรับดาว 1 ถึง 3 ดวง ใช้เหรียญซื้อร้านใหม่ ตัวช่วย และอัปเกรด",
+        {"ทำให้ถึงเป้าของด่านเพื่อรับดาว 1 ถึง 3 ดวง ใช้เหรียญซื้อร้านใหม่ บูสเตอร์ และอัปเกรด",
          "Reach the stage's goal to win one to three stars. Spend coins on new stalls, boosters and upgrades."},
     };
     for (int i = 0; i < 3; ++i) {

@@ -14,6 +14,8 @@ inline constexpr float kPlaceWidth = 400;
 
 // Pictures, animations and the place template; call from the scene's registration.
 void RegisterMapResources();
+// The pictures named by place or stall, in the player's language (again at every load).
+void RegisterPlaceNames();
 
 struct MapLayout {
     PlaceSelector* selector = nullptr;

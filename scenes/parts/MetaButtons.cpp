@@ -6,9 +6,9 @@
 #include "engine/core/resources.h"
 #include "engine/core/ui.h"
 #include "game/Main/Localizer.h"
+#include "game/Main/PictureWords.h"
 #include "game/Main/RuleViewer.h"
 #include "game/Utility/SceneChanger.h"
-#include "game/Main/GlobalSettings.h"
 #include "scenes/SceneKit.h"
 
 using namespace scenekit;
@@ -28,6 +28,21 @@ const Topic kTopics[] = {{"Cooking", 3, "ทำอาหาร", "Cooking"},
                          {"Trophies", 1, "ถ้วยรางวัล", "Trophies"}};
 constexpr int kPageButtons = 4;
 
+// The words of each page, in topic order.
+const char* const kPageWords[][2] = {
+    {"แตะวัตถุดิบตามลำดับในสูตร\nอาหารจะค่อยๆ เสร็จในภาชนะ", "Tap the ingredients in the recipe's order:\nthe dish comes together in its vessel."},
+    {"แตะภาชนะเพื่อคน ตำ หรือผสม\nแล้วรอจนอาหารสุก", "Tap a vessel to stir, pound or mix,\nthen wait until the food is cooked."},
+    {"ยกอาหารออกก่อนไหม้\nอาหารที่ไหม้ทิ้งลงถังขยะ", "Take the food off before it burns.\nBurnt food goes in the bin."},
+    {"ลากจานที่เสร็จแล้ว\nไปให้ลูกค้าที่สั่งเมนูนั้น", "Drag a finished plate onto\nthe customer who ordered it."},
+    {"เสิร์ฟก่อนหลอดความอดทน\nของลูกค้าจะหมด", "Serve before the customer's\npatience bar runs out."},
+    {"แตะเงินที่ลูกค้าวางไว้\nเพื่อเก็บเหรียญ", "Tap the money a customer leaves\nto collect the coins."},
+    {"ทำให้ถึงเป้าของด่าน\nเพื่อรับดาว 1 ถึง 3 ดวง", "Reach the stage's goal\nto win 1 to 3 stars."},
+    {"เสิร์ฟถูกติดกันหลายจาน\nจะได้คอมโบและคะแนนเพิ่ม", "Right dishes in a row\nmake a combo and more points."},
+    {"สะสมดาวในร้านเดียวให้ได้ 10, 20 และ 30 ดวง\nเพื่อรับถ้วยรางวัลทั้งสามใบของร้าน", "Collect 10, 20 and 30 stars in one stall\nto win its three trophies."},
+};
+
+std::string PagePath(const Topic& t, int page) { return std::string("Rules/") + t.folder + "/" + std::to_string(page); }
+
 void Localize(eng::Text* label, const char* th, const char* en) {
     label->text = th;
     auto* loc = label->gameObject()->AddComponent<Localizer>();
@@ -35,16 +50,22 @@ void Localize(eng::Text* label, const char* th, const char* en) {
     loc->enText = en;
 }
 
+constexpr Vec2 kMetaButton{80, 80};
+
+void Caption(eng::Button* b, const char* th, const char* en) {
+    Localize(Label("Caption", &b->transform(), "", {0, -52}, {120, 26}, 20), th, en);
+}
+
 eng::Button* SceneButton(const char* name, eng::Transform* parent, Vec2 pos, const char* picture, const char* scene,
                          const char* th, const char* en, eng::CanvasGroup* rules) {
-    eng::Button* b = AddButton(name, parent, pos, {96, 96}, std::string("UI/Meta/") + picture);
+    eng::Button* b = AddButton(name, parent, pos, kMetaButton, std::string("UI/Meta/") + picture);
     auto* changer = b->gameObject()->AddComponent<SceneChanger>();
     changer->gotoScene = scene;
     changer->selfImage = b->gameObject()->GetComponent<eng::Image>();
     changer->enSprite = eng::Resources::LoadSprite(std::string("UI/Meta/") + picture + "_EN");
     changer->blockCanvas = {rules};
     b->AddBinding(changer, "ChangeScene");
-    Localize(Label("Caption", &b->transform(), "", {0, -62}, {140, 28}, 20), th, en);
+    Caption(b, th, en);
     return b;
 }
 
@@ -62,25 +83,8 @@ void RegisterMetaButtonResources() {
     eng::Resources::AddSprite("UI/Rules/Prev", 72, 72, "<");
     eng::Resources::AddSprite("UI/Rules/Next", 72, 72, ">");
     eng::Resources::AddSprite("UI/Rules/Close", 64, 64, "x");
-    // The pages say their rule in the player's language; they are named again whenever a
-    // scene with the rules panel is built.
-    static const char* const kRules[][2] = {
-        {"แตะวัตถุดิบตามลำดับสูตร", "Tap the ingredients in the recipe's order"},
-        {"แตะภาชนะเพื่อคน ตำ หรือผสม", "Tap a vessel to stir, pound or mix"},
-        {"ยกอาหารออกก่อนไหม้", "Take the food off before it burns"},
-        {"ลากจานไปให้ลูกค้า", "Drag the plate onto the customer"},
-        {"เสิร์ฟก่อนลูกค้าหมดความอดทน", "Serve before patience runs out"},
-        {"แตะเงินของลูกค้าเพื่อเก็บ", "Tap a customer's money to collect it"},
-        {"ถึงเป้าเพื่อรับ 1 ถึง 3 ดาว", "Reach the goal for 1 to 3 stars"},
-        {"เสิร์ฟถูกต่อเนื่องได้คอมโบ", "Right dishes in a row make a combo"},
-        {"ดาว 10, 20 และ 30 ดวงได้ถ้วยรางวัล", "10, 20 and 30 stars win trophies"},
-    };
-    const int lang = GlobalSettings::lang == "EN" ? 1 : 0;
-    size_t rule = 0;
     for (const Topic& t : kTopics)
-        for (int p = 1; p <= t.pages; ++p, ++rule)
-            eng::Resources::AddSprite(std::string("Rules/") + t.folder + "/" + std::to_string(p), 760, 420,
-                                      rule < std::size(kRules) ? kRules[rule][lang] : t.en);
+        for (int p = 1; p <= t.pages; ++p) eng::Resources::AddSprite(PagePath(t, p), 760, 360, " ");
 }
 
 void AddMetaButtons(eng::Transform* canvas) {
@@ -92,28 +96,35 @@ void AddMetaButtons(eng::Transform* canvas) {
     auto* panel = Fill("Panel", &holder->transform());
     viewer->selfCanvas = AddGroup(panel, false);
     AddImage(Fill("Dim", &panel->transform()), "", {0, 0, 0, 0.6f});
-    auto* window = Ui("Window", &panel->transform(), {0, 0}, {1000, 620});
+    // Below the top buttons that stay over every panel.
+    auto* window = Ui("Window", &panel->transform(), {0, -25}, {1000, 560});
     AddImage(window, "UI/Rules/Window");
     auto* wt = &window->transform();
-    viewer->gameGroup = &Ui("Topics", wt, {0, 250}, {900, 70})->transform();
+    viewer->gameGroup = &Ui("Topics", wt, {-40, 215}, {860, 70})->transform();
     viewer->rulePath = "Rules";
-    float x = -330;
-    for (int i = 0; i < static_cast<int>(std::size(kTopics)); ++i, x += 220) {
+    float x = -315;
+    for (int i = 0; i < static_cast<int>(std::size(kTopics)); ++i, x += 210) {
         const Topic& t = kTopics[i];
-        eng::Button* b = AddButton("Topic" + std::to_string(i), viewer->gameGroup, {x, 0}, {200, 64}, "UI/Rules/Topic", " ");
+        eng::Button* b = AddButton("Topic" + std::to_string(i), viewer->gameGroup, {x, 0}, {190, 64}, "UI/Rules/Topic", " ");
         Localize(b->transform().Find("Label")->gameObject()->GetComponent<eng::Text>(), t.th, t.en);
         b->AddBinding(viewer, "SelectTopic", i);
         viewer->ruleName.push_back(t.folder);
         viewer->rulePage.push_back(t.pages);
     }
-    viewer->ruleContent = AddImage(Ui("Content", wt, {0, 10}, {760, 420}), "");
+    viewer->ruleContent = AddImage(Ui("Content", wt, {0, 0}, {760, 340}), "");
     viewer->ruleContent->preserveAspect = true;
     viewer->ruleContent->SetEnabled(false);
-    viewer->prevBtn = AddButton("PrevBtn", wt, {-440, 10}, {72, 72}, "UI/Rules/Prev");
+    auto* words = Label("Words", &viewer->ruleContent->transform(), "", {0, 0}, {700, 300}, 34)->gameObject()->AddComponent<PictureWords>();
+    words->GetComponent<eng::Text>()->color = {0.2f, 0.12f, 0.05f, 1};
+    words->picture = viewer->ruleContent;
+    size_t page = 0;
+    for (const Topic& t : kTopics)
+        for (int p = 1; p <= t.pages; ++p, ++page) words->words.push_back({PagePath(t, p), kPageWords[page][0], kPageWords[page][1]});
+    viewer->prevBtn = AddButton("PrevBtn", wt, {-440, 0}, {72, 72}, "UI/Rules/Prev");
     viewer->prevBtn->AddBinding(viewer, "Prev");
-    viewer->nextBtn = AddButton("NextBtn", wt, {440, 10}, {72, 72}, "UI/Rules/Next");
+    viewer->nextBtn = AddButton("NextBtn", wt, {440, 0}, {72, 72}, "UI/Rules/Next");
     viewer->nextBtn->AddBinding(viewer, "Next");
-    auto* pages = Ui("Pages", wt, {0, -250}, {400, 60});
+    auto* pages = Ui("Pages", wt, {0, -225}, {400, 60});
     auto* row = pages->AddComponent<eng::HorizontalLayoutGroup>();
     row->childAlignment = eng::TextAnchor::MiddleCenter;
     row->spacing = 16;
@@ -123,15 +134,15 @@ void AddMetaButtons(eng::Transform* canvas) {
                                    std::to_string(k + 1));
         b->AddBinding(viewer, "SelectPage", k + 1);
     }
-    AddButton("CloseBtn", wt, {470, 280}, {64, 64}, "UI/Rules/Close")->AddBinding(viewer, "SetShow", false);
+    AddButton("CloseBtn", wt, {455, 235}, {64, 64}, "UI/Rules/Close")->AddBinding(viewer, "SetShow", false);
 
-    // The corner buttons, under the panel in drawing order.
-    auto* group = Ui("MetaButtons", canvas, {450, -270}, {360, 150});
+    // The corner buttons, under the panel in drawing order and below the places' name plates.
+    auto* group = Ui("MetaButtons", canvas, {450, -290}, {330, 130});
     holder->transform().SetAsLastSibling();
     auto* gt = &group->transform();
-    SceneButton("CharaBtn", gt, {-120, 10}, "Chara", "CustomizeScene", "แต่งตัว", "Character", viewer->selfCanvas);
-    eng::Button* rules = AddButton("RulesBtn", gt, {0, 10}, {96, 96}, "UI/Meta/Rules");
+    SceneButton("CharaBtn", gt, {-110, 10}, "Chara", "CustomizeScene", "แต่งตัว", "Character", viewer->selfCanvas);
+    eng::Button* rules = AddButton("RulesBtn", gt, {0, 10}, kMetaButton, "UI/Meta/Rules");
     rules->AddBinding(viewer, "SetShow", true);
-    Localize(Label("Caption", &rules->transform(), "", {0, -62}, {140, 28}, 20), "กติกา", "Rules");
-    SceneButton("TrophyBtn", gt, {120, 10}, "Trophy", "TrophyScene", "ถ้วยรางวัล", "Trophies", viewer->selfCanvas);
+    Caption(rules, "กติกา", "Rules");
+    SceneButton("TrophyBtn", gt, {110, 10}, "Trophy", "TrophyScene", "ถ้วยรางวัล", "Trophies", viewer->selfCanvas);
 }

@@ -15,6 +15,7 @@
 #include "game/Noodle/GameNoodleMain.h"
 #include "game/Noodle/NoodleDish.h"
 #include "game/Noodle/NoodleIngre.h"
+#include "game/Noodle/PotTapCount.h"
 #include "game/Noodle/Tutorial/NoodleGuides.h"
 #include "game/Noodle/Tutorial/NoodleTutorial.h"
 #include "game/Tutorial/ConversationBox.h"
@@ -114,6 +115,11 @@ NoodleIngre* BuildStation(eng::Transform* play) {
     auto* potGo = At("Pot", &go->transform(), kPotPos);
     st->pot = Touchable(potGo, "Pot", kPotSize);
     st->pot->selfSprite = Picture(potGo, "Noodle/Pot");
+    // How many of its five taps the pot has had, over its top edge.
+    auto* count = potGo->AddComponent<PotTapCount>();
+    count->station = st;
+    count->badge = Picture(At("TapCount", &potGo->transform(), kPotPos + Vec2{0, 0.98f}, -0.1f), PotTapCount::Picture(0), 2);
+    count->badge->gameObject()->SetActive(false);
     auto* potIn = eng::GameObject::Create("PotIngre", &go->transform());
     st->potIngre = &potIn->transform();
     Contents(st->potIngre, kPotPos + Vec2{0, -0.1f}, NoodleIngre::kPotSlots, 4, {0.56f, 0.42f}, 1);
@@ -242,14 +248,15 @@ void RegisterNoodleResources() {
         R::AddSprite(IngredientPicture(i), 120, 95, IngredientName(i));
         R::AddSprite("Noodle/Locked/" + std::to_string(i), 120, 95, Shown("ล็อก", "locked"));
     }
-    R::AddSprite("Noodle/Bowl/fail", 190, 125, Shown("ก๋วยเตี๋ยวเสีย", "failed bowl"));
+    R::AddSprite("Noodle/Bowl/fail", 190, 125, Shown("ผิดสูตร", "failed bowl"));
     R::AddSprite("Noodle/Bowl/special", 190, 125, Shown("ชามพิเศษ", "special bowl"));
     R::AddSprite("Noodle/Pot", 240, 160, Shown("หม้อลวก", "pot"));
+    for (int n = 0; n <= 5; ++n) R::AddSprite(PotTapCount::Picture(n), 150, 36, " ");
     R::AddSprite("Noodle/Basket", 80, 80, Shown("ตะกร้อ", "basket"));
     R::AddSprite("Noodle/Pouring", 100, 100, Shown("ตะกร้อ", "basket"));
     R::AddSprite("Noodle/Bowl", 220, 140, Shown("ชาม", "bowl"));
     R::AddSprite("Noodle/Plate/on", 220, 130, Shown("จาน", "plate"));
-    R::AddSprite("Noodle/Plate/off", 220, 130, Shown("ปิด", "closed"));
+    R::AddSprite("Noodle/Plate/off", 220, 130, Shown("ยังใช้ไม่ได้", "closed"));
 }
 
 void RegisterNoodleScenes() { RegisterStallScenes(Def(), kLayout, Parts()); }

@@ -76,7 +76,7 @@ std::string MixName(const std::string& mix) {
         const MenuDef& m = Def().menus[static_cast<size_t>(3 * k)];
         if (m.code.find("|" + mix + "|") != std::string::npos) return Shown(m.th, m.en);
     }
-    if (mix == "EggFail") return Shown("ไข่เสีย", "spoilt egg");
+    if (mix == "EggFail") return Shown("ผิดสูตร", "spoilt egg");
     return Shown("ไข่พิเศษ", "special egg");
 }
 
@@ -313,7 +313,7 @@ void RegisterOmletResources() {
     Res::AddSprite("Omlet/Whisk/rest", 60, 60, " ");
     Res::AddSprite("Omlet/Whisk/beat", 60, 60, " ");
     Res::AddSprite("Omlet/Pan", 230, 150, Shown("กระทะ", "pan"));
-    Res::AddSprite("Omlet/PanFail", 160, 110, Shown("เสีย", "spoilt"));
+    Res::AddSprite("Omlet/PanFail", 160, 110, Shown("ผิดสูตร", "spoilt"));
     Res::AddSprite("Omlet/Plate/on", 200, 120, Shown("จาน", "plate"));
     Res::AddSprite("Omlet/Plate/off", 200, 120, Shown("ยังใช้ไม่ได้", "closed"));
     for (const char* c : {"Cook", "CookFill", "Burn", "BurnFill"}) Res::AddSprite(std::string("Omlet/Clock/") + c, 56, 56, " ");

@@ -206,7 +206,7 @@ void RegisterPorridgeResources() {
         const bool base = n == C::Rice || n == C::Congee;
         Res::AddSprite(InCupPicture(n), base ? 235 : 115, 72, TrayName(n));
     }
-    Res::AddSprite("Porridge/Tray/locked", 130, 110, Shown("ปิดอยู่", "closed"));
+    Res::AddSprite("Porridge/Tray/locked", 130, 110, Shown("ล็อก", "locked"));
     Res::AddSprite("Porridge/Cup", 250, 230, " ");
 }
 

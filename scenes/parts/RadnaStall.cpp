@@ -261,7 +261,7 @@ void RegisterRadnaResources() {
     }
     Res::AddSprite("Radna/Ingredient/locked", 140, 125, Shown("ล็อก", "locked"));
     Res::AddSprite("Radna/Bowl", 220, 170, Shown("ชาม", "bowl"));
-    Res::AddSprite("Radna/Fail", 160, 120, Shown("เสีย", "spoilt"));
+    Res::AddSprite("Radna/Fail", 160, 120, Shown("ผิดสูตร", "spoilt"));
     Res::AddSprite("Radna/Pan", 240, 170, Shown("กระทะ", "pan"));
     Res::AddSprite("Radna/Plate/on", 200, 130, Shown("จาน", "plate"));
     Res::AddSprite("Radna/Plate/off", 200, 130, Shown("ยังใช้ไม่ได้", "closed"));

@@ -7,6 +7,7 @@
 #include "engine/core/ui.h"
 #include "game/Gameplay/IngameRecipe.h"
 #include "game/Gameplay/RecipeSlot.h"
+#include "game/Gameplay/ScrollMoreHint.h"
 #include "game/Gameplay/StallDef.h"
 #include "game/Main/GlobalSettings.h"
 #include "game/Utility/UtilityScript.h"
@@ -76,6 +77,7 @@ void RegisterRecipeBookResources() {
     eng::Resources::AddSprite("RecipeBook/Back", kPanelSize.x, kPanelSize.y, "recipe book");
     eng::Resources::AddSprite("RecipeBook/SlotBack", kSlotWidth, kSlotHeight, " ");
     eng::Resources::AddSprite("RecipeBook/Close", 80, 80, "X");
+    eng::Resources::AddSprite("RecipeBook/More", 56, 36, "v");
     RegisterSlotTemplates();
 }
 
@@ -127,6 +129,13 @@ IngameRecipe* BuildRecipeBook(eng::Transform* parent) {
     scroll->viewport = eng::RectOf(view);
     book->menuGroup = &content->transform();
     book->recipeScroll = scrollObj;
+    // Past the third entry the list scrolls: a mark at its foot says more lies below.
+    auto* more = scrollObj->AddComponent<ScrollMoreHint>();
+    more->scroll = scroll;
+    // Under the list, in the page's margin, where it covers no entry.
+    more->mark = Ui("More", &scrollObj->transform(), {0, -kViewSize.y / 2 - 20}, {56, 36});
+    AddImage(more->mark, "RecipeBook/More")->raycastTarget = false;
+    more->mark->SetActive(false);
     scrollObj->SetActive(false);
     return book;
 }

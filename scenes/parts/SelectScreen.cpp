@@ -11,7 +11,9 @@
 #include "engine/core/world.h"
 #include "game/Gameplay/InteractListener.h"
 #include "game/Main/CurrencyDisplay.h"
+#include "game/Main/GameData.h"
 #include "game/Main/GameSystem.h"
+#include "game/Main/GlobalSettings.h"
 #include "game/Main/Localizer.h"
 #include "game/Stage/SelectTutorial.h"
 #include "game/Stage/StageDetail.h"
@@ -253,8 +255,8 @@ std::vector<GuideSpot> GuideSpots() {
         {stage0, {110, 110}, {-40, 40}},      // stage 0
         {{-20, 100}, {900, 76}, kBoxLow},     // mission and goals
         {{-120, -30}, {86, 86}, kBoxLow},     // no burnt food
+        {{0, -30}, {330, 86}, kBoxLow},       // no food thrown away: no icon of its own, the rules' row
         {{0, -30}, {86, 86}, kBoxLow},        // no wrong dish
-        {{120, -30}, {86, 86}, kBoxLow},      // no customer running out of patience
         {{220, 40}, {260, 60}, kBoxLow},      // play time
         {{-60, -140}, {760, 180}, kBoxHigh},  // boosters
         {{560, -300}, {160, 120}, kBoxHigh},  // the upgrade button
@@ -291,7 +293,7 @@ SelectTutorial* BuildTutorial(StageManager* manager, StageDetail* detail, StageU
     tutorial->guideObj[SelectTutorial::kUpgradePanel] = upgrade->gameObject();
     tutorial->guideObj[SelectTutorial::kStagePanel] = detail->gameObject();
     // Thai only: the mission's name under the goals, on the stage panel itself.
-    auto* mission = Ui("MissionTH", &detail->transform().Find("Window")->gameObject()->transform(), {-330, 60}, {200, 44});
+    auto* mission = Ui("MissionTH", &detail->transform().Find("Window")->gameObject()->transform(), {-385, 155}, {150, 40});
     AddImage(mission, "SelectTutorial/MissionTH")->raycastTarget = false;
     mission->SetActive(false);
     tutorial->guideObj[SelectTutorial::kThaiMission] = mission;
@@ -316,14 +318,18 @@ GameSystem* SceneSystem() {
 
 Vec2 StagePointPos(int i) { return i >= 0 && i < kStagePoints ? kPath[i] : Vec2{}; }
 
+void RegisterPlacePhotos() {
+    const auto places = PlaceNames();
+    for (int p = 0; p < kPlaces; ++p)
+        eng::Resources::AddSprite("SelectBG/" + std::to_string(p), 1920, 1080, places[static_cast<size_t>(p)]);
+}
+
 void RegisterSelectScreenResources() {
     RegisterPersistentResources();
     RegisterStagePanelResources();
     lessonparts::RegisterLessonResources();
     eng::Resources::AddSprite("SelectBG/Default", 1920, 1080, "select");
-    const auto places = EnglishPlaceNames();
-    for (int p = 0; p < kPlaces; ++p)
-        eng::Resources::AddSprite("SelectBG/" + std::to_string(p), 1920, 1080, places[static_cast<size_t>(p)]);
+    RegisterPlacePhotos();
     eng::Resources::AddSprite("StageSelect/Point", 120, 120, " ");  // its number says it
     for (int i = 1; i <= kStagePoints; ++i)
         eng::Resources::AddSprite("StageSelect/Num" + std::to_string(i), 60, 60, std::to_string(i));
@@ -336,6 +342,7 @@ void RegisterSelectScreenResources() {
 
     eng::Resources::AddSprite("UI/Select/Back", 80, 80, "back");
     eng::Resources::AddSprite("UI/Select/StarBox", 200, 70, "stars");
+    eng::Resources::AddSprite("UI/Select/NameBox", 300, 64, " ");  // the stall's name is written on it
     eng::Resources::AddSprite("UI/Select/StarIcon", 50, 50, "star");
     eng::Resources::AddSprite("UI/Select/CoinBox", 220, 60, " ");  // the value is written on it
     eng::Resources::AddSprite("UI/Select/Coin", 40, 40, "coin");
@@ -387,6 +394,14 @@ StageManager* BuildSelectScreen(bool isTutorial) {
     AddImage(starBox, "UI/Select/StarBox");
     AddImage(Ui("Icon", &starBox->transform(), {-65, 0}, {50, 50}), "UI/Select/StarIcon");
     manager->starText = Ink(Label("StarText", &starBox->transform(), "0", {25, 0}, {140, 60}, 30), {1, 1, 1, 1});
+
+    // The stall this screen is for, in the player's language.
+    auto* nameBox = Ui("StallName", mt, {-155, 315}, {300, 64});
+    AddImage(nameBox, "UI/Select/NameBox");
+    const std::vector<std::string> stalls = GameData::GetGameName();
+    const int stall = isTutorial ? 0 : GlobalSettings::stageSel;
+    Ink(Label("Name", &nameBox->transform(), stall >= 0 && stall < static_cast<int>(stalls.size()) ? stalls[static_cast<size_t>(stall)] : "",
+              {0, 0}, {280, 56}, 30));
 
     auto* currencyGo = Ui("Currency", mt, {240, 315}, {460, 70});
     auto* currency = currencyGo->AddComponent<CurrencyDisplay>();

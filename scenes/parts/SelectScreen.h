@@ -12,6 +12,8 @@ inline constexpr int kStagePoints = 10;
 
 // Pictures and the upgrade row template; call from each scene's registration.
 void RegisterSelectScreenResources();
+// The backdrops named by place, in the player's language (again at every load).
+void RegisterPlacePhotos();
 
 // Builds the screen into the scene being built and returns its controller.
 StageManager* BuildSelectScreen(bool isTutorial);

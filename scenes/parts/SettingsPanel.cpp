@@ -4,6 +4,7 @@
 
 #include "engine/core/resources.h"
 #include "engine/core/ui.h"
+#include "game/Main/GlobalSettings.h"
 #include "game/Utility/GameSettings.h"
 #include "scenes/SceneKit.h"
 
@@ -41,7 +42,8 @@ void VolumeRow(GameSettings* gs, eng::Transform* wt, float y, const char* th, co
     auto* scroll = sliderGo->AddComponent<eng::Scrollbar>();
     scroll->SetSize(0);
     auto* area = Ui("Area", &sliderGo->transform(), {0, 0}, {360, 50});
-    auto* knob = Ui("Knob", &area->transform(), {0, 0}, {24, 50});
+    // As tall as its own slider: the scrollbar stretches it over the area's height.
+    auto* knob = Ui("Knob", &area->transform(), {0, 0}, {24, 0});
     AddImage(knob, "", {0.95f, 0.6f, 0.1f, 1})->raycastTarget = false;
     scroll->handleRect = knob->GetComponent<eng::RectTransform>();
     scroll->valueBindings.push_back(eng::Bind(gs, music ? "OnBGMValueChanged" : "OnSFXValueChanged"));
@@ -62,8 +64,8 @@ void VolumeRow(GameSettings* gs, eng::Transform* wt, float y, const char* th, co
 }
 
 eng::Button* Action(GameSettings* gs, eng::Transform* wt, const char* name, Vec2 pos, const char* th, const char* en,
-                    const char* method, eng::BindArg arg = {}) {
-    eng::Button* b = AddButton(name, wt, pos, {240, 70}, "Settings/Button", " ");
+                    const char* method, eng::BindArg arg = {}, bool chosen = false) {
+    eng::Button* b = AddButton(name, wt, pos, {240, 70}, chosen ? "Settings/Chosen" : "Settings/Button", " ");
     Localized(ButtonLabel(b), th, en);
     b->AddBinding(gs, method, arg);
     b->AddBinding(gs, "PlayBtnSound");
@@ -75,6 +77,8 @@ eng::Button* Action(GameSettings* gs, eng::Transform* wt, const char* name, Vec2
 void RegisterSettingsResources() {
     eng::Resources::AddSprite("Settings/Window", 900, 620, " ");
     eng::Resources::AddSprite("Settings/Button", 240, 70, " ");
+    eng::Resources::AddSprite("Settings/Chosen", 240, 70, " ");
+    eng::Resources::SetLook("Settings/Chosen", ChosenLook());
     eng::Resources::AddSprite("Settings/Switch", 120, 56, " ");
     eng::Resources::AddSprite("Settings/Open", 100, 70, " ");
     eng::Resources::AddSprite("Settings/Close", 64, 64, "X");
@@ -114,17 +118,21 @@ GameSettings* BuildSettings(Vec2 buttonPos, bool withButton) {
         gs->topicTxt.push_back(Localized(
             Ink(Label("Topic" + std::to_string(i), wt, "", {-250, topics[i].y}, {340, 56}, 34, eng::TextAnchor::MiddleLeft)),
             topics[i].th, topics[i].en));
-    VolumeRow(gs, wt, 170, "ดนตรี", "Music", true);
+    VolumeRow(gs, wt, 170, "เพลง", "Music", true);
     VolumeRow(gs, wt, 90, "เสียงประกอบ", "Effects", false);
 
-    Action(gs, wt, "LangTH", {-130, -50}, "ไทย", "ไทย", "ChangeLanguage", 0);
-    Action(gs, wt, "LangEN", {130, -50}, "English", "English", "ChangeLanguage", 1);
+    // The language in force is marked; changing it builds the scene again.
+    const bool english = GlobalSettings::lang == "EN";
+    Action(gs, wt, "LangTH", {-130, -50}, "ไทย", "ไทย", "ChangeLanguage", 0, !english);
+    Action(gs, wt, "LangEN", {130, -50}, "English", "English", "ChangeLanguage", 1, english);
 
     Action(gs, wt, "BackupBtn", {-280, -210}, "แบคอัพเซฟ", "Save now", "BackupSave");
     Action(gs, wt, "SwapBtn", {0, -210}, "สลับบัญชี", "Swap account", "SwapID");
     Action(gs, wt, "DeleteBtn", {280, -210}, "ลบข้อมูล", "Delete save", "ConfirmClearSave");
-    Localized(Ink(Label("PlayerHead", wt, "", {140, -130}, {160, 44}, 24, eng::TextAnchor::MiddleRight)), "ผู้เล่น", "Player");
-    gs->playerID = Ink(Label("PlayerID", wt, "", {330, -130}, {200, 44}, 24, eng::TextAnchor::MiddleLeft));
+    Localized(Ink(Label("PlayerHead", wt, "", {-30, -130}, {140, 44}, 24, eng::TextAnchor::MiddleRight)), "ผู้เล่น", "Player");
+    gs->playerName = Ink(Label("PlayerName", wt, "", {160, -130}, {220, 44}, 26, eng::TextAnchor::MiddleLeft));
+    Localized(Ink(Label("IDHead", wt, "", {300, -130}, {60, 44}, 22, eng::TextAnchor::MiddleRight)), "รหัส", "ID");
+    gs->playerID = Ink(Label("PlayerID", wt, "", {385, -130}, {100, 44}, 24, eng::TextAnchor::MiddleLeft));
 
     eng::Button* close = AddButton("CloseBtn", wt, {410, 270}, {64, 64}, "Settings/Close");
     close->AddBinding(gs, "SetShow", false);

@@ -76,8 +76,8 @@ constexpr int kStickyRiceMenu = 13;
 
 eng::SpritePtr Sprite(const std::string& path) { return eng::Resources::LoadSprite(path); }
 
-// A countdown badge on the clocks' canvas at a world point: the seconds left on a yellow badge
-// while cooking, on an orange one once done and counting down to burnt.
+// A countdown badge on the clocks' canvas at a world point: the seconds left on a green badge
+// while cooking, on a red one once done and counting down to burnt.
 ClockHandler* BuildClock(eng::Transform* canvas, const std::string& name, Vec2 at, TimehandlerUI* timer) {
     auto* go = scenekit::Ui(name, canvas, at * kCanvasPerUnit, {52, 52});
     auto* clock = go->AddComponent<ClockHandler>();
@@ -383,7 +383,7 @@ void RegisterSomtumResources() {
     }
     Res::AddSprite("Somtum/Mortar/back", 190, 150, Shown("ครก", "mortar"));
     Res::AddSprite("Somtum/Mortar/front", 190, 50, " ");
-    Res::AddSprite("Somtum/Mortar/fail", 150, 100, Shown("ตำพัง", "failed salad"));
+    Res::AddSprite("Somtum/Mortar/fail", 150, 100, Shown("ผิดสูตร", "failed salad"));
     Res::AddSprite("Somtum/Mortar/special", 150, 100, Shown("ตำพิเศษ", "special salad"));
     Res::AddSprite("Somtum/Pestle/rest", 40, 120, Shown("สาก", "pestle"));
     Res::AddSprite("Somtum/Pestle/pound", 40, 120, Shown("สาก", "pestle"));

@@ -38,7 +38,7 @@ void RegisterStagePanelResources() {
     eng::Resources::AddSprite("UI/Stage/Start", 260, 90, "start");
     eng::Resources::AddSprite("UI/Stage/Close", 64, 64, "close");
     eng::Resources::AddSprite("UI/Stage/Coin", 40, 40, "coin");
-    const auto stalls = scenekit::EnglishStallNames();
+    const auto stalls = scenekit::StallNames();
     for (int s = 0; s < kStalls; ++s)
         eng::Resources::AddSprite("StageIcon/" + std::to_string(s), 160, 160, stalls[static_cast<size_t>(s)]);
 }
@@ -67,7 +67,8 @@ StageDetail* BuildStagePanel(eng::Transform* parent, const StagePanelOptions& o)
     AddImage(window, "UI/Stage/Window");
     auto* wt = &window->transform();
 
-    detail->gameIcon = AddImage(Ui("GameIcon", wt, {-380, 220}, {140, 140}), "StageIcon/0");
+    // Clear of the tutorial's mission tag between it and the objective.
+    detail->gameIcon = AddImage(Ui("GameIcon", wt, {-385, 235}, {110, 110}), "StageIcon/0");
     detail->gameIcon->preserveAspect = true;
     detail->stageName = Ink(Label("StageName", wt, "STAGE 1", {0, 260}, {420, 60}, 40));
 
@@ -77,7 +78,7 @@ StageDetail* BuildStagePanel(eng::Transform* parent, const StagePanelOptions& o)
     detail->starSprite = {eng::Resources::LoadSprite("UI/Stage/Star0"), eng::Resources::LoadSprite("UI/Stage/Star1")};
 
     // Objective, goals and the player's best.
-    detail->typeIcon = AddImage(Ui("TypeIcon", wt, {-400, 110}, {56, 56}), "UI/Stage/Type0");
+    detail->typeIcon = AddImage(Ui("TypeIcon", wt, {-400, 110}, {48, 48}), "UI/Stage/Type0");
     detail->typeSprite = {eng::Resources::LoadSprite("UI/Stage/Type0"), eng::Resources::LoadSprite("UI/Stage/Type1"),
                           eng::Resources::LoadSprite("UI/Stage/Type2")};
     detail->stageTypeTxt = Ink(Label("StageTypeTxt", wt, "", {-260, 110}, {200, 50}, 30, eng::TextAnchor::MiddleLeft));
@@ -86,28 +87,33 @@ StageDetail* BuildStagePanel(eng::Transform* parent, const StagePanelOptions& o)
         Ink(Label("Goal" + std::to_string(i + 1), &goalGroup->transform(), "0", {-210.f + 140 * i, 0}, {130, 50}, 28));
     Ink(Label("PlayerHigh", &goalGroup->transform(), "0", {210, 0}, {130, 50}, 28))->color = {0.1f, 0.45f, 0.1f, 1};
     detail->goalGroup = &goalGroup->transform();
-    Localized(Ink(Label("HighScoreHead", wt, "", {-260, 50}, {200, 44}, 26, eng::TextAnchor::MiddleLeft)), "สถิติ", "BEST");
-    detail->highScoreTxt = Ink(Label("HighScoreTxt", wt, "0", {-60, 50}, {220, 44}, 28, eng::TextAnchor::MiddleLeft));
-    Localized(Ink(Label("TimeHead", wt, "", {160, 50}, {120, 44}, 26)), "เวลา", "TIME");
-    detail->timeTxt = Ink(Label("TimeTxt", wt, "0", {280, 50}, {120, 44}, 28));
+    Localized(Ink(Label("HighScoreHead", wt, "", {-260, 55}, {200, 44}, 26, eng::TextAnchor::MiddleLeft)), "คะแนนสูงสุด", "BEST");
+    detail->highScoreTxt = Ink(Label("HighScoreTxt", wt, "0", {-60, 55}, {220, 44}, 28, eng::TextAnchor::MiddleLeft));
+    Localized(Ink(Label("TimeHead", wt, "", {160, 55}, {120, 44}, 26)), "เวลา", "TIME");
+    detail->timeTxt = Ink(Label("TimeTxt", wt, "0", {280, 55}, {120, 44}, 28));
+    // Each restriction says what it forbids beside its picture.
+    static const char* const kRules[][2] = {
+        {"ห้ามทำอาหารไหม้", "No burnt food"}, {"ห้ามเสิร์ฟผิดเมนู", "No wrong dish"}, {"ห้ามปล่อยลูกค้ากลับ", "No customer leaves"}};
     for (int i = 0; i < 3; ++i) {
-        auto* rule = Ui("Rule" + std::to_string(i), wt, {-120.f + 120 * i, -20}, {64, 64});
+        auto* rule = Ui("Rule" + std::to_string(i), wt, {-390.f + 290 * i, 0}, {48, 48});
         AddImage(rule, "UI/Stage/Rule" + std::to_string(i));
+        Localized(Ink(Label("What", &rule->transform(), "", {140, 0}, {220, 44}, 22, eng::TextAnchor::MiddleLeft)), kRules[i][0],
+                  kRules[i][1]);
         rule->SetActive(false);
         detail->ruleActive.push_back(rule);
     }
 
     // Boosters, each with its price as the starting label.
     for (int i = 0; i < 4; ++i) {
-        eng::Button* b = AddButton("Booster" + std::to_string(i), wt, {-330.f + 180 * i, -130}, {150, 150},
+        eng::Button* b = AddButton("Booster" + std::to_string(i), wt, {-350.f + 170 * i, -105}, {140, 140},
                                    "UI/Stage/Booster" + std::to_string(i));
         b->AddBinding(detail, "TogglerBooster", i);
         // What the booster does, on the booster itself, under its picture.
         static const char* const kWhat[][2] = {
             {"เงิน x1.25", "Coins x1.25"}, {"คะแนน x1.2", "Score x1.2"}, {"เวลา +15 วิ", "Time +15 s"}, {"คอมโบ +3 วิ", "Combo +3 s"}};
-        Localized(Ink(Label("What", &b->transform(), "", {0, -50}, {144, 40}, 23)), kWhat[i][0], kWhat[i][1]);
+        Localized(Ink(Label("What", &b->transform(), "", {0, -46}, {136, 40}, 22)), kWhat[i][0], kWhat[i][1]);
         detail->boosterText.push_back(
-            Ink(Label("Price", &b->transform(), std::to_string(detail->toggleCost[i]), {0, -95}, {150, 40}, 26)));
+            Ink(Label("Price", &b->transform(), std::to_string(detail->toggleCost[i]), {0, -90}, {150, 40}, 26)));
     }
     auto* box = Ui("BoosterBox", wt, {-300, -260}, {260, 60});
     AddImage(Ui("Coin", &box->transform(), {-90, 0}, {40, 40}), "UI/Stage/Coin");
@@ -115,7 +121,8 @@ StageDetail* BuildStagePanel(eng::Transform* parent, const StagePanelOptions& o)
     box->SetActive(false);
     detail->boosterBox = box;
 
-    eng::Button* start = AddButton("StartBtn", wt, {260, -260}, {260, 90}, "UI/Stage/Start", " ");
+    // Below the boosters' prices.
+    eng::Button* start = AddButton("StartBtn", wt, {260, -265}, {260, 80}, "UI/Stage/Start", " ");
     Localized(ButtonLabel(start), "เริ่ม", "START");
     start->AddBinding(detail, o.startMethod);
     eng::Button* close = AddButton("CloseBtn", wt, {450, 280}, {64, 64}, "UI/Stage/Close");

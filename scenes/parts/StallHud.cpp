@@ -9,7 +9,9 @@
 #include "game/Main/GameUIControl.h"
 #include "game/Main/QuizControl.h"
 #include "game/Stage/StageDetail.h"
+#include "game/Main/GlobalSettings.h"
 #include "game/Utility/GameSettings.h"
+#include "game/Utility/UtilityScript.h"
 #include "game/Utility/TimehandlerUI.h"
 #include "scenes/SceneKit.h"
 #include "scenes/parts/SettingsPanel.h"
@@ -51,7 +53,7 @@ void BuildCounters(GameUIControl* ui, eng::Transform* dt, GameplayComponent* con
     ui->modeIcon = AddImage(Ui("ModeIcon", dt, {-300, 332}, {48, 48}), "UI/Hud/Mode0");
     ui->modeSprite = {eng::Resources::LoadSprite("UI/Hud/Mode0"), eng::Resources::LoadSprite("UI/Hud/Mode1"),
                       eng::Resources::LoadSprite("UI/Hud/Mode2")};
-    auto* bar = Ui("GoalBar", dt, {-50, 332}, {420, 30});
+    auto* bar = Ui("GoalBar", dt, {-110, 332}, {320, 30});
     AddImage(bar, "UI/Hud/GoalBack");
     auto* fillGo = Fill("GoalFill", &bar->transform());
     ui->goalFill = AddImage(fillGo, "UI/Hud/GoalFill");
@@ -66,27 +68,27 @@ void BuildCounters(GameUIControl* ui, eng::Transform* dt, GameplayComponent* con
         AddImage(mark, "UI/Hud/GoalMark");
         ui->goalLine.push_back(rt);
     }
-    ui->goalTxt = Outlined(Label("GoalTxt", &bar->transform(), "0/0", {0, 0}, {400, 30}, 24));
+    ui->goalTxt = Outlined(Label("GoalTxt", &bar->transform(), "0/0", {0, 0}, {300, 30}, 24));
 
-    // The combo under the counters, where no customer's bubble reaches.
-    auto* comboGo = Ui("Combo", dt, {-520, 160}, {240, 40});
+    // The combo in the top row beside the goal, above the bubbles and the customers' way in.
+    auto* comboGo = Ui("Combo", dt, {150, 332}, {170, 40});
     auto* combo = comboGo->AddComponent<ComboCounter>();
-    AddImage(Ui("ComboBack", &comboGo->transform(), {35, 0}, {160, 18}), "UI/Hud/ComboBack");
-    combo->comboFill = AddImage(Ui("ComboFill", &comboGo->transform(), {35, 0}, {160, 18}), "UI/Hud/ComboFill");
+    AddImage(Ui("ComboBack", &comboGo->transform(), {30, 0}, {100, 18}), "UI/Hud/ComboBack");
+    combo->comboFill = AddImage(Ui("ComboFill", &comboGo->transform(), {30, 0}, {100, 18}), "UI/Hud/ComboFill");
     combo->comboFill->type = eng::ImageType::Filled;
     combo->comboFill->fillMethod = eng::FillMethod::Horizontal;
     combo->comboFill->SetFillAmount(0);
-    combo->comboText = Outlined(Label("ComboText", &comboGo->transform(), "", {-83, 0}, {70, 40}, 28));
+    combo->comboText = Outlined(Label("ComboText", &comboGo->transform(), "", {-52, 0}, {66, 40}, 28));
     ui->comboCounter = combo;
 
     for (int i = 0; i < 3; ++i) {
-        auto* rule = Ui("Rule" + std::to_string(i), dt, {200.f + 56 * i, 320}, {48, 48});
+        auto* rule = Ui("Rule" + std::to_string(i), dt, {265.f + 48 * i, 325}, {44, 44});
         AddImage(rule, "UI/Stage/Rule" + std::to_string(i));
         rule->SetActive(false);
         ui->ruleActive.push_back(rule);
     }
 
-    auto* timerLabel = Outlined(Label("Timer", dt, "00:00", {440, 320}, {160, 56}, 40));
+    auto* timerLabel = Outlined(Label("Timer", dt, "00:00", {455, 320}, {130, 56}, 40));
     auto* timer = timerLabel->gameObject()->AddComponent<TimehandlerUI>();
     timer->timetxt = timerLabel;
     timer->timeFormat = TimehandlerUI::TimeFormat::M_S;
@@ -144,17 +146,17 @@ void BuildPausePanel(GameUIControl* ui, eng::Transform* rt, GameplayComponent* c
     auto* window = Ui("Window", &panel->transform(), {0, 0}, {520, 360});
     AddImage(window, "UI/Hud/PauseWindow");
     auto* wt = &window->transform();
-    Localized(Ink(Label("Title", wt, "", {0, 120}, {400, 70}, 48)), "หยุดพัก", "PAUSE");
+    Localized(Ink(Label("Title", wt, "", {0, 120}, {400, 70}, 48)), "หยุดชั่วคราว", "PAUSE");
     eng::Button* resume = AddButton("ResumeBtn", wt, {0, 30}, {240, 80}, "UI/Hud/Resume", " ");
     Localized(ButtonLabel(resume), "เล่นต่อ", "RESUME");
     if (controller) resume->AddBinding(controller, "SetPause", false);
     else resume->AddBinding(ui, "SetPause", false);
     // The ways out of a stage, as on the result panel, and the settings.
     eng::Button* stages = AddButton("ExitBtn", wt, {-170, -100}, {150, 70}, "UI/Hud/Resume", " ");
-    Localized(ButtonLabel(stages), "เลือกด่าน", "Stages");
+    Localized(ButtonLabel(stages), "เลือกด่าน", "STAGES");
     stages->AddBinding(ui, "Exit");
     eng::Button* map = AddButton("MapBtn", wt, {0, -100}, {150, 70}, "UI/Hud/Resume", " ");
-    Localized(ButtonLabel(map), "แผนที่", "Map");
+    Localized(ButtonLabel(map), "แผนที่", "MAP");
     map->AddBinding(ui, "ExitToMap");
     GameSettings* settings = settingspanel::BuildSettings({}, false);
     settingspanel::AddOpenButton(settings, wt, {170, -100}, {150, 70});
@@ -173,7 +175,9 @@ void BuildResultPanel(GameUIControl* ui, eng::Transform* rt) {
     ui->resultImg = {AddImage(Ui("ResultImg0", wt, {-290, 40}, {240, 240}), "UI/Result/Win0"),
                      AddImage(Ui("ResultImg1", wt, {0, 250}, {520, 90}), "UI/Result/Win1")};
     ui->failIcon = {eng::Resources::LoadSprite("UI/Result/Fail0"), eng::Resources::LoadSprite("UI/Result/Fail1")};
-    ui->resultText = Outlined(Label("ResultText", wt, "CLEAR", {0, 250}, {500, 80}, 52));
+    // Written once in the player's language (no Localizer: a lost stage writes over it).
+    const bool thai = GlobalSettings::lang == "TH";
+    ui->resultText = Outlined(Label("ResultText", wt, thai ? UtilityScript::SetThai("ผ่าน") : "CLEAR", {0, 250}, {500, 80}, 52));
 
     for (int i = 0; i < 3; ++i) {
         const Vec2 at{-20.f + 130 * i, 140};
@@ -184,7 +188,7 @@ void BuildResultPanel(GameUIControl* ui, eng::Transform* rt) {
         ui->stars.push_back(star);
     }
 
-    Ink(Label("ScoreHead", wt, "SCORE", {120, 50}, {360, 44}, 28));
+    Ink(Label("ScoreHead", wt, thai ? UtilityScript::SetThai("คะแนน") : "SCORE", {120, 50}, {360, 44}, 28));
     ui->scoreResultTxt = Ink(Label("ScoreResultTxt", wt, "0", {120, 5}, {360, 56}, 44));
 
     auto reward = [&](const char* name, const char* icon, float y, eng::Text*& text) {

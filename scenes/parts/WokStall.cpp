@@ -382,7 +382,7 @@ void RegisterWokResources(const StallDef& def) {
             Res::AddSprite(P(def, "Raw/" + family + std::to_string(f)), 220, 150, cooking + " " + std::string(f + 1, '.'));
     const int menus = MenuCount(def);
     for (int m = 0; m < menus + 2; ++m) {
-        const std::string name = m < menus ? MenuName(def, m) : m == menus ? Shown("อาหารเสีย", "failed dish") : Shown("เมนูพิเศษ", "lucky dish");
+        const std::string name = m < menus ? MenuName(def, m) : m == menus ? Shown("ผิดสูตร", "failed dish") : Shown("เมนูพิเศษ", "lucky dish");
         Res::AddSprite(DishPicture(def, m, 0), 220, 150, name);
         Res::AddSprite(DishPicture(def, m, 1), 220, 150, Shown("ไหม้", "burnt") + ": " + name);
     }
@@ -398,7 +398,7 @@ void RegisterWokResources(const StallDef& def) {
         // A finished plate looks like the order it answers.
         for (int m = 0; m < menus + 2; ++m)
             Res::AddSprite(P(def, "basilDish/") + std::to_string(m), 170, 110,
-                           m < menus ? MenuName(def, m) : m == menus ? Shown("อาหารเสีย", "failed dish") : Shown("เมนูพิเศษ", "lucky dish"));
+                           m < menus ? MenuName(def, m) : m == menus ? Shown("ผิดสูตร", "failed dish") : Shown("เมนูพิเศษ", "lucky dish"));
         // The recipe book's picture 12 is the rice, which the wok does not hold.
         Res::AddSprite(def.BookIngredientPicture(n), 64, 64, Shown("ข้าวสวย", "rice"));
     }

@@ -102,9 +102,10 @@ const LessonBook& KanomjeenTutorial::Lessons() const {
                      {0, "ตามด้วยผักสด พริกแห้ง\nและไข่ต้ม", 2, "Followed by fresh vegetables, dried chilies and boiled eggs"},
                      {2, "ลูกค้ามาแล้ว", 0, "A customer is here."},
                  })
+                 .Extra({0}, {})
                  .Then({Call(2, {0}), UntilRef(R::OrderGetter, true)}),
              // 2
-             Step().Guide(G::Order).Say({{1, "ขนมจีนเขียวหวาน\n1 ที่", "One green curry khanom\nchin."}}).Then({TapGuide()}),
+             Step().Guide(G::Order).Say({{1, "ขนมจีนเขียวหวาน\n1 ที่", "One green curry khanom\nchin."}}).Wait(1).Then({TapGuide()}),
              // 3 to 7: one shelf item each, on plate 0
              Step()
                  .Guide(G::Noodles)
@@ -112,7 +113,7 @@ const LessonBook& KanomjeenTutorial::Lessons() const {
                  .Then({dish(KanomjeenDish::NoodleCode(), 7)}),
              Step()
                  .Guide(G::GreenCurry)
-                 .Say({{1, "แตะเพื่อราดน้ำแกงเขียวหวาน", "Tap to pour green curry sauce"}})
+                 .Say({{1, "แตะเพื่อราดน้ำแกงเขียวหวาน", "Tap to pour green curry sauce"}}).Wait(1)
                  .Then({dish(KanomjeenDish::CurryCode("0", Green()), 0)}),
              Step()
                  .Guide(G::Vegetables)
@@ -128,7 +129,7 @@ const LessonBook& KanomjeenTutorial::Lessons() const {
              // 9
              Step()
                  .Guide(G::Money)
-                 .Say({{2, "ลูกค้าพอใจมาก\nแตะที่รูปเงินเลย", "A very satisfied customer.\nTap money icon."}})
+                 .Say({{2, "ลูกค้าพอใจมาก\nแตะที่รูปเงินเลย", "A very satisfied customer.\nTap money icon."}}).Wait(2)
                  .Then({Hide(), HideBox(), UntilRef(R::OrderGetter, false)}),
              // 10
              Step()
@@ -156,7 +157,7 @@ const LessonBook& KanomjeenTutorial::Lessons() const {
                      if (auto* hud = l.RefAs<eng::CanvasGroup>(R::Hud)) hud->alpha = 1;
                  })})
                  .Guide(G::Pause)
-                 .Say({{1, "กดปุ่มหยุดชั่วคราว", "Press pause button"}})
+                 .Say({{1, "กดปุ่มหยุดชั่วคราว", "Press pause button"}}).Wait(1)
                  .Then({Do([](LessonFramework& l) {
                             if (auto* hud = l.RefAs<eng::CanvasGroup>(R::Hud)) {
                                 hud->interactable = true;
@@ -168,7 +169,7 @@ const LessonBook& KanomjeenTutorial::Lessons() const {
              // 14: the recipe book
              Step()
                  .Before({Hide(), lessonBlocks(true)})
-                 .Say({{1, "แล้วแตะที่สูตรอาหาร", "Then tap Recipe"}})
+                 .Say({{1, "แล้วแตะที่สูตรอาหาร", "Then tap Recipe"}}).Wait(1)
                  .Then({Hide(), lessonBlocks(false), TapOn(RefObject(R::Recipe), Until([](LessonFramework& l) {
                             auto* book = l.RefAs<eng::CanvasGroup>(R::Book);
                             return book && book->interactable;
@@ -178,7 +179,7 @@ const LessonBook& KanomjeenTutorial::Lessons() const {
                  .Before({lessonBlocks(true)})
                  .Say({
                      {0, "สูตรอาหารจะแสดงทุกเมนู\nที่ทำได้ในด่านนี้", "Recipe show all menu\nwe can cook in this stage."},
-                     {1, "ยิ่งด่านสูง เมนูก็ยิ่งเยอะ\nบางเมนูก็ใช้วัตถุดิบหลายอย่างขึ้น",
+                     {1, "ยิ่งด่านสูง เมนูก็ยิ่งเยอะ\nบางเมนูก็ใช้วัตถุดิบมากขึ้น",
                       "The menu will increase with\nthe higher stage."},
                      LessonLine::EN(0, "Some menus, there will be\nmore complex ingredients."),
                      LessonLine::TH(0, "กลับไปที่หน้าร้านกันเถอะ"),
@@ -194,7 +195,7 @@ const LessonBook& KanomjeenTutorial::Lessons() const {
              // 16
              Step()
                  .Before({lessonBlocks(true)})
-                 .Say({{2, "เปิดร้านกันเลย", "Let's open the stall."}})
+                 .Say({{2, "เปิดร้านกันเลย", "Let's open the stall."}}).Wait(2)
                  .Then({Finish()}),
          }},
     };

@@ -117,7 +117,7 @@ const LessonBook& NoodleTutorial::Lessons() const {
              // 7
              Step().Guide(5)
                  .Say({{0, "ตักของที่ลวกสุกแล้วใส่ชาม", "Bring the cooked ingredients and pour them into the bowl."},
-                       {0, "ต่อไปก็ของโรยหน้า หมูแดง", "Next is the toppings. Grilled pork"}})
+                       {0, "ต่อไปโรยหน้าด้วยหมูแดง", "Next is the toppings. Grilled pork"}})
                  .Then({bowlOn, ingre(13)}),
              // 8
              Step().Guide(6)
@@ -138,7 +138,7 @@ const LessonBook& NoodleTutorial::Lessons() const {
              // 12
              Step()
                  .Say({{1, "ต่อไปลองทำ\nเส้นหมี่น้ำใสกัน", "Next, let's try rice vermicelli\nin clear soup"},
-                       {2, "ลูกค้าคนที่ 2 มาแล้ว", "The next customer is here."}})
+                       {2, "ลูกค้าคนที่ 2 มาแล้ว", "The next customer is here."}}).Wait(2)
                  .Then({Call(2, {2}), UntilRef(NoodleRef::OrderGetter, true)}),
              // 13
              Step().Guide(0)
@@ -182,7 +182,7 @@ const LessonBook& NoodleTutorial::Lessons() const {
                  .Then({Hide(), UntilRef(NoodleRef::OrderGetter, false)}),
              // 23
              Step()
-                 .Say({{2, "ต่อไปลองเปิดร้าน\nขายกันเลย", "Next, let's try to open the\nstall."}})
+                 .Say({{2, "ต่อไปลองเปิดร้าน\nขายกันเลย", "Next, let's try to open the\nstall."}}).Wait(2)
                  .Then({Finish()}),
          }},
         {1,
@@ -190,7 +190,7 @@ const LessonBook& NoodleTutorial::Lessons() const {
              // 1
              Step()
                  .Say({{1, "วันนี้มาลองเมนูที่\nรสชาติหลากหลายกัน", "Today we will try a menu\nthat has a variety of tastes."},
-                       {2, "ลูกค้ากำลังมา", "A customer is coming."}})
+                       {2, "ลูกค้ากำลังมา", "A customer is coming."}}).Wait(2)
                  .Then({Call(2, {1}), UntilRef(NoodleRef::OrderGetter, true)}),
              // 2
              Step().Guide(0)
@@ -234,7 +234,7 @@ const LessonBook& NoodleTutorial::Lessons() const {
                  .Then({Hide(), UntilRef(NoodleRef::OrderGetter, false)}),
              // 12
              Step()
-                 .Say({{2, "โอเค เปิดร้านขายกันต่อเลย", "Okey, let's continue our stall."}})
+                 .Say({{2, "โอเค เปิดร้านขายกันต่อเลย", "Okey, let's continue our stall."}}).Wait(2)
                  .Then({Finish()}),
          }},
         {2,
@@ -242,11 +242,11 @@ const LessonBook& NoodleTutorial::Lessons() const {
              // 1
              Step()
                  .Say({{1, "วันนี้มาลองอีกเมนู\nที่คนชอบกินกันเยอะ", "Today, let's try another\npopular dish."},
-                       {2, "ลูกค้ากำลังมา", "A customer is coming."}})
+                       {2, "ลูกค้ากำลังมา", "A customer is coming."}}).Wait(2)
                  .Then({Call(2, {3}), UntilRef(NoodleRef::OrderGetter, true)}),
              // 2
              Step().Guide(0)
-                 .Say({{1, "ลูกค้าสั่ง\nก๋วยจั็บน้ำข้น 1 ที่", "1 serving of rolled rice\nnoodles in five-spices broth"}})
+                 .Say({{1, "ลูกค้าสั่ง\nก๋วยจั๊บน้ำข้น 1 ที่", "1 serving of rolled rice\nnoodles in five-spices broth"}})
                  .Then({TapGuide()}),
              // 3
              Step().Guide(1)
@@ -274,7 +274,7 @@ const LessonBook& NoodleTutorial::Lessons() const {
                  .Then({soup(18)}),
              // 9
              Step().Guide(7)
-                 .Say({{1, "วางชาม\nก๋วยจั็บน้ำข้น\nลงบนจาน", "Place the rolled rice noodles\nin five-spices broth bowl on\nthe plate."}})
+                 .Say({{1, "วางชาม\nก๋วยจั๊บน้ำข้น\nลงบนจาน", "Place the rolled rice noodles\nin five-spices broth bowl on\nthe plate."}})
                  .Then({Hide(), plated(3)}),
              // 10
              Step().Guide(8)
@@ -286,7 +286,7 @@ const LessonBook& NoodleTutorial::Lessons() const {
                  .Then({Hide(), UntilRef(NoodleRef::OrderGetter, false)}),
              // 12
              Step()
-                 .Say({{2, "โอเค เปิดร้านขายกันต่อเลย", "Okey, let's continue our stall."}})
+                 .Say({{2, "โอเค เปิดร้านขายกันต่อเลย", "Okey, let's continue our stall."}}).Wait(2)
                  .Then({Finish()}),
          }},
         {3,
@@ -294,7 +294,7 @@ const LessonBook& NoodleTutorial::Lessons() const {
              // 1
              Step()
                  .Say({{1, "นี่คือเมนู\nเส้นใหญ่เย็นตาโฟ\nมาลองทำกัน", "Here is a menu of flat rice\nnoodles with yentafo sauce.\nLet's try."},
-                       {2, "ลูกค้ากำลังมา", "A customer is coming."}})
+                       {2, "ลูกค้ากำลังมา", "A customer is coming."}}).Wait(2)
                  .Then({Call(2, {4}), UntilRef(NoodleRef::OrderGetter, true)}),
              // 2
              Step().Guide(0)
@@ -346,7 +346,7 @@ const LessonBook& NoodleTutorial::Lessons() const {
                  .Then({Hide(), UntilRef(NoodleRef::OrderGetter, false)}),
              // 14
              Step()
-                 .Say({{2, "โอเค เปิดร้านขายกันต่อเลย", "Okey, let's continue our stall."}})
+                 .Say({{2, "โอเค เปิดร้านขายกันต่อเลย", "Okey, let's continue our stall."}}).Wait(2)
                  .Then({Finish()}),
          }},
         {4,
@@ -354,7 +354,7 @@ const LessonBook& NoodleTutorial::Lessons() const {
              // 1
              Step()
                  .Say({{1, "เมนูต้มยำ\nเผ็ดร้อนอร่อยๆ\nมาลองทำกัน", "A delicious hot and spicy\ntom yum menu,\nlet's try it."},
-                       {2, "ลูกค้ากำลังมา", "A customer is coming."}})
+                       {2, "ลูกค้ากำลังมา", "A customer is coming."}}).Wait(2)
                  .Then({Call(2, {5}), UntilRef(NoodleRef::OrderGetter, true)}),
              // 2
              Step().Guide(0)
@@ -406,7 +406,7 @@ const LessonBook& NoodleTutorial::Lessons() const {
                  .Then({Hide(), UntilRef(NoodleRef::OrderGetter, false)}),
              // 14
              Step()
-                 .Say({{2, "ไปเปิดร้านขายกันต่อเลย", "Okay, let’s keep running the stall."}})
+                 .Say({{2, "ไปเปิดร้านขายกันต่อเลย", "Okay, let’s keep running the stall."}}).Wait(2)
                  .Then({Finish()}),
          }},
         {5,
@@ -414,7 +414,7 @@ const LessonBook& NoodleTutorial::Lessons() const {
              // 1
              Step()
                  .Say({{1, "วันนี้เพิ่ม\nเมนูใหม่กัน", "Today, we will add a new\nmenu."},
-                       {2, "ลูกค้ากำลังมา", "A customer is coming."}})
+                       {2, "ลูกค้ากำลังมา", "A customer is coming."}}).Wait(2)
                  .Then({Call(2, {6}), UntilRef(NoodleRef::OrderGetter, true)}),
              // 2
              Step().Guide(0)
@@ -470,7 +470,7 @@ const LessonBook& NoodleTutorial::Lessons() const {
                  .Then({Hide(), UntilRef(NoodleRef::OrderGetter, false)}),
              // 15
              Step()
-                 .Say({{2, "เยี่ยมมาก พร้อมเป็น\nเจ้าของร้านเต็มตัวแล้ว", "Awesome. You are ready to\nbe the owner of the stall."}})
+                 .Say({{2, "เยี่ยมมาก พร้อมเป็น\nเจ้าของร้านเต็มตัวแล้ว", "Awesome. You are ready to\nbe the owner of the stall."}}).Wait(2)
                  .Then({Finish()}),
          }},
     };

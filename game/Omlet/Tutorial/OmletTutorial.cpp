@@ -135,8 +135,8 @@ Lesson Lesson0() {
     s << Step()
              .SayEach(
                  {
-                     {0, "ไข่เจียวเป็นเมนูทอด\nที่ทำจากไข่ เป็นอาหารข้างทาง\nหลักๆ ของไทยเลย"},
-                     {1, "ทำไว ทำง่าย\nใส่เครื่องได้\nหลากหลาย"},
+                     {0, "ไข่เจียวเป็นเมนูไข่ทอดง่ายๆ\nเป็นอาหารริมทาง\nยอดนิยมของไทยเลย"},
+                     {1, "ทำไว ทำง่าย\nใส่เครื่องได้หลากหลาย"},
                      {0, "เป็นเมนูบ้านๆ\nที่ใครก็ชอบ"},
                      {0, "เริ่มจากเมนูง่ายๆ\nไข่ดาว ไข่เจียว\nแล้วก็ไข่ชะอม"},
                      {1, kTryTH},
@@ -168,7 +168,7 @@ Lesson Lesson0() {
     s << Line(0, 1, kMoneyTH, kMoney).Then(Departure());
     s << Step()
              .Say({
-                 {2, "เมนูต่อไปคือ\nไข่ชะอม\n(ไข่ทอดชะอม)", "Next is menu item is fried\negg with climbing wattle\n(Cha-Om)"},
+                 {2, "เมนูต่อไปคือ\nไข่ชะอม", "Next is menu item is fried\negg with climbing wattle\n(Cha-Om)"},
                  {0, kNextTH, kNext},
              })
              .Then(Arrival(5));
@@ -292,7 +292,7 @@ Lesson Lesson3() {
     Steps s;
     s << Step()
              .Say({
-                 {0, "คราวนี้เพิ่มเมนูไข่\nที่วัยรุ่น\nชอบกันมาก", "Now is to add an egg menu\nthat is popular with young\npeople."},
+                 {0, "คราวนี้เพิ่มเมนูไข่\nที่วัยรุ่นชอบกันมาก", "Now is to add an egg menu\nthat is popular with young\npeople."},
                  {1, "ข้าวไข่ข้น", "Scrambled egg with rice."},
                  {2, kBeginTH, kBegin},
                  {0, kComingTH, kComing},

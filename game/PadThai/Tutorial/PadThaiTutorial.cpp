@@ -110,6 +110,7 @@ const LessonBook& PadThaiTutorial::Lessons() const {
                          {1, "Let's try."},
                          {0, "A customer is here."},
                      })
+                 .Extra({0}, {})
                  .Then(Customer(VermicelliMenu)),
              Line(Guide0::Order, 2, "ผัดไทยวุ้นเส้น 1 ที่", "1 serving of Pad Thai\n(vermicelli)").Then({TapGuide()}),
              Add(Guide0::Oil, 0, "เติมน้ำมันลงกระทะ", "Put oil into the pan", Oil),

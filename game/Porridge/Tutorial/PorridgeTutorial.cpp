@@ -123,15 +123,15 @@ const LessonBook& PorridgeTutorial::Lessons() const {
                      })
                      .Then({Call(2, {GamePorridgeMain::kPorkPorridge}), UntilRef(R::OrderGetter, true)}),
                  // 2
-                 Step().Guide(G::Order).Say({{2, "ลูกค้าสั่ง\nโจ๊กหมูสับ 1 ที่", "A customer orders a\npork congee."}}).Then({TapGuide()}),
+                 Step().Guide(G::Order).Say({{2, "ลูกค้าสั่ง\nโจ๊กหมูสับ 1 ที่", "A customer orders a\npork congee."}}).Wait(2).Then({TapGuide()}),
                  // 3 to 7: one tray item each, into cup 0
                  Step()
                      .Guide(G::Congee)
                      .Say({{0, "ทำตามนี้เลย\nเริ่มจากตักโจ๊ก\nใส่ถ้วย", "Follow the instruction,\nscooping the congee into\na cup."}})
                      .Then({cup(C::Congee)}),
-                 Step().Guide(G::Pork).Say({{1, "ใส่หมูสับ", "Put pork."}}).Then({cup(C::MincedPork)}),
+                 Step().Guide(G::Pork).Say({{1, "ใส่หมูสับ", "Put pork."}}).Wait(1).Then({cup(C::MincedPork)}),
                  Step().Guide(G::Egg).Say({{0, "ตามด้วยไข่", "Follow with egg."}}).Then({cup(C::Egg)}),
-                 Step().Guide(G::Ginger).Say({{1, "ใส่ขิง", "Put ginger"}}).Then({cup(C::Ginger)}),
+                 Step().Guide(G::Ginger).Say({{1, "ใส่ขิง", "Put ginger"}}).Wait(1).Then({cup(C::Ginger)}),
                  Step().Guide(G::Coriander).Say({{0, "แล้วโรยผักชี", "And coriander"}}).Then({cup(C::Coriander)}),
                  // 8
                  Step().Guide(G::Serve).Say({{0, serveTH, serveEN}}).Then({Hide(), serve(GamePorridgeMain::kPorkPorridge)}),
@@ -149,6 +149,7 @@ const LessonBook& PorridgeTutorial::Lessons() const {
                          LessonLine::EN(2, "And repeat the same."),
                          {2, "โอเค งั้นเปิดร้าน\nขายโจ๊กกันเลย", "Okay, let's open a stall and\nstart selling congee."},
                      })
+                     .Wait(2)
                      .Then({Finish()}),
              };
          }()},
@@ -169,29 +170,29 @@ const LessonBook& PorridgeTutorial::Lessons() const {
                  Step()
                      .Guide(G::Order)
                      .Say({{2, "ลูกค้าคนนี้ชอบสั่ง\nต้มเลือดหมู\nกับข้าวสวย",
-                            "This person likes to order\npork blood pudding soup\nand plain rice."}})
+                            "This person likes to order\npork blood pudding soup\nand plain rice."}}).Wait(2)
                      .Then({TapGuide()}),
                  // 3 to 7: the soup
                  Step().Guide(G::Soup).Say({{0, "ตักน้ำซุป\nใส่ถ้วยก่อนเลย", "Let's scoop the soup into a\ncup first."}}).Then({cup(C::Soup)}),
-                 Step().Guide(G::Pork).Say({{1, "ใส่หมูสับ", "Add pork meat"}}).Then({cup(C::MincedPork)}),
-                 Step().Guide(G::BloodPudding).Say({{1, "เลือดหมู", "Pork blood pudding"}}).Then({cup(C::BloodPudding)}),
+                 Step().Guide(G::Pork).Say({{1, "ใส่หมูสับ", "Add pork meat"}}).Wait(1).Then({cup(C::MincedPork)}),
+                 Step().Guide(G::BloodPudding).Say({{1, "เลือดหมู", "Pork blood pudding"}}).Wait(1).Then({cup(C::BloodPudding)}),
                  Step().Guide(G::Organs).Say({{0, "เครื่องในหมู", "Pork organs"}}).Then({cup(C::PorkOrgans)}),
-                 Step().Guide(G::GourdLeaves).Say({{1, "แล้วก็ผักตำลึง", "Gourd leaves"}}).Then({cup(C::GourdLeaves)}),
+                 Step().Guide(G::GourdLeaves).Say({{1, "แล้วก็ผักตำลึง", "Gourd leaves"}}).Wait(1).Then({cup(C::GourdLeaves)}),
                  // 8
-                 Step().Guide(G::ServeSoup).Say({{1, serveTH, serveEN}}).Then({Hide(), serve(GamePorridgeMain::kBloodSoup)}),
+                 Step().Guide(G::ServeSoup).Say({{1, serveTH, serveEN}}).Wait(1).Then({Hide(), serve(GamePorridgeMain::kBloodSoup)}),
                  // 9
                  Step().Guide(G::Order).Say({{0, "เกือบลืมแน่ะ ข้าวสวยอีกถ้วย", "Almost forgot the plain rice."}}).Then({TapGuide()}),
                  // 10: the cleaned cup starts plain rice
                  Step()
                      .Guide(G::Rice)
-                     .Say({{1, "กดที่หม้อข้าว แล้วลากมาใส่ถ้วย", "Press the rice pot and drag to the plate."}})
+                     .Say({{1, "กดที่หม้อข้าว แล้วลากมาใส่ถ้วย", "Press the rice pot and drag to the plate."}}).Wait(1).Extra({1}, {1})
                      .Then({cup(C::Rice)}),
                  // 11
                  Step().Guide(G::ServeRice).Say({{0, serveTH, serveEN}}).Then({Hide(), serve(GamePorridgeMain::kRice)}),
                  // 12
-                 Step().Guide(G::Order).Say({{1, moneyTH, moneyEN}}).Then(paid()),
+                 Step().Guide(G::Order).Say({{1, moneyTH, moneyEN}}).Wait(1).Then(paid()),
                  // 13
-                 Step().Say({{2, doneTH, doneEN}}).Then({Finish()}),
+                 Step().Say({{2, doneTH, doneEN}}).Wait(2).Then({Finish()}),
              };
          }()},
         {2,
@@ -210,20 +211,20 @@ const LessonBook& PorridgeTutorial::Lessons() const {
                  // 2
                  Step()
                      .Guide(G::Order)
-                     .Say({{2, "ลูกค้าอยากลอง\nข้าวต้มปลา 1 ที่", "Customers are interested in a\nbowl of fish boiled rice."}})
+                     .Say({{2, "ลูกค้าอยากลอง\nข้าวต้มปลา 1 ที่", "Customers are interested in a\nbowl of fish boiled rice."}}).Wait(2)
                      .Then({TapGuide()}),
                  // 3 to 7
                  Step().Guide(G::Rice).Say({{0, "ตักข้าวใส่ถ้วย\nก่อนเลย", "Scoop the rice into the cup\nfirst."}}).Then({cup(C::Rice)}),
                  Step().Guide(G::Soup).Say({{0, "เทน้ำซุปลงไป", "Pour soup"}}).Then({cup(C::Soup)}),
-                 Step().Guide(G::Fish).Say({{1, "ใส่ปลา", "Put fish."}}).Then({cup(C::Fish)}),
+                 Step().Guide(G::Fish).Say({{1, "ใส่ปลา", "Put fish."}}).Wait(1).Then({cup(C::Fish)}),
                  Step().Guide(G::Radish).Say({{0, "ไชโป๊", "Radish"}}).Then({cup(C::Radish)}),
                  Step().Guide(G::Coriander).Say({{0, "แล้วโรยผักชีข้างบน", "And sprinkle coriander on top"}}).Then({cup(C::Coriander)}),
                  // 8
-                 Step().Guide(G::Serve).Say({{1, serveTH, serveEN}}).Then({Hide(), serve(GamePorridgeMain::kFishGruel)}),
+                 Step().Guide(G::Serve).Say({{1, serveTH, serveEN}}).Wait(1).Then({Hide(), serve(GamePorridgeMain::kFishGruel)}),
                  // 9
                  Step().Guide(G::Order).Say({{0, moneyTH, moneyEN}}).Then(paid()),
                  // 10
-                 Step().Say({{2, doneTH, doneEN}}).Then({Finish()}),
+                 Step().Say({{2, doneTH, doneEN}}).Wait(2).Then({Finish()}),
              };
          }()},
     };

@@ -179,7 +179,7 @@ const LessonBook& RadnaTutorial::Lessons() const {
              Line(Guide0::Order, 2, 2, "ลูกค้าสั่ง\nเส้นใหญ่ราดหน้าหมู 1 ที่", "1 Thai fried noodle with pork\nin gravy sauce.")
                  .Then({TapGuide()}),
              Line(Guide0::Noodle, 0, 0, "ใส่เส้นลงในชาม", "Put noodles into a bowl.").Then({Bowl(BigNoodle)}),
-             Line(Guide0::Vegetable, 1, 1, kVegTH, kVeg).Then({Bowl(Vegetable)}),
+             Line(Guide0::Vegetable, 1, 1, kVegTH, "Add the vegetables.").Then({Bowl(Vegetable)}),
              Line(Guide0::Pork, 0, 0, "เลือกเนื้อหมู", "Select pork meat.").Then({Bowl(Pork)}),
              Line(Guide0::Broth, 0, 0, kSoupTH, kSoup).Then({Bowl(Broth), Quiet(Run(OneSecond))}),
              Line(Guide0::Plate, 1, 1, kServeTH, kServe)
@@ -188,7 +188,7 @@ const LessonBook& RadnaTutorial::Lessons() const {
              Step().Say({
                  L(1, "อีกเมนูคือ หมี่กรอบราดหน้าหมู\nทำเหมือนกันเลย แค่เปลี่ยนเส้น", 1, "Another menu is crispy fried\negg noodle with pork."),
                  L::EN(1, "We do the same but change the noodle."),
-                 {2, "เรียบร้อย ไปเปิดร้าน\nขายราดหน้า\nกันเลย", "Done, let's open a stall and\nstart selling\nThai gravy noodle."},
+                 {2, "เรียบร้อย ไปเปิดร้าน\nขายราดหน้ากันเลย", "Done, let's open a stall and\nstart selling\nThai gravy noodle."},
              }).Then({Finish()}),
          }},
         {1,

@@ -72,6 +72,40 @@ TEST_F(LifecycleTest, ObjectShownMidFrameStartsNextFrame) {
     EXPECT_EQ(gCalls, (std::vector<std::string>{"h.Start", "h.Update"}));
 }
 
+// An Update that calls the one it overrides, down to Component's.
+class CallsBase : public Cloneable<CallsBase> {
+public:
+    int frames = 0;
+    void Update() override {
+        Component::Update();
+        ++frames;
+    }
+};
+class CallsItsParent : public CallsBase {
+public:
+    void Update() override { CallsBase::Update(); }
+};
+class NoUpdate : public Component {};
+
+TEST_F(LifecycleTest, AnUpdateThatCallsTheBaseRunsEveryFrame) {
+    World::RegisterScene("LifeBase", [](Scene&) {
+        auto* g = GameObject::Create("g");
+        g->AddComponent<NoUpdate>();
+        g->AddComponent<CallsBase>();
+        g->AddComponent<CallsItsParent>();
+    });
+    ASSERT_TRUE(d.LoadScene("LifeBase"));
+    d.Frame();
+    GameObject* copy = Instantiate(d.Find("g"));
+    copy->GetComponent<CallsBase>()->frames = 0;
+    for (int i = 0; i < 30; ++i) d.Frame();
+    auto counters = d.Find("g")->GetComponents<CallsBase>();
+    ASSERT_EQ(counters.size(), 2u);
+    EXPECT_EQ(counters[0]->frames, 31);
+    EXPECT_EQ(counters[1]->frames, 31);
+    EXPECT_EQ(copy->GetComponent<CallsBase>()->frames, 30);
+}
+
 TEST_F(LifecycleTest, DestroyHappensAtEndOfFrameAndRefsEmpty) {
     World::RegisterScene("LifeC", [](Scene&) { GameObject::Create("x")->AddComponent<Probe>()->tag = "x"; });
     d.LoadScene("LifeC");

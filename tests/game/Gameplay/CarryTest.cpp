@@ -225,3 +225,15 @@ TEST(CarryNoExitTest, TargetWithoutAnExitCallbackTakesTheDropAndIsUnpointed) {
 }
 
 }  // namespace
+
+TEST_F(CarryTest, ATargetThatNeitherTakesNorRefusesTheDropSendsItHome) {
+    // A customer with nothing left to order lets the drop pass without a word.
+    plate()->onMouseUp = [](InteractListener*) {};
+    CookEgg();
+    d.DragWorld(kVesselPos, kPlatePos);
+    d.Frame();
+    EXPECT_FALSE(GC()->objPicking);
+    EXPECT_EQ(vessel()->selfText, "Egg|Done");
+    EXPECT_EQ(vessel()->transform().position().xy(), kVesselPos);
+    EXPECT_EQ(GC()->curPointing, "");
+}

@@ -272,4 +272,22 @@ TEST(ItemCodeTest, FieldsStatesAndText) {
         EXPECT_EQ(ParseState(StateName(s)), s);
 }
 
+TEST(ItemCodeTest, PartsAndPlatesMatchAnywhereInTheCode) {
+    struct Case {
+        const char* code;
+        const char* part;
+        bool contains, plate;
+    };
+    for (const Case& c : std::vector<Case>{{"Dish|MuorMuor|Done", "Muor", true, true},
+                                           {"PadThaiSpecial|Done", "Special", true, false},
+                                           {"Dish", "", false, true},  // an empty part never matches
+                                           {"", "Muor", false, false},
+                                           {"FriedDish", "Dish", true, true},
+                                           {"dish|Egg", "Dish", false, false}}) {
+        SCOPED_TRACE(std::string(c.code) + " / " + c.part);
+        EXPECT_EQ(ItemCode::Contains(c.code, c.part), c.contains);
+        EXPECT_EQ(ItemCode::IsPlate(c.code), c.plate);
+    }
+}
+
 }  // namespace

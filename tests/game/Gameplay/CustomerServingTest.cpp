@@ -32,14 +32,14 @@ TEST_F(CustomerServingTest, WalksInThenShowsOrderAndStartsPatience) {
     EXPECT_EQ(c->customerObj->transform().parent(), c->selfModelGroup);
     EXPECT_TRUE(c->reqBox->gameObject()->activeSelf());
     EXPECT_FALSE(c->reqBox->moneyGroup->activeSelf());
-    // Two dishes: slot 0 at 0.25 below p0 (-0.88, 0.25), slot 1 at 0.25 above p2 (1.22, -0.25);
+    // Two dishes: slot 0 at 0.25 below p0 (-0.85, 0.25), slot 1 at 0.25 above p2 (1.23, -0.25);
     // slot 2 hidden. The slots step down, so the two land level.
     const auto& dishes = c->reqBox->requestDish;
     EXPECT_TRUE(dishes[0]->activeSelf());
     EXPECT_TRUE(dishes[1]->activeSelf());
     EXPECT_FALSE(dishes[2]->activeSelf());
-    EXPECT_EQ(dishes[0]->transform().localPosition(), (eng::Vec3{-0.88f, 0.25f - 0.25f, 0}));
-    EXPECT_FLOAT_EQ(dishes[1]->transform().localPosition().x, 1.22f);
+    EXPECT_EQ(dishes[0]->transform().localPosition(), (eng::Vec3{-0.85f, 0.25f - 0.25f, 0}));
+    EXPECT_FLOAT_EQ(dishes[1]->transform().localPosition().x, 1.23f);
     EXPECT_FLOAT_EQ(dishes[1]->transform().localPosition().y, -0.25f + 0.25f);
     driver.Frame();
     // Factor 2 at stage rate 1: one unit every half second.

@@ -235,6 +235,8 @@ TEST_F(RecipeBookTest, ALongBookScrollsWithinItsBounds) {
     const float spare = content->height() - view->height();
     ASSERT_GT(spare, 100);  // thirteen dishes don't fit
     const float top = content->anchoredPosition().y;
+    const std::string more = std::string(kScroll) + "/More";
+    EXPECT_TRUE(d.Active(more));  // the reader sees the list goes on
 
     // Drag upwards in the middle of the view: the list moves up, never past its last dish.
     eng::Vec2 mid;
@@ -263,6 +265,15 @@ TEST_F(RecipeBookTest, ALongBookScrollsWithinItsBounds) {
     }
     d.Seconds(1);
     EXPECT_NEAR(content->anchoredPosition().y, top + spare, 0.5f);
+    EXPECT_FALSE(d.Active(more));  // nothing lies below the last dish
+}
+
+TEST_F(RecipeBookTest, ABookThatFitsShowsNoMarkOfMore) {
+    Open(2, 0);  // two rad na dishes
+    ASSERT_TRUE(d.TapOn("Canvas/RecipeBook/RecipeBtn"));
+    d.Seconds(1);
+    ASSERT_EQ(Slots().size(), 2u);
+    EXPECT_FALSE(d.Active(std::string(kScroll) + "/More"));
 }
 
 TEST(RecipeTableTest, KeepsTheNamesByteForByte) {

@@ -21,7 +21,7 @@ struct StageEndTest : ::testing::Test {
         GlobalSettings::stageSel = 0;
         GlobalSettings::stageID = 0;
     }
-    std::vector<int32_t>& Stars(int stall = 0) { return *pd->GetStageInfo(stall).clearStars; }
+    RecordInts& Stars(int stall = 0) { return *pd->GetStageInfo(stall).clearStars; }
     TimehandlerUI* timer() { return GC()->ui->timer; }
 
     eng::TestDriver d;

@@ -92,4 +92,26 @@ TEST_F(StationsTest, FeedbackRunsOncePerKey) {
     EXPECT_NEAR(d.Find("Plate")->transform().localScale().x, 1.0f, 1e-4f);
 }
 
+TEST_F(StationsTest, AnIngredientDropsItsPictureInOnlyWhileTheVesselStillShowsIt) {
+    auto* owner = d.Find("Plate")->GetComponent<FixturePlate>();
+    for (const bool stillIn : {true, false}) {
+        SCOPED_TRACE(stillIn);
+        std::vector<std::string> keys;
+        auto* pic = eng::GameObject::Create("Inside");
+        pic->SetActive(false);
+        eng::GameObject* button = d.Find("Source");
+        owner->StartCoroutine(station::IngredientIn(&keys, button, 0.1f, [&, pic]() -> eng::GameObject* { return stillIn ? pic : nullptr; }));
+        EXPECT_EQ(keys, std::vector<std::string>{"Source"});
+        d.Seconds(0.05f);
+        EXPECT_GT(button->transform().localScale().x, 1.0f);
+        EXPECT_FALSE(pic->activeSelf());
+        d.Seconds(0.1f);
+        EXPECT_EQ(pic->activeSelf(), stillIn);
+        EXPECT_EQ(keys.size(), 1u);
+        d.Seconds(0.1f);
+        EXPECT_TRUE(keys.empty());
+        EXPECT_NEAR(button->transform().localScale().x, 1.0f, 1e-4f);
+    }
+}
+
 }  // namespace

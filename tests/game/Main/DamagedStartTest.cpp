@@ -57,6 +57,30 @@ bool KeptSomewhere(const fs::path& dir, const Bytes& bytes) {
     return false;
 }
 
+// Copies of the save kept aside of one kind ("damaged", "old") in `dir`.
+size_t CopiesIn(const fs::path& dir, const std::string& kind) {
+    size_t n = 0;
+    const std::string first = "Kaloma.klx." + kind;
+    for (const auto& e : fs::directory_iterator(dir)) {
+        const std::string name = e.path().filename().string();
+        if (name == first || name.rfind(first + ".", 0) == 0) ++n;
+    }
+    return n;
+}
+
+size_t EntriesIn(const fs::path& dir) {
+    return static_cast<size_t>(std::distance(fs::directory_iterator(dir), fs::directory_iterator()));
+}
+
+// A save asked for as the settings panel does: "saved" or "refused", once the frame has run.
+std::string SaveNow(eng::TestDriver& d) {
+    std::string outcome;
+    PlayerData::instance->SaveGame([&] { outcome += "saved"; }, [&] { outcome += "refused"; });
+    eng::DiskWriter::Get().Flush();
+    d.Frame();
+    return outcome;
+}
+
 // The game's start-up in a fresh world over `dir`, as the back end opens it.
 ::testing::AssertionResult BootOver(eng::TestDriver& d, LoginManager*& login) {
     ResetGlobals();
@@ -104,6 +128,8 @@ TEST_F(DamagedStartTest, EveryDamagedFolderStartsWithASoundProfileAndLosesNothin
         int coin;                                     // what the profile holds after the login
         bool hasSave = true;
         bool prefsWithKey = true;
+        // Set where a save right after the start is refused; once this has run, the next is made.
+        std::function<void(const fs::path&)> mend = {};
     };
     const fs::path save = "Kaloma.klx";
     auto saveBytes = [&](Bytes b) { return [&save, b](const fs::path& dir) { WriteRaw(dir / save, b); }; };
@@ -190,12 +216,23 @@ TEST_F(DamagedStartTest, EveryDamagedFolderStartsWithASoundProfileAndLosesNothin
          kKept},
         {"many earlier copies",
          [&](const fs::path& dir) {
-             WriteRaw(dir / save, noise);
+             WriteRaw(dir / save, Bytes(full.begin(), full.begin() + static_cast<long>(full.size() / 2)));
              for (const char* suffix : {".damaged", ".old"})
                  for (int n = 1; n <= 100; ++n)
                      WriteRaw(dir / (save.string() + suffix + (n == 1 ? "" : "." + std::to_string(n))), Bytes{1});
          },
          kFresh},
+        {"copies that can't be removed to make room",
+         [&](const fs::path& dir) {
+             WriteRaw(dir / save, Bytes(full.begin(), full.begin() + 40));
+             for (const std::string kind : {".damaged", ".old"}) {
+                 // The oldest of each kind: a folder that is not empty, which is never removed.
+                 fs::create_directory(dir / (save.string() + kind));
+                 WriteRaw(dir / (save.string() + kind) / "inner", Bytes{1});
+                 for (int n = 2; n <= 10; ++n) WriteRaw(dir / (save.string() + kind + "." + std::to_string(n)), Bytes{1});
+             }
+         },
+         kFresh, true, true, [&](const fs::path& dir) { fs::remove(dir / (save.string() + ".old") / "inner"); }},
         {"a folder that can't be written",
          [&](const fs::path& dir) {
              WriteRaw(dir / save, Full());
@@ -230,8 +267,8 @@ TEST_F(DamagedStartTest, EveryDamagedFolderStartsWithASoundProfileAndLosesNothin
         if (c.coin != kAny) {
             EXPECT_EQ(PlayerData::instance->coin, c.coin);
         }
-        // Nothing the save file held is gone.
         ::chmod(dir.c_str(), 0755);
+        // Nothing the save file held is gone.
         const std::string name = c.name;
         if (regular) {
             EXPECT_TRUE(KeptSomewhere(dir, before));
@@ -251,13 +288,21 @@ TEST_F(DamagedStartTest, EveryDamagedFolderStartsWithASoundProfileAndLosesNothin
             ASSERT_TRUE(again.Open(dir / "prefs.txt"));
             EXPECT_EQ(again.GetString("userKey"), "-");
         }
-        // Every file the start-up wrote reads back.
-        if (fs::is_regular_file(fs::symlink_status(dir / save))) {
-            auto back = DeserializePlayerForm(ReadRaw(dir / save));
-            if (name != "many earlier copies") {
-                EXPECT_TRUE(back.ok());
-            }
+        // A save right after the start.
+        if (c.mend) {
+            EXPECT_EQ(SaveNow(d2), "refused");
+            EXPECT_TRUE(eng::LogSink::Contains("could not be kept aside, not writing over it"));
+            c.mend(dir);
         }
+        EXPECT_EQ(SaveNow(d2), "saved");
+        // Kept copies are bounded, whatever the folder held.
+        EXPECT_LE(CopiesIn(dir, "damaged"), DataControl<PlayerForm>::kKeptCopies);
+        EXPECT_LE(CopiesIn(dir, "old"), DataControl<PlayerForm>::kKeptCopies);
+        if (name == "many earlier copies") {
+            EXPECT_EQ(EntriesIn(dir), CopiesIn(dir, "damaged") + CopiesIn(dir, "old") + 2);  // the save, prefs
+        }
+        // Every file the start-up and the save wrote reads back.
+        EXPECT_TRUE(DeserializePlayerForm(ReadRaw(dir / save)).ok());
         EXPECT_FALSE(fs::exists(dir / "Kaloma.klx.tmp") && name != "a stale temporary file");
     }
 }
@@ -312,4 +357,30 @@ TEST_F(DamagedStartTest, KillsMidSaveNeverCostTheSave) {
         EXPECT_GE(PlayerData::instance->coin, 8);  // one of the child's own saves
         EXPECT_LT(PlayerData::instance->coin, FullForm().coin);
     }
+}
+
+// A damaged start over and over: the folder grows to the bound of kept copies, then stays as it is.
+TEST_F(DamagedStartTest, RepeatedDamagedStartsLeaveTheSameBoundedFolder) {
+    eng::TestDriver d2;
+    const fs::path dir = d2.dataFolder();
+    WriteText(dir / "prefs.txt", kPrefsWithKey);
+    WriteRaw(dir / "Kaloma.klx", Full());
+    std::vector<std::pair<size_t, uintmax_t>> shapes;  // entries and bytes after each start
+    for (int start = 0; start < 20; ++start) {
+        SCOPED_TRACE("start " + std::to_string(start));
+        const Bytes last = ReadRaw(dir / "Kaloma.klx");
+        WriteRaw(dir / "Kaloma.klx", Bytes(last.begin(), last.begin() + static_cast<long>(last.size() / 2)));
+        LoginManager* login = nullptr;
+        ASSERT_TRUE(BootOver(d2, login));
+        ExpectSoundProfile();
+        ASSERT_EQ(SaveNow(d2), "saved");
+        EXPECT_EQ(CopiesIn(dir, "damaged"), std::min<size_t>(start + 1, DataControl<PlayerForm>::kKeptCopies));
+        EXPECT_EQ(EntriesIn(dir), CopiesIn(dir, "damaged") + 2);
+        uintmax_t bytes = 0;
+        for (const auto& e : fs::directory_iterator(dir)) bytes += e.file_size();
+        shapes.emplace_back(EntriesIn(dir), bytes);
+    }
+    // Once the copy of the first, full save has gone too.
+    for (size_t i = DataControl<PlayerForm>::kKeptCopies + 1; i < shapes.size(); ++i)
+        EXPECT_EQ(shapes[i], shapes[i - 1]) << i;
 }

@@ -2,6 +2,8 @@
 // result panel with its ways out.
 #include "tests/game/Main/HudFixture.h"
 
+#include "game/Utility/UtilityScript.h"
+
 using namespace hud_test;
 
 namespace {
@@ -17,7 +19,7 @@ TEST_F(GameUIControlTest, GoalLadderPlacesMarksAndColoursTheProgress) {
     EXPECT_TRUE(Logged("UpdateGoal: 0"));
     ASSERT_EQ(ui->goalLine.size(), 2u);
     const float w = ui->goalFill->rectTransform()->width();
-    EXPECT_FLOAT_EQ(w, 420.f);
+    EXPECT_FLOAT_EQ(w, 320.f);
     EXPECT_EQ(ui->goalLine[0]->anchoredPosition(), (eng::Vec2{w * 8 / 15, -20}));
     EXPECT_EQ(ui->goalLine[1]->anchoredPosition(), (eng::Vec2{w * 12 / 15, -20}));
 
@@ -176,7 +178,7 @@ TEST_F(GameUIControlTest, WinShowsStarsRewardsAndTheTrophyReached) {
     EXPECT_TRUE(d.Active("StallHud/ResultPanel/Window/Star1"));
     EXPECT_TRUE(d.Active("StallHud/ResultPanel/Window/Star2"));
     EXPECT_FALSE(d.Active("StallHud/ResultPanel/Window/Star3"));
-    EXPECT_EQ(ui->resultText->text, "CLEAR");
+    EXPECT_EQ(ui->resultText->text, UtilityScript::SetThai("ผ่าน"));  // the win heading, in the player's language
     EXPECT_EQ(CountSound(d.TakeSounds(), "Clear"), 1);
     EXPECT_TRUE(d.Active("StallHud/ResultPanel/Window/TrophyResult"));
     ASSERT_NE(ui->trophyResultImg->sprite, nullptr);

@@ -8,7 +8,14 @@
 #include "../Kanomjeen/KanomjeenFixture.h"
 #include "engine/core/resources.h"
 #include "game/Gameplay/CustomerAnim.h"
+#include "game/Kanomjeen/KanomjeenLooks.h"
+#include "game/Main/GameData.h"
+#include "game/Main/GlobalSettings.h"
 #include "game/Main/PictureLooks.h"
+#include "game/Utility/UtilityScript.h"
+#include "scenes/Scenes.h"
+#include "scenes/parts/MapParts.h"
+#include "tests/game/TestGlobals.h"
 
 namespace {
 
@@ -131,3 +138,48 @@ TEST_F(PictureMoodTest, TheMoneyTakesTheTapWhereItIsDrawn) {
 }
 
 }  // namespace fixture
+
+namespace {
+
+// Pictures whose placeholder would otherwise write a word of ours in one language only: they
+// draw a picture and no word, in either language.
+TEST(PlaceholderWordsTest, PicturesWithoutAWordOfTheirOwn) {
+    testglobals::SavedSettings saved;
+    for (const char* lang : {"TH", "EN"}) {
+        GlobalSettings::SetLang(lang);
+        RegisterAllScenes();
+        RegisterPictureLooks();
+        std::vector<std::string> paths = {"Login/Logo", "Store/buyButton", "SelectTutorial/MissionTH"};
+        for (int i = 0; i < 10; ++i) paths.push_back("upgradeIcon/" + std::to_string(i));
+        for (int s = 0; s < 10; ++s) {
+            for (int n = 0; n < 3; ++n) paths.push_back("Loading/" + std::to_string(s) + "/" + std::to_string(n));
+            for (int k = 0; k < 4; ++k) paths.push_back("Trophy/" + std::to_string(s) + "/" + std::to_string(k));
+        }
+        for (const std::string& p : paths) {
+            eng::SpritePtr s = eng::Resources::LoadSprite(p);
+            ASSERT_TRUE(s) << p;
+            EXPECT_TRUE(s->label.empty() || !s->look.showLabel) << lang << " " << p << ": " << s->label;
+        }
+    }
+    RegisterAllScenes();
+}
+
+// The map's nameplates and the stall shop's place pictures name the place in the player's
+// language, the one chosen when the map loads.
+TEST(PlaceholderWordsTest, PlaceNamesFollowTheLanguage) {
+    testglobals::SavedSettings saved;
+    for (const char* lang : {"TH", "EN"}) {
+        GlobalSettings::SetLang(lang);
+        mapparts::RegisterPlaceNames();
+        const std::vector<std::string> names = GameData::GetPlaceName();
+        for (int p = 0; p < 10; ++p)
+            for (const char* picture : {"Map/nameplate/", "Map/nameplate_lock/", "Map/buildingIcon/"}) {
+                eng::SpritePtr s = eng::Resources::LoadSprite(picture + std::to_string(p));
+                ASSERT_TRUE(s);
+                const std::string want = std::string(lang) == "TH" ? UtilityScript::SetThai(names[static_cast<size_t>(p)]) : names[static_cast<size_t>(p)];
+                EXPECT_EQ(s->label, want) << lang << " " << picture << p;
+            }
+    }
+}
+
+}  // namespace

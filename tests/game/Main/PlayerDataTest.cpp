@@ -562,13 +562,16 @@ TEST_F(PlayerDataTest, ABurstOfSavesEndsWithTheNewestAndEachCallbackOnceInOrder)
 }
 
 TEST_F(PlayerDataTest, WhatCannotBeKeptAsideIsNeverWrittenOver) {
-    // A damaged file with every aside name taken stays where it is, and so do the copies.
+    // A damaged file whose copies can't make room (the oldest of each kind is a folder that is
+    // not empty) stays where it is, and so do the copies.
     const std::vector<uint8_t> damaged = {'n', 'o', 't', ' ', 'a', ' ', 's', 'a', 'v', 'e'};
     WriteRaw(SavePath(), damaged);
     const std::vector<uint8_t> copy = {'c', 'o', 'p', 'y'};
-    for (const char* suffix : {".damaged", ".old"})
-        for (int n = 1; n <= 100; ++n)
-            WriteRaw(SavePath().string() + suffix + (n == 1 ? std::string() : "." + std::to_string(n)), copy);
+    for (const char* suffix : {".damaged", ".old"}) {
+        fs::create_directory(SavePath().string() + suffix);
+        WriteRaw(SavePath().string() + suffix + "/inner", copy);
+        for (int n = 2; n <= 10; ++n) WriteRaw(SavePath().string() + suffix + "." + std::to_string(n), copy);
+    }
     eng::Prefs::Get().SetString("userKey", "-");
     EXPECT_TRUE(pd->CheckSave());
     EXPECT_EQ(pd->coin, 500);  // a sound fresh profile in memory
@@ -581,10 +584,11 @@ TEST_F(PlayerDataTest, WhatCannotBeKeptAsideIsNeverWrittenOver) {
     EXPECT_EQ(order, std::vector<std::string>{"failed"});
     EXPECT_TRUE(eng::LogSink::Contains("could not be kept aside, not writing over it"));
     EXPECT_EQ(ReadRaw(SavePath()), damaged);
-    EXPECT_EQ(ReadRaw(SavePath().string() + ".old.100"), copy);
-    // Once there is room, the next save keeps the file aside and writes.
-    fs::remove(SavePath().string() + ".old.7");
+    EXPECT_EQ(ReadRaw(SavePath().string() + ".old.10"), copy);
+    // Once the oldest copy can go, the next save keeps the file aside and writes.
+    fs::remove(SavePath().string() + ".old/inner");
     pd->SaveGame();
-    EXPECT_EQ(ReadRaw(SavePath().string() + ".old.7"), damaged);
+    EXPECT_FALSE(fs::exists(SavePath().string() + ".old"));
+    EXPECT_EQ(ReadRaw(SavePath().string() + ".old.11"), damaged);
     EXPECT_EQ(OnDisk().name, "Mali");
 }

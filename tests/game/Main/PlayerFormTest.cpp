@@ -86,13 +86,37 @@ TEST(PlayerForm, RoundTrips) {
     longRun.stageInfo->resize(kMaxRecordArray);
     PlayerForm noStages = FreshForm();
     noStages.stageInfo.reset();
+    PlayerForm fullArrays = FullForm();
+    for (auto& st : *fullArrays.stageInfo) {
+        st->stagePoints->resize(kMaxRecordArray);
+        for (size_t k = 0; k < kMaxRecordArray; ++k) (*st->stagePoints)[k] = static_cast<int32_t>(k * 7) - 100;
+    }
 
-    for (const PlayerForm& f : {FreshForm(), FullForm(), thai, nulls, longRun, noStages, PlayerForm{}}) {
+    for (const PlayerForm& f : {FreshForm(), FullForm(), thai, nulls, longRun, noStages, PlayerForm{}, fullArrays}) {
         const auto bytes = SerializePlayerForm(f);
-        auto back = DeserializePlayerForm(Span(bytes));
-        ASSERT_TRUE(back) << back.error().message;
-        EXPECT_EQ(*back, f);
-        EXPECT_EQ(SerializePlayerForm(*back), bytes);
+        for (auto read : {&DeserializePlayerForm, &DeserializePlayerFormGeneral}) {
+            auto back = read(Span(bytes), nullptr);
+            ASSERT_TRUE(back) << back.error().message;
+            EXPECT_EQ(*back, f);
+            EXPECT_EQ(SerializePlayerForm(*back), bytes);
+        }
+    }
+}
+
+TEST(PlayerForm, AnArrayLongerThanARecordCanHoldIsRefused) {
+    PlayerForm f = FreshForm();
+    (*f.stageInfo)[4]->stageScore->resize(kMaxRecordArray, 7);
+    auto bytes = SerializePlayerForm(f);
+    // One more entry: the length goes up by one and a value follows the others.
+    const uint8_t run[] = {static_cast<uint8_t>(kMaxRecordArray), 0, 0, 0, 8, 0, 0, 0, 0};
+    auto at = std::search(bytes.begin(), bytes.end(), std::begin(run), std::end(run));
+    ASSERT_NE(at, bytes.end());
+    *at = static_cast<uint8_t>(kMaxRecordArray + 1);
+    bytes.insert(at + 5 + 4 * kMaxRecordArray, {7, 0, 0, 0});
+    for (auto read : {&DeserializePlayerForm, &DeserializePlayerFormGeneral}) {
+        auto back = read(Span(bytes), nullptr);
+        ASSERT_FALSE(back);
+        EXPECT_NE(back.error().message.find("more than the 32"), std::string::npos) << back.error().message;
     }
 }
 

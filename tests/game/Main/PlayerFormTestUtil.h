@@ -69,7 +69,7 @@ inline std::string Text(const std::optional<std::string>& s) {
     return out + "\"";
 }
 
-inline std::string Ints(const std::optional<std::vector<int32_t>>& a) {
+inline std::string Ints(const std::optional<RecordInts>& a) {
     if (!a) return "null";
     std::string out = "[";
     for (size_t i = 0; i < a->size(); ++i) out += (i ? "," : "") + std::to_string((*a)[i]);

@@ -5,6 +5,7 @@
 #include "engine/core/animator.h"
 #include "game/Gameplay/Disposer.h"
 #include "game/Main/GameUIControl.h"
+#include "game/Noodle/PotTapCount.h"
 #include "game/Utility/TimehandlerUI.h"
 
 namespace {
@@ -49,10 +50,19 @@ TEST_F(NoodleIngreTest, AnIngredientAddedMidwayStartsTheTapsAgainAndTheFifthTapL
     Tap(4);  // already in: refused
     EXPECT_EQ(st->addCount, 2);
     Tap(6);
+    // The pot's badge shows the taps so far, and nothing before the first.
+    const eng::SpriteRenderer* badge = st->pot->gameObject()->GetComponent<PotTapCount>()->badge;
+    d.Frame();
+    EXPECT_FALSE(badge->gameObject()->activeSelf());
     TapPot(3);
     EXPECT_EQ(st->blanch.tapCount, 3);
+    d.Frame();
+    EXPECT_TRUE(badge->gameObject()->activeSelf());
+    EXPECT_EQ(badge->sprite->path, PotTapCount::Picture(3));
     Tap(8);  // a fourth ingredient
     EXPECT_EQ(st->blanch.tapCount, 0);
+    d.Frame();
+    EXPECT_FALSE(badge->gameObject()->activeSelf());
     TapPot(4);
     EXPECT_EQ(Bowl(), "Bowl");
     EXPECT_FALSE(st->isTransfer);
@@ -80,6 +90,8 @@ TEST_F(NoodleIngreTest, TheTransferTakesOneAndAHalfSecondsAndKeepsThePotLockedUn
     EXPECT_TRUE(st->bowlAdd[0] && st->bowlAdd[4] && st->bowlAdd[6]);
     EXPECT_EQ(PotCount(), 0);
     EXPECT_EQ(st->blanch.tapCount, 5);
+    d.Frame();
+    EXPECT_FALSE(st->pot->gameObject()->GetComponent<PotTapCount>()->badge->gameObject()->activeSelf());  // the pot is empty
     EXPECT_TRUE(st->tableScalder->activeSelf());
     EXPECT_FALSE(st->scalderAnim->gameObject()->activeSelf());
     // Bowl taken (here by the bin): the pot takes ingredients again.

@@ -144,7 +144,7 @@ TEST_F(OmletBowlTest, ADragSwallowsItsTapAndAPlainPressDisarms) {
     Bowl()->SetBlockTap(true);
     d.TapAt(kBowlPos);
     d.Frame();
-    EXPECT_FALSE(Bowl()->isTryPicking);
+    EXPECT_FALSE(Bowl()->drag.armed);
     d.PressAt(kBowlPos + Vec2{0, 3});
     d.Frame();
     d.MoveTo(kBowlPos + Vec2{1, 3});

@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
     AllLessons, OmletLessonTest,
     ::testing::Values(
         // The Thai opening of lesson 0 says the English fourth and fifth lines in one.
-        LessonCase{0, "TH", "ไข่เจียวเป็นเมนูทอด\nที่ทำจากไข่ เป็นอาหารข้างทาง\nหลักๆ ของไทยเลย", 34,
+        LessonCase{0, "TH", "ไข่เจียวเป็นเมนูไข่ทอดง่ายๆ\nเป็นอาหารริมทาง\nยอดนิยมของไทยเลย", 34,
                    {"Dish|Rice|FriedEgg|Sauce", "Dish|Rice|PennataEgg|ShrimpPaste"}},
         LessonCase{0, "EN", "Omelette is a fried dish\nmade from egg. It is one of\nthe main Thai street food.", 35,
                    {"Dish|Rice|FriedEgg|Sauce", "Dish|Rice|PennataEgg|ShrimpPaste"}},
@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"Dish|Rice|MincePorkEgg|-", "Dish|Rice|MinceShrimpEgg|-"}},
         LessonCase{2, "EN", "Adding a recently popular\nomelette menu ", 33,
                    {"Dish|Rice|MincePorkEgg|-", "Dish|Rice|MinceShrimpEgg|-"}},
-        LessonCase{3, "TH", "คราวนี้เพิ่มเมนูไข่\nที่วัยรุ่น\nชอบกันมาก", 19, {"Dish|Rice|StirEgg|-"}},
+        LessonCase{3, "TH", "คราวนี้เพิ่มเมนูไข่\nที่วัยรุ่นชอบกันมาก", 19, {"Dish|Rice|StirEgg|-"}},
         LessonCase{3, "EN", "Now is to add an egg menu\nthat is popular with young\npeople.", 19, {"Dish|Rice|StirEgg|-"}},
         LessonCase{4, "TH", "มาเพิ่มเมนูไข่น้ำกัน", 18, {"Dish|-|WaterEgg|-"}},
         LessonCase{4, "EN", "Let's add an egg soup menu.", 18, {"Dish|-|WaterEgg|-"}},

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "PorridgeFixture.h"
-#include "game/Main/PictureLooks.h"
+#include "game/Porridge/PorridgeLooks.h"
 
 namespace {
 

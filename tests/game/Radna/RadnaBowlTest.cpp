@@ -139,7 +139,7 @@ TEST_F(RadnaBowlTest, APlainTapOnTheBowlArmsNoDragForTheNextTouch) {
     d.Seconds(0.3f);
     // Press and lift without moving, then touch far away: the bowl stays home at full size.
     d.TapAt(kBowlPos);
-    EXPECT_FALSE(Bowl()->isTryPicking);
+    EXPECT_FALSE(Bowl()->drag.armed);
     d.PressAt(IngredientPos(8) + Vec2{0, 0.9f});
     d.Frames(3);
     d.MoveTo(IngredientPos(8) + Vec2{0.5f, 1.5f});

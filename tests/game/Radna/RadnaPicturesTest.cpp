@@ -7,6 +7,7 @@
 #include "RadnaFixture.h"
 #include "engine/core/resources.h"
 #include "game/Main/PictureLooks.h"
+#include "game/Radna/RadnaLooks.h"
 
 namespace {
 

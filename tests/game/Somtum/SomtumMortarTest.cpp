@@ -178,13 +178,13 @@ TEST_F(MortarTest, PressLetGoOffTheMortarWithinTheThresholdLeavesNothingArmed) {
     const Vec2 edge = kMortarPos + Vec2{0.85f, 0};
     d.PressAt(edge);
     d.Frame();
-    EXPECT_TRUE(Mortar()->isTryPicking);
+    EXPECT_TRUE(Mortar()->drag.armed);
     d.MoveTo(edge + Vec2{0.3f, 0});
     d.Frame();
     d.Release();
     d.Frame();
     EXPECT_EQ(Mortar()->tapCount, 0);
-    EXPECT_FALSE(Mortar()->isTryPicking);
+    EXPECT_FALSE(Mortar()->drag.armed);
     // The pointer moves on with no finger down: nothing is lifted.
     d.MoveTo({0, 3});
     d.Frames(3);

@@ -1,5 +1,5 @@
 // The som tum pictures a player reads: each menu one picture in the bubble, on the plate and in
-// the book, each ingredient one picture on its button and in the book, and none of them words.
+// the book, each ingredient one picture on its button and in the book, named on its button.
 #include "SomtumFixture.h"
 
 #include "engine/core/resources.h"
@@ -41,7 +41,9 @@ TEST_F(SomtumTest, EachMenuAndIngredientHasOnePictureWhereverItShows) {
     for (int i = 0; i < 13; ++i) {
         const eng::PlaceholderLook& button = LookOf("Somtum/Ingredient/" + std::to_string(i));
         EXPECT_FALSE(button.glyphs.empty() && button.shape == eng::PlaceholderLook::Shape::Box) << i;
-        EXPECT_FALSE(button.showLabel) << i;
+        // Named under the picture, in the player's language.
+        EXPECT_TRUE(button.showLabel) << i;
+        EXPECT_EQ(eng::Resources::LoadSprite("Somtum/Ingredient/" + std::to_string(i))->label, SomtumDef().ingredients[static_cast<size_t>(i)].en) << i;
         for (int other = 0; other < i; ++other) EXPECT_NE(LookOf("Somtum/Ingredient/" + std::to_string(other)), button) << i;
     }
     // The grill's raw, done and burnt items tell apart.

@@ -7,6 +7,7 @@
 
 #include "game/Main/CurrencyDisplay.h"
 #include "game/Utility/UtilityScript.h"
+#include "tests/game/Tutorial/LessonScript.h"
 
 using namespace map_test;
 
@@ -21,6 +22,7 @@ struct MapTutorialTest : MapTest {
     MapTutorial* tut = nullptr;
     ConversationBox* conv = nullptr;
     std::string lastTapped;
+    std::vector<Conversation> whole;
 
     void OpenTutorialMap() {
         d.strictVisibility = true;
@@ -38,12 +40,14 @@ struct MapTutorialTest : MapTest {
         return -1;
     }
     // Reads each line once it has been typed and taps past it, `count` lines in all.
+    // Each conversation whole, as handed to the box ("[WAIT]" included), is kept in `whole`.
     std::vector<Said> StepLines(int count, std::vector<bool>* blockSeen = nullptr) {
         std::vector<Said> out;
         for (int guard = 0; guard < 64 * 30 && static_cast<int>(out.size()) < count; ++guard) {
             d.Frame();
             if (conv->isPlaying || !conv->stepBtn->interactable || conv->curText.empty() || conv->curText == lastTapped)
                 continue;
+            if (out.empty()) whole.push_back({tut->conver, tut->charanum});
             out.push_back({conv->curText, Speaker()});
             if (blockSeen) blockSeen->push_back(GlobalSettings::isBlock);
             lastTapped = conv->curText;
@@ -72,13 +76,34 @@ struct MapTutorialTest : MapTest {
     }
 };
 
+using lesson_script::kOurs;
+
+// The three conversations whole, in each language.
+const std::vector<lesson_script::Said> kEnglishScript = {
+    {{"Welcome to Kaloma", "You may have seen street\nfood stalls, both small stalls\nand hawker stalls",
+      "These stalls offer a great\nvariety of Thai food",
+      "You will be opened a street\nfood stalls to sell food in\nfamous places in Bangkok", "Let's start.", "[WAIT]"},
+     {0, 1, 0, 1, 2, 0}},
+    {{"Select the first location\nto buy Khanom chin stall"}, {0}},
+    {{"Done. You have your\nKhnom chin stall.", "You need more money to\nbuy next stall.", "from this stall first.",
+      "New stall come with new food.", "Let's start with Khnom chin.", "[WAIT]"},
+     {0, 0, 1, 1, 0, 0}},
+};
+const std::vector<lesson_script::Said> kThaiScript = {
+    {{kOurs, kOurs, kOurs, kOurs, kOurs, "[WAIT]"}, {0, 1, 0, 1, 2, 0}},
+    {{kOurs}, {0}},
+    {{kOurs, kOurs, kOurs, kOurs, "[WAIT]"}, {0, 0, 1, 0, 0}},
+};
+
 TEST_F(MapTutorialTest, NewPlayerBuysKhanomChinAndGoesOnToTheSelectionTutorial) {
     const struct {
         const char* lang;
         int welcome, done;               // lines said in steps 1 and 3
         std::vector<int> doneSpeakers;
-    } cases[] = {{"EN", 5, 5, {0, 0, 1, 1, 0}}, {"TH", 5, 4, {0, 0, 1, 0}}};
+        const std::vector<lesson_script::Said>& script;
+    } cases[] = {{"EN", 5, 5, {0, 0, 1, 1, 0}, kEnglishScript}, {"TH", 5, 4, {0, 0, 1, 0}, kThaiScript}};
     for (const auto& c : cases) {
+        whole.clear();
         const std::string at = c.lang;
         const bool th = std::string(c.lang) == "TH";
         GlobalSettings::SetLang(c.lang);
@@ -137,6 +162,10 @@ TEST_F(MapTutorialTest, NewPlayerBuysKhanomChinAndGoesOnToTheSelectionTutorial) 
         ExpectSaid(done, Expected(MapTutorial::DoneLines(), th), at + " done");
         ASSERT_EQ(done.size(), c.doneSpeakers.size());
         for (size_t i = 0; i < done.size(); ++i) EXPECT_EQ(done[i].speaker, c.doneSpeakers[i]) << at << i;
+        {
+            SCOPED_TRACE(at);
+            lesson_script::ExpectSaid(whole, c.script);
+        }
         d.Frames(4);
         EXPECT_TRUE(Logged("Change scene: SelectScene_Tutorial")) << at;
         d.Seconds(1);

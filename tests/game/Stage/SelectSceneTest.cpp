@@ -2,11 +2,61 @@
 // total, the place photo, and what the screen hands its panels.
 #include "tests/game/Stage/SelectFixture.h"
 
+#include "game/Main/TapEffect.h"
 #include "game/Tutorial/TutorialList.h"
+#include "game/Utility/ParallaxBG.h"
 
 using namespace select_test;
 
 namespace {
+
+// The component classes of an object and its children, in order.
+std::vector<std::string> ClassesOf(const eng::GameObject& go) {
+    std::vector<std::string> out;
+    for (const auto& c : go.components()) out.push_back(c->TypeName());
+    for (const auto& ch : go.transform().children()) {
+        out.push_back("{");
+        for (auto& n : ClassesOf(*ch)) out.push_back(std::move(n));
+        out.push_back("}");
+    }
+    return out;
+}
+
+TEST_F(SelectTest, WhatTheScreenCopiesWhileRunningKeepsEveryComponent) {
+    Open();
+    std::vector<const eng::GameObject*> copied;
+    for (const auto& root : eng::World::Get().activeScene()->roots()) {
+        for (TapEffect* fx : root->GetComponentsInChildren<TapEffect>(true)) copied.push_back(fx->tapEff);
+        for (ParallaxBG* bg : root->GetComponentsInChildren<ParallaxBG>(true))
+            for (const auto& layer : bg->transform().children()) copied.push_back(layer.get());
+    }
+    ASSERT_GE(copied.size(), 2u);
+    for (const eng::GameObject* original : copied) {
+        ASSERT_TRUE(original);
+        const eng::GameObject* copy = eng::Instantiate(original);
+        ASSERT_TRUE(copy) << original->name;
+        EXPECT_EQ(ClassesOf(*copy), ClassesOf(*original)) << original->name;
+    }
+}
+
+TEST_F(SelectTest, ATapRipplesAndTheRippleFadesAndGoes) {
+    Open();
+    eng::GameObject* holder = d.Find("TapEffect");
+    ASSERT_TRUE(holder);
+    const int before = holder->transform().childCount();  // the hidden template
+    d.PressScreen({40, 700});
+    d.Frame();
+    d.Release();
+    ASSERT_EQ(holder->transform().childCount(), before + 1);
+    eng::GameObject* ripple = holder->transform().GetChild(before)->gameObject();
+    auto* look = ripple->GetComponent<eng::SpriteRenderer>();
+    ASSERT_TRUE(look && ripple->GetComponent<TapRipple>());
+    const float first = look->color.a;
+    d.Frames(8);
+    EXPECT_LT(look->color.a, first);
+    d.Seconds(0.5f);
+    EXPECT_EQ(holder->transform().childCount(), before);
+}
 
 struct PointCase {
     const char* what;
@@ -32,6 +82,8 @@ TEST_F(SelectTest, PlayableStagesFollowTheStoredStars) {
         for (int i = 0; i < 10; ++i) {
             const bool playable = std::find(c.playable.begin(), c.playable.end(), i) != c.playable.end();
             EXPECT_EQ(Playable(i), playable) << c.what << ", stage " << i;
+            // A locked stage is greyed: it does not look like one to play.
+            EXPECT_EQ(sm->stageInteract[i]->selfSprite->color == eng::Color(1, 1, 1, 1), playable) << c.what << ", stage " << i;
             EXPECT_EQ(d.Active(PointPath(i) + "/Focus"), i == c.next) << c.what << ", stage " << i;
             if (playable) {
                 EXPECT_EQ(sm->stageInteract[i]->selfText, std::to_string(i)) << c.what;

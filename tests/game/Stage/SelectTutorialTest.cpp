@@ -6,6 +6,7 @@
 #include "tests/game/Player/ConversationPlayer.h"
 #include "tests/game/Player/ScreenCheck.h"
 #include "tests/game/Stage/SelectFixture.h"
+#include "tests/game/Tutorial/LessonScript.h"
 
 using namespace select_test;
 
@@ -31,12 +32,12 @@ const std::vector<std::vector<std::string>> kThai = {
     {"แต่ละสถานที่มีทั้งหมด 10 ด่าน", "ยิ่งด่านสูงขึ้น ก็ยิ่งยากขึ้น"},
     {"มาเริ่มกันเลย"},
     {"ภารกิจด่านนี้คือเสิร์ฟอาหาร\nให้ครบตามจำนวน", "ภารกิจมีทั้งหมด 3 แบบ\nจำนวนเมนู จำนวนหัวใจ\nหรือคะแนน"},
-    {"ด่านยาก ๆ จะมีข้อห้ามด้วยนะ", "ห้ามทำอาหารไหม้"},
+    {"ด่านยากๆ จะมีข้อห้ามด้วยนะ", "ห้ามทำอาหารไหม้"},
     {"ห้ามทิ้งอาหาร"},
     {"ห้ามเสิร์ฟอาหารผิดให้ลูกค้า"},
     {"ทุกด่านมีเวลาจำกัด"},
     {"ซื้อบูสเตอร์ไว้ช่วย\nให้ทำภารกิจสำเร็จง่ายขึ้น"},
-    {"อัปเกรดร้านเพื่อให้ทำภารกิจ\nได้ง่ายขึ้นในทุก ๆ ด่าน", "แตะเพื่อดูรายการอัปเกรด"},
+    {"อัปเกรดร้านเพื่อให้ทำภารกิจ\nได้ง่ายขึ้นในทุกๆ ด่าน", "แตะเพื่อดูรายการอัปเกรด"},
     {"การอัปเกรดช่วยให้ได้เงินและคะแนนมากขึ้น", "หรือทำให้ลูกค้ารอได้นานขึ้น", "กลับไปลองเล่นกันเลย"},
     {"กดเพื่อเริ่มเล่น"},
 };
@@ -44,6 +45,39 @@ const std::vector<std::vector<std::string>> kThai = {
 using Speakers = std::vector<std::vector<int>>;
 const Speakers kEnglishSpeakers = {{0, 1}, {0}, {0, 1}, {0, 0}, {0}, {0}, {0}, {0}, {0, 0, 0}, {0, 0, 0}, {0}};
 const Speakers kThaiSpeakers = {{0, 1}, {0}, {0, 0}, {0, 0}, {0}, {0}, {0}, {0}, {0, 0}, {0, 0, 0}, {0}};
+
+// Each conversation whole, as handed to the box ("[WAIT]" and its speaker included).
+using lesson_script::kOurs;
+const std::vector<lesson_script::Said> kEnglishScript = {
+    {{"There are 10 stages in each location", "Each stage add more difficulty.", "[WAIT]"}, {0, 1, 0}},
+    {{"Let's start", "[WAIT]"}, {0, 0}},
+    {{"Mission is number of menu.", "They're 3 types of mission.\nNumber of menu, hearts\nor points."}, {0, 1}},
+    {{"Difficult stage has penalty condition.", "Do not burnt food"}, {0, 0}},
+    {{"Do not throw away food"}, {0}},
+    {{"Do not send a wrong order to customer"}, {0}},
+    {{"Every stage has time limit."}, {0}},
+    {{"Purchase boosters will\nhelp your success of missions.", "[WAIT]"}, {0, 0}},
+    {{"Improve the stall to increase\nthe achievement of missions.", "throughout every stage.", "Tap to see improvement list.",
+      "[WAIT]"},
+     {0, 0, 0, 0}},
+    {{"Improvement help you earn more money, more score", "or make customers to be more patient",
+      "Let's go back and try it.", "[WAIT]"},
+     {0, 0, 0, 0}},
+    {{"Press to begin.", "[WAIT]"}, {0, 0}},
+};
+const std::vector<lesson_script::Said> kThaiScript = {
+    {{kOurs, kOurs, "[WAIT]"}, {0, 1, 0}},
+    {{kOurs, "[WAIT]"}, {0, 0}},
+    {{kOurs, kOurs}, {0, 0}},
+    {{kOurs, kOurs}, {0, 0}},
+    {{kOurs}, {0}},
+    {{kOurs}, {0}},
+    {{kOurs}, {0}},
+    {{kOurs, "[WAIT]"}, {0, 0}},
+    {{kOurs, kOurs, "[WAIT]"}, {0, 0, 0}},
+    {{kOurs, kOurs, kOurs, "[WAIT]"}, {0, 0, 0, 0}},
+    {{kOurs, "[WAIT]"}, {0, 0}},
+};
 
 struct SelectTutorialTest : SelectTest {
     void Begin(const char* lang) {
@@ -72,6 +106,9 @@ struct SelectTutorialTest : SelectTest {
         player::ExpectReadable(where);
         player::ExpectGuidesSeen("TutorialCanvas/Overlay", where, "TutorialCanvas/ConverBox");
         player::ExpectBoxOnScreen("TutorialCanvas/ConverBox", where);
+        // The conversation in play, before the tap that may end it and start the next.
+        if (keepWhole) whole.push_back({tut->conver, tut->charanum});
+        keepWhole = false;
         // Where a person taps: beside the box, not on its button.
         d.PressScreen(player::BesideTheBox(conv));
         d.Frame();
@@ -82,6 +119,7 @@ struct SelectTutorialTest : SelectTest {
     }
     void ReadStep(const std::vector<std::vector<std::string>>& script, size_t step) {
         for (size_t i = 0; i < script[step].size(); ++i) {
+            keepWhole = i == 0;
             ReadLine();
             // The step's speakers, while its lines are still the ones in play.
             if (i == 0) {
@@ -170,12 +208,15 @@ struct SelectTutorialTest : SelectTest {
             for (const auto& line : step) want.push_back(thai ? UtilityScript::SetThai(line) : line);
         EXPECT_EQ(shown, want);
         EXPECT_EQ(said, speakers);
+        lesson_script::ExpectSaid(whole, thai ? kThaiScript : kEnglishScript);
     }
 
     SelectTutorial* tut = nullptr;
     ConversationBox* conv = nullptr;
     std::vector<std::string> shown;
     Speakers said;
+    std::vector<Conversation> whole;
+    bool keepWhole = false;
 };
 
 TEST_F(SelectTutorialTest, EnglishPlayerGoesThroughToTheFirstLesson) { PlayThrough("EN", kEnglish, kEnglishSpeakers); }

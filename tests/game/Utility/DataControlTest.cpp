@@ -241,6 +241,54 @@ TEST_F(DataControlTest, EarlierDamagedCopiesAreNeverReplaced) {
     EXPECT_EQ(ReadRaw(Aside(".damaged.3")), std::vector<uint8_t>{3});
 }
 
+// Copies of a kind are bounded: the oldest beyond the bound goes, named in the log, and a new copy
+// is numbered past the newest. Names the game never writes are not copies and stay.
+TEST_F(DataControlTest, KeepingAsideDropsTheOldestCopiesBeyondTheBound) {
+    const auto readable = SerializePlayerForm(FullForm());
+    struct Case {
+        const char* name;
+        std::vector<std::pair<std::string, std::vector<uint8_t>>> before;  // suffix, contents
+        std::string keptAs;
+        std::vector<std::string> removed;
+        std::string logged;
+    };
+    std::vector<std::pair<std::string, std::vector<uint8_t>>> ten;
+    for (int n = 1; n <= 10; ++n) ten.push_back({n == 1 ? ".damaged" : ".damaged." + std::to_string(n), {1}});
+    auto readableFirst = ten;
+    readableFirst[0].second = readable;
+    std::vector<std::pair<std::string, std::vector<uint8_t>>> many;
+    for (int n = 2; n <= 30; n += 2) many.push_back({".damaged." + std::to_string(n), {1}});
+    const Case cases[] = {
+        {"ten copies", ten, ".damaged.11", {".damaged"}, "removed " + Aside(".damaged").string() + ","},
+        {"the oldest is a readable save", readableFirst, ".damaged.11", {".damaged"},
+         "removed readable earlier save " + Aside(".damaged").string()},
+        {"fifteen with gaps", many, ".damaged.31",
+         {".damaged.2", ".damaged.4", ".damaged.6", ".damaged.8", ".damaged.10", ".damaged.12"}, ""},
+        {"names that are not copies",
+         {{".damaged.007", {1}}, {".damaged.x", {1}}, {".damaged.1000000000", {1}}, {".damaged.3", {1}}},
+         ".damaged.4", {}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& e : fs::directory_iterator(d.dataFolder())) fs::remove_all(e.path());
+        for (const auto& [suffix, bytes] : c.before) WriteRaw(Aside(suffix), bytes);
+        WriteRaw(Path(), {9});
+        eng::LogSink::Clear();
+        EXPECT_EQ(Control::KeepAside(Path(), Control::kDamagedCopy), Aside(c.keptAs));
+        EXPECT_EQ(ReadRaw(Aside(c.keptAs)), std::vector<uint8_t>{9});
+        for (const auto& [suffix, bytes] : c.before) {
+            const bool gone = std::find(c.removed.begin(), c.removed.end(), suffix) != c.removed.end();
+            EXPECT_EQ(fs::exists(Aside(suffix)), !gone) << suffix;
+            if (gone) {
+                EXPECT_TRUE(eng::LogSink::Contains(Aside(suffix).string())) << suffix;
+            }
+        }
+        if (!c.logged.empty()) {
+            EXPECT_TRUE(eng::LogSink::Contains(c.logged));
+        }
+    }
+}
+
 // Readable records with holes or values out of range: repaired, the original kept aside, the
 // repaired record written in its place, and everything else left as the file had it.
 TEST_F(DataControlTest, DamagedRecordsAreRepaired) {

@@ -136,6 +136,7 @@ void BuildPanel() {
         gs->topicTxt.push_back(label);
     }
     gs->playerID = Label("PlayerID", &panelGo->transform());
+    gs->playerName = Label("PlayerName", &panelGo->transform());
     BoundButton("LangEN", &panelGo->transform(), {-300, 0}, gs, "ChangeLanguage", 1);
     BoundButton("LangTH", &panelGo->transform(), {-200, 0}, gs, "ChangeLanguage", 0);
     BoundButton("Backup", &panelGo->transform(), {-300, -100}, gs, "BackupSave");
@@ -293,6 +294,12 @@ TEST_F(GameSettingsTest, EnglishTitlesAndPlayerNumber) {
     EXPECT_EQ(gs->topicTxt[1]->text, "Language");
     EXPECT_EQ(gs->topicTxt[2]->text, "Account");
     EXPECT_EQ(gs->playerID->text, "12345");
+    // A profile renamed or loaded after the panel was set up shows at the next opening.
+    PlayerData::instance->playerName = "Somchai";
+    PlayerData::instance->playerID = "777";
+    gs->SetShow(true);
+    EXPECT_EQ(gs->playerName->text, "Somchai");
+    EXPECT_EQ(gs->playerID->text, "777");
 }
 
 TEST_F(GameSettingsTest, ShowAndHideWithTheBlockerOutsideStalls) {

@@ -212,7 +212,7 @@ TEST_F(TomYumLessonTest, WaitForActionTakesOnePressThenGivesThePotItsOwnPressBac
     lesson->isWaiting = true;
     d.PressAt(VesselAt());
     d.Frame();
-    EXPECT_TRUE(pot->isTryPicking);
+    EXPECT_TRUE(pot->drag.armed);
     EXPECT_TRUE(lesson->isWaiting);
     lesson->isWaiting = false;
     d.Release();

@@ -290,7 +290,7 @@ TEST_F(WokVesselTest, APressBecomesADragPastHalfAUnitAndALostPressNeverLifts) {
     d.TakeSounds();
     d.PressAt(at + Vec2{1.2f, 0});
     d.Frame();
-    EXPECT_TRUE(v->isTryPicking);
+    EXPECT_TRUE(v->drag.armed);
     d.MoveTo(at + Vec2{1.6f, 0});
     d.Frame();
     d.Release();

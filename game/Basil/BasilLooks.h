@@ -1,0 +1,4 @@
+#pragma once
+// The pad krapao stall's placeholder pictures.
+
+void RegisterBasilLooks();

@@ -1,0 +1,4 @@
+#pragma once
+// The fried rice stall's placeholder pictures.
+
+void RegisterFriedRiceLooks();

@@ -1,0 +1,4 @@
+#pragma once
+// The noodle stall's placeholder pictures.
+
+void RegisterNoodleLooks();

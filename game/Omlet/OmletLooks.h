@@ -1,0 +1,4 @@
+#pragma once
+// The omelette stall's placeholder pictures.
+
+void RegisterOmletLooks();

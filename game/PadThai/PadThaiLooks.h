@@ -1,0 +1,4 @@
+#pragma once
+// The pad thai stall's placeholder pictures.
+
+void RegisterPadThaiLooks();

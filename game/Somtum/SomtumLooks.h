@@ -1,0 +1,4 @@
+#pragma once
+// The som tum stall's placeholder pictures.
+
+void RegisterSomtumLooks();

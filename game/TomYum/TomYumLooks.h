@@ -1,0 +1,4 @@
+#pragma once
+// The tom yum stall's placeholder pictures.
+
+void RegisterTomYumLooks();
