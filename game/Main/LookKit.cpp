@@ -41,7 +41,7 @@ Look Scaled(Look l, float k) {
 
 Look Sign(const char* emoji) { return One(emoji, 0.6f); }
 
-Look SpringOnion() { return Glyphs({{"\U0001F33F", 0.5f, 0.38f, 0.42f}, {"\U0001F9C5", 0.5f, 0.68f, 0.26f}}); }
+Look SpringOnion() { return Glyphs({{"\U0001F9C5", 0.3f, 0.48f, 0.3f}, {"\U0001F33F", 0.62f, 0.42f, 0.46f}}); }
 
 Look Mussels() { return Sign("\U0001F41A"); }
 

@@ -66,7 +66,7 @@ Look Scaled(Look l, float k);
 
 // Pictures several stalls share, so that an ingredient looks the same wherever it is sold.
 Look Sign(const char* emoji);  // one emoji, sized for a named button
-Look SpringOnion();            // green leaves over a small white bulb: not the onion
+Look SpringOnion();            // a small white bulb beside green leaves: not the onion
 Look Mussels();                // a shell: not the oysters
 Look DriedChilli();            // sun-dried: not the fresh chilli
 Look CenturyEgg();             // with a black dot: not the hen's egg

@@ -116,9 +116,13 @@ TEST_P(StallLooksTest, TheOrdersOfAStageTellApartAtAGlance) {
 
 TEST_P(StallLooksTest, EveryShelfItemAndBookIngredientIsNamed) {
     const StallDef& def = Def();
+    bool listed = false;
     for (const Shelf& shelf : Shelves())
-        if (shelf.stall == def.index)
+        if (shelf.stall == def.index) {
+            listed = true;
             for (const std::string& item : shelf.items) ExpectNamed(item);
+        }
+    EXPECT_TRUE(listed) << "a stall's shelf pictures belong in the table above";
     // A book entry's dish is named by the book's own text beside it; its ingredient pictures by
     // their labels.
     int pictures = 0;
