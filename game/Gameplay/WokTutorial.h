@@ -6,27 +6,12 @@
 #include <vector>
 
 #include "engine/core/routine.h"
+#include "game/Tutorial/GuideSpot.h"
 #include "game/Tutorial/LessonFramework.h"
 
 class InteractListener;
 class WokStallMain;
 class WokVessel;
-
-// What a lesson guide points at; the scene part places a lesson's guides in the order the stall's
-// GuideSpots gives.
-struct WokGuideSpot {
-    enum class Kind { Order, Ingredient, Vessel, Clock, Plate, Customer, SideItem };
-    Kind kind = Kind::Order;
-    int index = -1;  // the ingredient button, the plate or the side-item source
-
-    static WokGuideSpot Order() { return {Kind::Order}; }
-    static WokGuideSpot Ingredient(int i) { return {Kind::Ingredient, i}; }
-    static WokGuideSpot Vessel() { return {Kind::Vessel}; }
-    static WokGuideSpot Clock() { return {Kind::Clock}; }
-    static WokGuideSpot Plate(int p = 0) { return {Kind::Plate, p}; }
-    static WokGuideSpot Customer() { return {Kind::Customer}; }
-    static WokGuideSpot SideItem(int s = 0) { return {Kind::SideItem, s}; }
-};
 
 // The lessons' reference objects: the item getter of customer place 2, whose collider is on while
 // its customer shows an order; and the first side-item source (pad krapao's rice).

@@ -135,10 +135,11 @@ eng::GameObject* AddGuide(TutorialRef* anchor, Vec2 pos, Vec2 size, Vec2 boxOffs
     go->transform().SetLocalPosition({pos.x, pos.y, -2});
     auto* col = go->AddComponent<eng::BoxCollider2D>();
     col->SetSize(size);
-    auto* sr = go->AddComponent<eng::SpriteRenderer>();
-    sr->sprite = eng::Resources::LoadSprite("Tutorial/guide");
-    sr->size = size;
-    sr->sortingOrder = kGuideOrder;
+    // Its press order, over the field blocker; it draws nothing itself.
+    auto* order = go->AddComponent<eng::SpriteRenderer>();
+    order->sortingOrder = kGuideOrder;
+    order->size = size;
+    order->color = {0, 0, 0, 0};
     auto* ref = go->AddComponent<TutorialRef>();
     auto* boxPos = eng::GameObject::Create("BoxPos", &go->transform());
     boxPos->transform().SetLocalPosition({boxOffset.x, boxOffset.y, 0});
@@ -147,7 +148,14 @@ eng::GameObject* AddGuide(TutorialRef* anchor, Vec2 pos, Vec2 size, Vec2 boxOffs
     auto* psr = pointer->AddComponent<eng::SpriteRenderer>();
     psr->sprite = eng::Resources::LoadSprite("Tutorial/pointer");
     psr->sortingOrder = kGuideOrder + 1;
-    ref->refObj = {eng::ObjRef(pointer)};
+    // The glow is one of the things the guide shows: hidden with its pointer, so that no frame
+    // stays where a customer has gone.
+    auto* glow = eng::GameObject::Create("Glow", &go->transform());
+    auto* sr = glow->AddComponent<eng::SpriteRenderer>();
+    sr->sprite = eng::Resources::LoadSprite("Tutorial/guide");
+    sr->size = size;
+    sr->sortingOrder = kGuideOrder;
+    ref->refObj = {eng::ObjRef(pointer), eng::ObjRef(glow)};
     go->SetActive(false);
     return go;
 }

@@ -42,7 +42,8 @@ LessonLayout BuildLesson(LessonFramework* lesson, int stages, float textSpeed = 
 TutorialRef* Anchor(const LessonLayout& layout, int stage);
 
 // A hidden guide under anchor at a world position: tap area `size`, child 0 "BoxPos" where the
-// conversation box goes (boxOffset from the guide), child 1 "Pointer", shown by the guide.
+// conversation box goes (boxOffset from the guide), child 1 "Pointer" and child 2 "Glow", shown by
+// the guide.
 eng::GameObject* AddGuide(TutorialRef* anchor, eng::Vec2 pos, eng::Vec2 size, eng::Vec2 boxOffset = {0, 2.2f});
 
 // The lesson list panel (hidden) under a UI parent, with its close button bound to SetShow.

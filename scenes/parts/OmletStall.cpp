@@ -218,46 +218,18 @@ void BuildStations(StallScene& s) {
 }
 
 
-Vec2 SpotPos(const OmletGuideSpot& spot) {
-    using K = OmletGuideSpot::Kind;
-    switch (spot.kind) {
-        case K::Order:
-            return PlacePos(2) + Vec2{0, 2.0f};
-        case K::Ingredient:
-            return IngredientPos(spot.index);
-        case K::Side:
-            return SidePos(spot.index);
-        case K::Bowl:
-            return kBowlPos;
-        case K::Pan:
-            return PanPos(0);
-        case K::Clock:
-            return ClockPos(0);
-        case K::Plate:
-            return PlatePos(0);
-    }
-    return {};
-}
-
-Vec2 SpotSize(const OmletGuideSpot& spot) {
-    using K = OmletGuideSpot::Kind;
-    switch (spot.kind) {
-        case K::Order:
-            return {2.0f, 1.3f};
-        case K::Ingredient:
-            return {1.25f, 1.2f};
-        case K::Side:
-            return {1.2f, 1.2f};
-        case K::Bowl:
-            return {2.0f, 1.6f};
-        case K::Pan:
-            return {2.4f, 1.6f};
-        case K::Clock:
-            return {1.0f, 1.0f};
-        case K::Plate:
-            return {2.1f, 1.3f};
-    }
-    return {1, 1};
+// Where the omelette stall's guides stand.
+GuideLayout Guides() {
+    using K = GuideSpot::Kind;
+    return {
+        {K::Order, [](int) { return GuideArea{PlacePos(2) + Vec2{0, 2.0f}, {2.0f, 1.3f}}; }},
+        {K::Ingredient, [](int i) { return GuideArea{IngredientPos(i), {1.25f, 1.2f}}; }},
+        {K::SideItem, [](int i) { return GuideArea{SidePos(i), {1.2f, 1.2f}}; }},
+        {K::Bowl, [](int) { return GuideArea{kBowlPos, {2.0f, 1.6f}}; }},
+        {K::Vessel, [](int) { return GuideArea{PanPos(0), {2.4f, 1.6f}}; }},
+        {K::Clock, [](int) { return GuideArea{ClockPos(0), {1.0f, 1.0f}}; }},
+        {K::Plate, [](int) { return GuideArea{PlatePos(0), {2.1f, 1.3f}}; }},
+    };
 }
 
 // The side items each lesson unlocks, as its reference objects 1 on (lesson 4 has only the
@@ -282,8 +254,9 @@ void BuildLessonParts(StallScene& s) {
         TutorialRef* anchor = lessonparts::Anchor(layout, stage);
         anchor->refObj = {eng::ObjRef(orderGetter)};
         for (int k : LessonSides(stage)) anchor->refObj.push_back(eng::ObjRef(sources->GetChild(k)->gameObject()));
-        for (const OmletGuideSpot& spot : OmletTutorial::GuideSpots(stage)) {
-            AddLessonGuide(anchor, SpotPos(spot), SpotSize(spot), kBoxAt, spot.kind == OmletGuideSpot::Kind::Order);
+        for (const GuideSpot& spot : OmletTutorial::GuideSpots(stage)) {
+            const GuideArea a = PlaceGuide(Guides(), spot);
+            AddLessonGuide(anchor, a.at, a.size, kBoxAt, spot.kind == GuideSpot::Kind::Order);
         }
     }
 }

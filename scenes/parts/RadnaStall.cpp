@@ -185,42 +185,17 @@ void BuildStations(StallScene& s) {
     ctrl->radnaDish = BuildPlates(s.play);
 }
 
-Vec2 SpotPos(const RadnaGuideSpot& spot) {
-    using K = RadnaGuideSpot::Kind;
-    switch (spot.kind) {
-        case K::Order:
-            return PlacePos(2) + Vec2{0, 2.0f};
-        case K::Ingredient:
-            return IngredientPos(spot.ingredient);
-        case K::Plate:
-            return PlatePos(0);
-        case K::Pan:
-            return kPanPos;
-        case K::Clock:
-            return kClockPos;
-        case K::Customer:
-            return PlacePos(2);
-    }
-    return {};
-}
-
-Vec2 SpotSize(const RadnaGuideSpot& spot) {
-    using K = RadnaGuideSpot::Kind;
-    switch (spot.kind) {
-        case K::Order:
-            return {2.0f, 1.3f};
-        case K::Ingredient:
-            return {1.5f, 1.3f};
-        case K::Plate:
-            return {2.1f, 1.4f};
-        case K::Pan:
-            return {2.5f, 1.8f};
-        case K::Clock:
-            return {1.2f, 1.2f};
-        case K::Customer:
-            return {1.8f, 2.4f};
-    }
-    return {1, 1};
+// Where the rad na stall's guides stand.
+GuideLayout Guides() {
+    using K = GuideSpot::Kind;
+    return {
+        {K::Order, [](int) { return GuideArea{PlacePos(2) + Vec2{0, 2.0f}, {2.0f, 1.3f}}; }},
+        {K::Ingredient, [](int i) { return GuideArea{IngredientPos(i), {1.5f, 1.3f}}; }},
+        {K::Plate, [](int) { return GuideArea{PlatePos(0), {2.1f, 1.4f}}; }},
+        {K::Vessel, [](int) { return GuideArea{kPanPos, {2.5f, 1.8f}}; }},
+        {K::Clock, [](int) { return GuideArea{kClockPos, {1.2f, 1.2f}}; }},
+        {K::Customer, [](int) { return GuideArea{PlacePos(2), {1.8f, 2.4f}}; }},
+    };
 }
 
 // Each lesson's guides, in the order the lesson names them, and the object it watches.
@@ -236,8 +211,9 @@ void BuildLessonParts(StallScene& s) {
         TutorialRef* anchor = lessonparts::Anchor(layout, stage);
         anchor->refObj.assign(static_cast<size_t>(RadnaRef::Count), eng::ObjRef());
         anchor->refObj[static_cast<size_t>(RadnaRef::OrderGetter)] = eng::ObjRef(orderGetter);
-        for (const RadnaGuideSpot& spot : RadnaTutorial::GuideSpots(stage)) {
-            AddLessonGuide(anchor, SpotPos(spot), SpotSize(spot), kBoxAt);
+        for (const GuideSpot& spot : RadnaTutorial::GuideSpots(stage)) {
+            const GuideArea a = PlaceGuide(Guides(), spot);
+            AddLessonGuide(anchor, a.at, a.size, kBoxAt);
         }
     }
 }

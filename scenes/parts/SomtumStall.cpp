@@ -256,59 +256,27 @@ void BuildStations(StallScene& s) {
 // The lesson box sits over the customers' bodies, under their bubbles and above the stations.
 const Vec2 kBoxAt{-0.5f, 1.0f};
 
-Vec2 IngredientsCentre(const std::vector<int>& list, Vec2* size) {
-    Vec2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
-    for (int i : list) {
-        const Vec2 p = IngredientPos(i);
-        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
-        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
-    }
-    if (list.empty()) lo = hi = IngredientPos(0);
-    *size = Vec2{hi.x - lo.x, hi.y - lo.y} + kIngredientSize + Vec2{0.2f, 0.2f};
-    return {(lo.x + hi.x) * 0.5f, (lo.y + hi.y) * 0.5f};
-}
-
-// Where a guide stands and how big it is.
-Vec2 SpotPos(const SomtumGuideSpot& spot, Vec2* size) {
-    using K = SomtumGuideSpot::Kind;
-    const int i = spot.index.empty() ? 0 : spot.index.front();
-    switch (spot.kind) {
-        case K::Order:
-            *size = {2.0f, 1.3f};
-            return kLayout.PlacePos(i) + Vec2{0, 2.0f};
-        case K::Ingredients:
-            return IngredientsCentre(spot.index, size);
-        case K::Mortar:
-            *size = {2.2f, 1.8f};
-            return kMortarPos;
-        case K::Plate:
-            *size = kPlateSize + Vec2{0.2f, 0.2f};
-            return PlatePos(i);
-        case K::Tray:
-            if (spot.index.empty()) {
-                *size = {TrayPos(2).x - TrayPos(0).x + kSlotSize.x + 0.2f, kSlotSize.y + 0.2f};
-                return TrayPos(1);
-            }
-            *size = kSlotSize + Vec2{0.15f, 0.15f};
-            return TrayPos(i);
-        case K::Slot:
-            *size = kSlotSize + Vec2{0.15f, 0.15f};
-            return SlotPos(i);
-        case K::SlotClock:
-            *size = {0.9f, 0.9f};
-            return SlotPos(i) + Vec2{0.5f, 0.42f};
-        case K::Steamer:
-            *size = {1.9f, 1.6f};
-            return kPotPos;
-        case K::SteamerClock:
-            *size = {0.9f, 0.9f};
-            return kPotPos + Vec2{1.0f, 0.5f};
-        case K::Baskets:
-            *size = {2.6f, 1.1f};
-            return kBasketsPos;
-    }
-    *size = {1, 1};
-    return {};
+// Where the som tum stall's guides stand; a guide over several buttons rings them all.
+GuideLayout Guides() {
+    using K = GuideSpot::Kind;
+    const Vec2 slot = kSlotSize + Vec2{0.15f, 0.15f};
+    return {
+        {K::Order, [](int i) { return GuideArea{kLayout.PlacePos(i < 0 ? 0 : i) + Vec2{0, 2.0f}, {2.0f, 1.3f}}; }},
+        {K::Ingredient, [](int i) { return GuideArea{IngredientPos(i < 0 ? 0 : i), kIngredientSize + Vec2{0.2f, 0.2f}}; }},
+        {K::Vessel, [](int) { return GuideArea{kMortarPos, {2.2f, 1.8f}}; }},
+        {K::Plate, [](int i) { return GuideArea{PlatePos(i < 0 ? 0 : i), kPlateSize + Vec2{0.2f, 0.2f}}; }},
+        // No item named: the whole tray.
+        {K::Tray,
+         [slot](int i) {
+             if (i < 0) return GuideArea{TrayPos(1), {TrayPos(2).x - TrayPos(0).x + kSlotSize.x + 0.2f, kSlotSize.y + 0.2f}};
+             return GuideArea{TrayPos(i), slot};
+         }},
+        {K::Slot, [slot](int i) { return GuideArea{SlotPos(i < 0 ? 0 : i), slot}; }},
+        {K::SlotClock, [](int i) { return GuideArea{SlotPos(i < 0 ? 0 : i) + Vec2{0.5f, 0.42f}, {0.9f, 0.9f}}; }},
+        {K::Steamer, [](int) { return GuideArea{kPotPos, {1.9f, 1.6f}}; }},
+        {K::SteamerClock, [](int) { return GuideArea{kPotPos + Vec2{1.0f, 0.5f}, {0.9f, 0.9f}}; }},
+        {K::Baskets, [](int) { return GuideArea{kBasketsPos, {2.6f, 1.1f}}; }},
+    };
 }
 
 eng::GameObject* RefObject(StallScene& s, const SomtumRefSpot& spot) {
@@ -347,14 +315,14 @@ void BuildLessonParts(StallScene& s) {
     ctrl->tutorial = lesson;
     lessonparts::LessonLayout layout = lessonparts::BuildLesson(lesson, SomtumTutorial::kLessons);
     PlaceLessonBox(layout, kBoxAt);
+    const GuideLayout guides = Guides();
     for (int stage = 0; stage < SomtumTutorial::kLessons; ++stage) {
         TutorialRef* anchor = lessonparts::Anchor(layout, stage);
         anchor->refObj.clear();
         for (const SomtumRefSpot& spot : SomtumTutorial::RefSpots(stage)) anchor->refObj.push_back(eng::ObjRef(RefObject(s, spot)));
-        for (const SomtumGuideSpot& spot : SomtumTutorial::GuideSpots(stage)) {
-            Vec2 size;
-            const Vec2 at = SpotPos(spot, &size);
-            AddLessonGuide(anchor, at, size, kBoxAt, spot.kind == SomtumGuideSpot::Kind::Order);
+        for (const GuideSpot& spot : SomtumTutorial::GuideSpots(stage)) {
+            const GuideArea a = PlaceGuide(guides, spot);
+            AddLessonGuide(anchor, a.at, a.size, kBoxAt, spot.kind == GuideSpot::Kind::Order);
         }
     }
 }

@@ -259,52 +259,25 @@ StallController* AddController(const StallDef& def, eng::GameObject* play) {
 // that it covers neither a guide, the vessel, nor the order it speaks of.
 const Vec2 kBoxAt{-3.3f, 1.38f};
 
-Vec2 SpotPos(const StallDef& def, const WokGuideSpot& spot) {
-    using K = WokGuideSpot::Kind;
-    switch (spot.kind) {
-        case K::Order:
-            return PlacePos(2) + Vec2{0, 2.0f};
-        case K::Ingredient:
-            return ButtonPos(def, spot.index);
-        case K::Vessel:
-            return kVesselPos;
-        case K::Clock:
-            return kVesselPos + Vec2{-kVesselSize.x * 0.5f, kVesselSize.y * 0.5f};
-        case K::Plate:
-            return PlatePos(spot.index < 0 ? 0 : spot.index);
-        case K::Customer:
-            return PlacePos(2);
-        case K::SideItem:
-            return kRicePos;
-    }
-    return {};
-}
-
-Vec2 SpotSize(const WokGuideSpot& spot) {
-    using K = WokGuideSpot::Kind;
-    switch (spot.kind) {
-        case K::Order:
-            return {2.0f, 1.3f};
-        case K::Ingredient:
-            return {1.4f, 1.2f};
-        case K::Vessel:
-            return kVesselSize;
-        case K::Clock:
-            return {1.2f, 1.2f};
-        case K::Plate:
-            return kPlateSize;
-        case K::Customer:
-            return {1.8f, 2.4f};
-        case K::SideItem:
-            return {1.6f, 1.4f};
-    }
-    return {1, 1};
+// Where the wok stalls' guides stand.
+GuideLayout Guides(const StallDef& def) {
+    using K = GuideSpot::Kind;
+    const StallDef* d = &def;
+    return {
+        {K::Order, [](int) { return GuideArea{PlacePos(2) + Vec2{0, 2.0f}, {2.0f, 1.3f}}; }},
+        {K::Ingredient, [d](int i) { return GuideArea{ButtonPos(*d, i), {1.4f, 1.2f}}; }},
+        {K::Vessel, [](int) { return GuideArea{kVesselPos, kVesselSize}; }},
+        {K::Clock, [](int) { return GuideArea{kVesselPos + Vec2{-kVesselSize.x * 0.5f, kVesselSize.y * 0.5f}, {1.2f, 1.2f}}; }},
+        {K::Plate, [](int p) { return GuideArea{PlatePos(p < 0 ? 0 : p), kPlateSize}; }},
+        {K::Customer, [](int) { return GuideArea{PlacePos(2), {1.8f, 2.4f}}; }},
+        {K::SideItem, [](int) { return GuideArea{kRicePos, {1.6f, 1.4f}}; }},
+    };
 }
 
 struct WokLesson {
     WokTutorial* lesson = nullptr;
     int anchors = 0;
-    std::vector<WokGuideSpot> (*spots)(int) = nullptr;
+    std::vector<GuideSpot> (*spots)(int) = nullptr;
 };
 
 WokLesson AddLessonClass(eng::GameObject* go, StallController* ctrl) {
@@ -340,13 +313,15 @@ void BuildLessonParts(const StallDef& def, StallScene& s) {
     if (auto* basil = dynamic_cast<GameBasilMain*>(s.ctrl))
         if (basil->pickable && basil->pickable->pickableGroup && basil->pickable->pickableGroup->childCount() > 0)
             side = basil->pickable->pickableGroup->GetChild(0)->gameObject();
+    const GuideLayout guides = Guides(def);
     for (int stage = 0; stage < w.anchors; ++stage) {
         TutorialRef* anchor = lessonparts::Anchor(layout, stage);
         anchor->refObj.assign(static_cast<size_t>(WokRef::Count), eng::ObjRef());
         anchor->refObj[static_cast<size_t>(WokRef::OrderGetter)] = eng::ObjRef(orderGetter);
         if (side) anchor->refObj[static_cast<size_t>(WokRef::SideItem)] = eng::ObjRef(side);
-        for (const WokGuideSpot& spot : w.spots(stage)) {
-            AddLessonGuide(anchor, SpotPos(def, spot), SpotSize(spot), kBoxAt, spot.kind == WokGuideSpot::Kind::Order);
+        for (const GuideSpot& spot : w.spots(stage)) {
+            const GuideArea a = PlaceGuide(guides, spot);
+            AddLessonGuide(anchor, a.at, a.size, kBoxAt, spot.kind == GuideSpot::Kind::Order);
         }
     }
 }

@@ -7,7 +7,7 @@
 
 namespace {
 
-using Spot = WokGuideSpot;
+using Spot = GuideSpot;
 
 // Ingredient indices of the wok.
 enum Ingre { Oil = 0, Sugar = 1, Garlic = 2, Chilli = 3, Basil = 6, MincePork = 9 };
@@ -36,7 +36,7 @@ void BasilTutorial::OnStartTutorial(eng::Transform* playGroup) {
     pickable = stall ? stall->pickable : nullptr;
 }
 
-std::vector<WokGuideSpot> BasilTutorial::GuideSpots(int stage) {
+std::vector<GuideSpot> BasilTutorial::GuideSpots(int stage) {
     if (stage != 0) return {};
     auto in = [](int i) { return Spot::Ingredient(i); };
     return {Spot::Order(), Spot::SideItem(0), in(Oil),       in(Garlic),     in(Chilli),     in(Sugar),

@@ -14,7 +14,7 @@ public:
     OmletPickable* pickable = nullptr;  // the stall's side items; the lesson opens the rice by its reference
 
     // Each lesson's guides, in the order its steps name them.
-    static std::vector<WokGuideSpot> GuideSpots(int stage);
+    static std::vector<GuideSpot> GuideSpots(int stage);
     static constexpr int kLessons = 1;  // anchors under the guide group, one per stage from 0
 
     const eng::MethodTable* Methods() const override;

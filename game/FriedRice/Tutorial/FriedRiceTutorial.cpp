@@ -255,14 +255,14 @@ void FriedRiceTutorial::OnStartTutorial(eng::Transform* playGroup) {
     friedRicePan = stall ? stall->friedRicePan : nullptr;
 }
 
-std::vector<WokGuideSpot> FriedRiceTutorial::GuideSpots(int stage) {
+std::vector<GuideSpot> FriedRiceTutorial::GuideSpots(int stage) {
     if (stage < 0 || stage >= static_cast<int>(Table().size())) return {};
     const FriedLesson& f = Table()[static_cast<size_t>(stage)];
-    std::vector<WokGuideSpot> spots{WokGuideSpot::Order()};
-    for (const IngreStep& s : f.ingredients) spots.push_back(WokGuideSpot::Ingredient(s.ingre));
-    spots.push_back(WokGuideSpot::Vessel());
-    spots.push_back(WokGuideSpot::Plate(0));
-    spots.push_back(WokGuideSpot::Customer());
+    std::vector<GuideSpot> spots{GuideSpot::Order()};
+    for (const IngreStep& s : f.ingredients) spots.push_back(GuideSpot::Ingredient(s.ingre));
+    spots.push_back(GuideSpot::Vessel());
+    spots.push_back(GuideSpot::Plate(0));
+    spots.push_back(GuideSpot::Customer());
     return spots;
 }
 

@@ -11,8 +11,8 @@
 
 namespace {
 
-using Spot = OmletGuideSpot;
-using K = OmletGuideSpot::Kind;
+using Spot = GuideSpot;
+using K = GuideSpot::Kind;
 using T = OmletTutorial;
 using R = OmletRef;
 
@@ -24,8 +24,8 @@ enum Ingre {
 // Side-item sources.
 enum Side { RiceSource = 0, OilSource = 1, TangshaiSource = 2, SauceSource = 3, ShrimpPasteSource = 4 };
 
-Spot In(int ingre) { return {K::Ingredient, ingre}; }
-Spot SideItem(int source) { return {K::Side, source}; }
+Spot In(int ingre) { return Spot::Ingredient(ingre); }
+Spot SideItem(int source) { return Spot::SideItem(source); }
 
 const std::string kComing = "A customer is coming.";
 const std::string kComingTH = "ลูกค้ากำลังมา";
@@ -389,8 +389,9 @@ Lesson Lesson5() {
 
 }  // namespace
 
-std::vector<OmletGuideSpot> OmletTutorial::GuideSpots(int stage) {
-    const Spot order{K::Order}, bowl{K::Bowl}, pan{K::Pan}, clock{K::Clock}, plate{K::Plate};
+std::vector<GuideSpot> OmletTutorial::GuideSpots(int stage) {
+    const Spot order = Spot::Order(), bowl = Spot::Of(K::Bowl), pan = Spot::Vessel(), clock = Spot::Clock(),
+               plate = Spot::Of(K::Plate);
     const Spot rice = SideItem(RiceSource), oil = SideItem(OilSource);
     switch (stage) {
         case 0:

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/routine.h"
+#include "game/Tutorial/GuideSpot.h"
 #include "game/Tutorial/LessonFramework.h"
 
 class InteractListener;
@@ -10,14 +11,7 @@ class OmletBowl;
 class OmletDish;
 class OmletPan;
 
-// What a lesson guide points at; the scene part places each lesson's guides in the order that
-// OmletTutorial::GuideSpots gives.
-struct OmletGuideSpot {
-    enum class Kind { Order, Ingredient, Side, Bowl, Pan, Clock, Plate };
-    Kind kind = Kind::Order;
-    int index = -1;  // the ingredient button, or the side-item source
-};
-
+// The scene part places each lesson's guides in the order that OmletTutorial::GuideSpots gives.
 // The objects the lessons watch: the item getter of customer place 2 (on while the lesson's
 // customer stands there), then the side items the lesson unlocks one at a time. Lesson 0 uses
 // all five; lessons 1 to 3 and 5 the rice and the oil; lesson 4 only the preserved vegetables,
@@ -47,7 +41,7 @@ public:
     // from lesson step `first` on, the serving step `last` said anew.
     eng::Routine WaitForServed(std::string code, size_t first, size_t last);
 
-    static std::vector<OmletGuideSpot> GuideSpots(int stage);
+    static std::vector<GuideSpot> GuideSpots(int stage);
     static constexpr int kLessons = 6;
 
     const eng::MethodTable* Methods() const override;

@@ -5,7 +5,7 @@
 
 namespace {
 
-using Spot = WokGuideSpot;
+using Spot = GuideSpot;
 using T = PadThaiTutorial;
 
 // Ingredient indices of the pan.
@@ -65,7 +65,7 @@ void PadThaiTutorial::OnStartTutorial(eng::Transform* playGroup) {
     padThaiPan = stall ? stall->padThaiPan : nullptr;
 }
 
-std::vector<WokGuideSpot> PadThaiTutorial::GuideSpots(int stage) {
+std::vector<GuideSpot> PadThaiTutorial::GuideSpots(int stage) {
     const Spot order = Spot::Order(), pan = Spot::Vessel(), plate = Spot::Plate(0), customer = Spot::Customer();
     auto in = [](int i) { return Spot::Ingredient(i); };
     switch (stage) {

@@ -12,7 +12,7 @@ public:
     PadThaiPan* padThaiPan = nullptr;
 
     // Each lesson's guides, in the order its steps name them.
-    static std::vector<WokGuideSpot> GuideSpots(int stage);
+    static std::vector<GuideSpot> GuideSpots(int stage);
     static constexpr int kLessons = 4;  // anchors under the guide group, one per stage from 0
 
     const eng::MethodTable* Methods() const override;

@@ -10,8 +10,8 @@
 
 namespace {
 
-using Spot = RadnaGuideSpot;
-using K = RadnaGuideSpot::Kind;
+using Spot = GuideSpot;
+using K = GuideSpot::Kind;
 using T = RadnaTutorial;
 
 // Ingredient indices of the bowl.
@@ -23,7 +23,7 @@ enum class Guide1 { Order, Noodle, Vegetable, Garlic, Chicken, Sauce, Pan, Clock
 enum class Guide2 { Order, Noodle, Vegetable, Garlic, Pork, Sauce, Pan, PanToPlate, Customer };
 enum class Guide3 { Order, Noodle, Vegetable, Shrimp, Squid, Broth, Plate, Customer };
 
-Spot In(int ingre) { return {K::Ingredient, ingre}; }
+Spot In(int ingre) { return Spot::Ingredient(ingre); }
 
 const std::string kServe = "Then grab the plate drag to\nthe customer at the\nfood icon.";
 const std::string kServeTH = "จากนั้นหยิบจาน\nลากไปให้ลูกค้า\nที่รูปอาหารได้เลย";
@@ -116,8 +116,9 @@ LessonStep Money(E order, int speaker, int wait) {
 
 }  // namespace
 
-std::vector<RadnaGuideSpot> RadnaTutorial::GuideSpots(int stage) {
-    const Spot order{K::Order}, plate{K::Plate}, pan{K::Pan}, clock{K::Clock}, customer{K::Customer};
+std::vector<GuideSpot> RadnaTutorial::GuideSpots(int stage) {
+    const Spot order = Spot::Order(), plate = Spot::Of(K::Plate), pan = Spot::Vessel(), clock = Spot::Clock(),
+               customer = Spot::Customer();
     switch (stage) {
         case 0:
             return {order, In(BigNoodle), In(Vegetable), In(Pork), In(Broth), plate, customer};

@@ -3,20 +3,14 @@
 #include <vector>
 
 #include "engine/core/routine.h"
+#include "game/Tutorial/GuideSpot.h"
 #include "game/Tutorial/LessonFramework.h"
 
 class InteractListener;
 class RadnaBowl;
 class RadnaPan;
 
-// What a lesson guide points at; the scene part places each lesson's guides in the order that
-// RadnaTutorial::GuideSpots gives.
-struct RadnaGuideSpot {
-    enum class Kind { Order, Ingredient, Plate, Pan, Clock, Customer };
-    Kind kind = Kind::Order;
-    int ingredient = -1;  // the button, for Kind::Ingredient
-};
-
+// The scene part places each lesson's guides in the order that RadnaTutorial::GuideSpots gives.
 // The objects the lessons watch: the item getter of customer place 2 tells whether the lesson's
 // customer stands there.
 enum class RadnaRef { OrderGetter, Count };
@@ -33,7 +27,7 @@ public:
     // Ends once ingredient ingre is in the bowl; meanwhile only its button is on.
     eng::Routine WaitForBowlUpdate(int ingre);
 
-    static std::vector<RadnaGuideSpot> GuideSpots(int stage);
+    static std::vector<GuideSpot> GuideSpots(int stage);
     static constexpr int kLessons = 4;
 
     const eng::MethodTable* Methods() const override;

@@ -16,8 +16,8 @@
 namespace {
 
 using T = SomtumTutorial;
-using Spot = SomtumGuideSpot;
-using K = SomtumGuideSpot::Kind;
+using Spot = GuideSpot;
+using K = GuideSpot::Kind;
 using RK = SomtumRefSpot::Kind;
 
 // Ingredient indices of the mortar.
@@ -34,9 +34,9 @@ int R(E r) {
 }
 
 Spot Order(int place) { return {K::Order, {place}}; }
-Spot In(std::vector<int> buttons) { return {K::Ingredients, std::move(buttons)}; }
-Spot In(int button) { return {K::Ingredients, {button}}; }
-const Spot kMortar{K::Mortar, {}};
+Spot In(std::vector<int> buttons) { return {K::Ingredient, std::move(buttons)}; }
+Spot In(int button) { return {K::Ingredient, {button}}; }
+const Spot kMortar{K::Vessel, {}};
 const Spot kPlate{K::Plate, {0}};
 
 // To the end of the next frame.
@@ -406,7 +406,7 @@ Lesson Lesson3() {
 
 }  // namespace
 
-std::vector<SomtumGuideSpot> SomtumTutorial::GuideSpots(int stage) {
+std::vector<GuideSpot> SomtumTutorial::GuideSpots(int stage) {
     const Spot tray{K::Tray, {}}, slot{K::Slot, {0}}, clock{K::SlotClock, {0}}, steamer{K::Steamer, {}},
         steamerClock{K::SteamerClock, {}}, baskets{K::Baskets, {}};
     switch (stage) {

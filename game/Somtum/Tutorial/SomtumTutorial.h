@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/routine.h"
+#include "game/Tutorial/GuideSpot.h"
 #include "game/Tutorial/LessonFramework.h"
 
 class InteractListener;
@@ -12,13 +13,6 @@ class SomtumRice;
 class SomtumStove;
 class StoveSlot;
 
-// What a lesson guide points at; the scene part places each lesson's guides in the order that
-// SomtumTutorial::GuideSpots gives.
-struct SomtumGuideSpot {
-    enum class Kind { Order, Ingredients, Mortar, Plate, Tray, Slot, SlotClock, Steamer, SteamerClock, Baskets };
-    Kind kind = Kind::Order;
-    std::vector<int> index;  // the customer place, the ingredient buttons, the tray item or slot
-};
 
 // What a lesson's reference object is; the scene part fills each lesson anchor's refObj in the
 // order that SomtumTutorial::RefSpots gives.
@@ -62,7 +56,7 @@ public:
     void HoldRefOff(int r);
     void ReleaseRef(int r);
 
-    static std::vector<SomtumGuideSpot> GuideSpots(int stage);
+    static std::vector<GuideSpot> GuideSpots(int stage);
     static std::vector<SomtumRefSpot> RefSpots(int stage);
     static constexpr int kLessons = 8;
 

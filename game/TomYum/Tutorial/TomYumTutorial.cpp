@@ -5,7 +5,7 @@
 
 namespace {
 
-using Spot = WokGuideSpot;
+using Spot = GuideSpot;
 using T = TomYumTutorial;
 
 // Ingredient indices of the pot.
@@ -84,7 +84,7 @@ void TomYumTutorial::OnStartTutorial(eng::Transform* playGroup) {
     tomYumPot = stall ? stall->tomYumPot : nullptr;
 }
 
-std::vector<WokGuideSpot> TomYumTutorial::GuideSpots(int stage) {
+std::vector<GuideSpot> TomYumTutorial::GuideSpots(int stage) {
     switch (stage) {
         case 0:
             return {Spot::Order(), Spot::Ingredient(Sauce), Spot::Ingredient(Herb), Spot::Ingredient(MintParsley),

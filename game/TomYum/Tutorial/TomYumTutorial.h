@@ -15,7 +15,7 @@ public:
     eng::Routine WaitForPotCook(std::string foodName) { return WaitForPanCook(std::move(foodName)); }
 
     // Each lesson's guides, in the order its steps name them.
-    static std::vector<WokGuideSpot> GuideSpots(int stage);
+    static std::vector<GuideSpot> GuideSpots(int stage);
     static constexpr int kLessons = 5;  // anchors under the guide group, one per stage from 0
 
     const eng::MethodTable* Methods() const override;

@@ -20,21 +20,21 @@ TEST_F(OmletTest, EachLessonGuideStandsOverWhatItsStepSpeaksOf) {
         d.Frames(2);
         OmletTutorial* lesson = OmletLessonPlayer::Lesson();
         ASSERT_NE(lesson, nullptr);
-        const std::vector<OmletGuideSpot> spots = OmletTutorial::GuideSpots(stage);
+        const std::vector<GuideSpot> spots = OmletTutorial::GuideSpots(stage);
         ASSERT_EQ(lesson->guideCount, static_cast<int>(spots.size()));
         eng::Transform* sources = ctrl->omletPickable->pickableGroup;
         for (int g = 0; g < lesson->guideCount; ++g) {
-            const OmletGuideSpot& spot = spots[static_cast<size_t>(g)];
+            const GuideSpot& spot = spots[static_cast<size_t>(g)];
             eng::GameObject* target = nullptr;
             Vec2 want = PlacePos(2) + Vec2{0, 2.0f};  // the order bubble
             switch (spot.kind) {
-                case OmletGuideSpot::Kind::Order: break;
-                case OmletGuideSpot::Kind::Ingredient: target = Bowl()->ingredientGroup->GetChild(spot.index)->gameObject(); break;
-                case OmletGuideSpot::Kind::Side: target = sources->GetChild(spot.index)->gameObject(); break;
-                case OmletGuideSpot::Kind::Bowl: target = Bowl()->bowl->gameObject(); break;
-                case OmletGuideSpot::Kind::Pan: target = Pan(0)->gameObject(); break;
-                case OmletGuideSpot::Kind::Clock: want = ClockPos(0); break;
-                case OmletGuideSpot::Kind::Plate: target = Plate(0)->gameObject(); break;
+                case GuideSpot::Kind::Order: break;
+                case GuideSpot::Kind::Ingredient: target = Bowl()->ingredientGroup->GetChild(spot.First())->gameObject(); break;
+                case GuideSpot::Kind::SideItem: target = sources->GetChild(spot.First())->gameObject(); break;
+                case GuideSpot::Kind::Bowl: target = Bowl()->bowl->gameObject(); break;
+                case GuideSpot::Kind::Vessel: target = Pan(0)->gameObject(); break;
+                case GuideSpot::Kind::Clock: want = ClockPos(0); break;
+                case GuideSpot::Kind::Plate: target = Plate(0)->gameObject(); break;
             }
             if (target) want = {target->transform().position().x, target->transform().position().y};
             const eng::Vec3 at = lesson->Guide(g)->transform().position();

@@ -149,8 +149,8 @@ TEST_F(FriedRiceLessonTest, EachGuideStandsOnWhatItsLineSpeaksOf) {
         EXPECT_EQ(testglobals::ActiveScene(), FriedRiceDef().PlayScene());
         EXPECT_GE(checked, 4);
         std::vector<int> steps;
-        for (const WokGuideSpot& s : FriedRiceTutorial::GuideSpots(stage))
-            if (s.kind == WokGuideSpot::Kind::Ingredient) steps.push_back(s.index);
+        for (const GuideSpot& s : FriedRiceTutorial::GuideSpots(stage))
+            if (s.kind == GuideSpot::Kind::Ingredient) steps.push_back(s.First());
         EXPECT_EQ(asked, steps);
     }
 }
@@ -162,17 +162,17 @@ TEST_F(FriedRiceLessonTest, BoxCoversNoGuideNorWhatTheLessonUses) {
         for (const char* lang : {"TH", "EN"}) {
             SCOPED_TRACE(std::to_string(stage) + lang);
             OpenLesson(stage, lang);
-            const std::vector<WokGuideSpot> spots = FriedRiceTutorial::GuideSpots(stage);
+            const std::vector<GuideSpot> spots = FriedRiceTutorial::GuideSpots(stage);
             ASSERT_EQ(lesson->guideCount, static_cast<int>(spots.size()));
             stallkit::NamedBoxes used = {
                     {"wok", stallkit::OfCollider(lesson->friedRicePan->frypan->gameObject())},
                     {"plate 0", stallkit::OfCollider(lesson->dish->gameObject())},
                     {"order", stallkit::OnScreen(PlacePos(2) + Vec2{0, 2.0f}, {2.0f, 1.3f})},
                     {"customer", stallkit::OnScreen(PlacePos(2), {1.8f, 2.4f})}};
-            for (const WokGuideSpot& s : spots)
-                if (s.kind == WokGuideSpot::Kind::Ingredient)
-                    used.push_back({"button " + std::to_string(s.index),
-                                    stallkit::OfCollider(lesson->friedRicePan->ingredientGroup->GetChild(s.index)->gameObject())});
+            for (const GuideSpot& s : spots)
+                if (s.kind == GuideSpot::Kind::Ingredient)
+                    used.push_back({"button " + std::to_string(s.First()),
+                                    stallkit::OfCollider(lesson->friedRicePan->ingredientGroup->GetChild(s.First())->gameObject())});
             stallkit::ExpectBoxClearAtEveryGuide(d, *lesson, used);
         }
 }
