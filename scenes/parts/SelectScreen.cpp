@@ -91,8 +91,9 @@ StageUpgradeSlot* BuildSlotRow(eng::GameObject& root, bool tappable) {
     auto* rt = &root.transform();
     row->upgradeIcon = AddImage(Ui("Icon", rt, {-300, 0}, {80, 80}), "upgradeIcon/1");
     row->upgradeIcon->raycastTarget = false;
-    row->topicTxt = Ink(Label("Topic", rt, "", {-140, 20}, {220, 56}, 24));
-    row->upgradeLv = Ink(Label("Level", rt, "Lv.0", {-140, -26}, {220, 40}, 26));
+    // Names of two lines stay inside the row, above the level.
+    row->topicTxt = Ink(Label("Topic", rt, "", {-140, 16}, {230, 56}, 20));
+    row->upgradeLv = Ink(Label("Level", rt, "Lv.0", {-140, -31}, {220, 30}, 22));
     row->effectTopic = Ink(Label("EffectTopic", rt, "", {70, 20}, {200, 44}, 24));
     row->effectValue = Ink(Label("EffectValue", rt, "", {70, -24}, {200, 44}, 30));
     AddImage(Ui("Coin", rt, {210, 0}, {40, 40}), "UI/Select/Coin")->raycastTarget = false;
@@ -130,10 +131,10 @@ StageUpgrade* BuildUpgradePanel(eng::Transform* parent, CurrencyDisplay* currenc
     auto* window = Ui("Window", &go->transform(), {0, -10}, {900, 600});
     AddImage(window, "UI/Upgrade/Window");
     auto* wt = &window->transform();
-    upgrade->gameIcon = AddImage(Ui("GameIcon", wt, {-370, 230}, {110, 110}), "StageIcon/0");
+    upgrade->gameIcon = AddImage(Ui("GameIcon", wt, {-380, 242}, {90, 90}), "StageIcon/0");
     upgrade->gameIcon->preserveAspect = true;
     Localized(Ink(Label("Title", wt, "", {0, 240}, {500, 60}, 40)), "อัปเกรดร้าน", "UPGRADE");
-    auto* rows = Ui("Slots", wt, {0, -40}, {800, 460});
+    auto* rows = Ui("Slots", wt, {0, -60}, {800, 460});  // below the stall's icon
     auto* layout = rows->AddComponent<eng::VerticalLayoutGroup>();
     layout->spacing = 12;
     layout->childAlignment = eng::TextAnchor::UpperCenter;

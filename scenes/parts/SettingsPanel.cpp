@@ -105,7 +105,8 @@ GameSettings* BuildSettings(Vec2 buttonPos, bool withButton) {
     auto* panel = Fill("Panel", ct);
     gs->selfCanvas = AddGroup(panel, false);
     panel->SetActive(true);  // faded, not switched off: the panel sets itself up while hidden
-    auto* window = Ui("Window", &panel->transform(), {0, 0}, {900, 620});
+    // Below the top buttons that stay over every panel.
+    auto* window = Ui("Window", &panel->transform(), {0, -25}, {900, 560});
     AddImage(window, "Settings/Window", {0.93f, 0.88f, 0.76f, 1});
     auto* wt = &window->transform();
 
@@ -113,28 +114,28 @@ GameSettings* BuildSettings(Vec2 buttonPos, bool withButton) {
         const char* th;
         const char* en;
         float y;
-    } topics[] = {{"เสียง", "Sound", 250}, {"ภาษา", "Language", 20}, {"บัญชี", "Account", -130}};
+    } topics[] = {{"เสียง", "Sound", 225}, {"ภาษา", "Language", 10}, {"บัญชี", "Account", -130}};
     for (int i = 0; i < 3; ++i)
         gs->topicTxt.push_back(Localized(
             Ink(Label("Topic" + std::to_string(i), wt, "", {-250, topics[i].y}, {340, 56}, 34, eng::TextAnchor::MiddleLeft)),
             topics[i].th, topics[i].en));
-    VolumeRow(gs, wt, 170, "เพลง", "Music", true);
-    VolumeRow(gs, wt, 90, "เสียงประกอบ", "Effects", false);
+    VolumeRow(gs, wt, 150, "เพลง", "Music", true);
+    VolumeRow(gs, wt, 75, "เสียงประกอบ", "Effects", false);
 
     // The language in force is marked; changing it builds the scene again.
     const bool english = GlobalSettings::lang == "EN";
-    Action(gs, wt, "LangTH", {-130, -50}, "ไทย", "ไทย", "ChangeLanguage", 0, !english);
-    Action(gs, wt, "LangEN", {130, -50}, "English", "English", "ChangeLanguage", 1, english);
+    Action(gs, wt, "LangTH", {-130, -55}, "ไทย", "ไทย", "ChangeLanguage", 0, !english);
+    Action(gs, wt, "LangEN", {130, -55}, "English", "English", "ChangeLanguage", 1, english);
 
-    Action(gs, wt, "BackupBtn", {-280, -210}, "แบคอัพเซฟ", "Save now", "BackupSave");
-    Action(gs, wt, "SwapBtn", {0, -210}, "สลับบัญชี", "Swap account", "SwapID");
-    Action(gs, wt, "DeleteBtn", {280, -210}, "ลบข้อมูล", "Delete save", "ConfirmClearSave");
+    Action(gs, wt, "BackupBtn", {-280, -205}, "แบคอัพเซฟ", "Save now", "BackupSave");
+    Action(gs, wt, "SwapBtn", {0, -205}, "สลับบัญชี", "Swap account", "SwapID");
+    Action(gs, wt, "DeleteBtn", {280, -205}, "ลบข้อมูล", "Delete save", "ConfirmClearSave");
     Localized(Ink(Label("PlayerHead", wt, "", {-30, -130}, {140, 44}, 24, eng::TextAnchor::MiddleRight)), "ผู้เล่น", "Player");
     gs->playerName = Ink(Label("PlayerName", wt, "", {160, -130}, {220, 44}, 26, eng::TextAnchor::MiddleLeft));
     Localized(Ink(Label("IDHead", wt, "", {300, -130}, {60, 44}, 22, eng::TextAnchor::MiddleRight)), "รหัส", "ID");
     gs->playerID = Ink(Label("PlayerID", wt, "", {385, -130}, {100, 44}, 24, eng::TextAnchor::MiddleLeft));
 
-    eng::Button* close = AddButton("CloseBtn", wt, {410, 270}, {64, 64}, "Settings/Close");
+    eng::Button* close = AddButton("CloseBtn", wt, {410, 235}, {64, 64}, "Settings/Close");
     close->AddBinding(gs, "SetShow", false);
     return gs;
 }

@@ -275,7 +275,7 @@ void RegisterStallHudResources() {
         {"UI/Hud/Mode0", 48, 48, "score"},         {"UI/Hud/Mode1", 48, 48, "hearts"},
         {"UI/Hud/Mode2", 48, 48, "dishes"},        {"UI/Hud/GoalBack", 420, 30, "goal"},
         {"UI/Hud/GoalFill", 420, 30, "progress"},  {"UI/Hud/GoalMark", 22, 22, "star"},
-        {"UI/Hud/ComboBack", 160, 18, "combo"},    {"UI/Hud/ComboFill", 160, 18, "combo time"},
+        {"UI/Hud/ComboBack", 160, 18, " "},        {"UI/Hud/ComboFill", 160, 18, " "},  // the count beside it says what it is
         {"UI/Hud/Pause", 72, 72, "II"},            {"UI/Hud/Cookies", 64, 64, "cookies"},
         {"UI/Hud/Booster0", 56, 56, "coin+"},      {"UI/Hud/Booster1", 56, 56, "score+"},
         {"UI/Hud/Booster2", 56, 56, "time+"},      {"UI/Hud/Booster3", 56, 56, "combo+"},

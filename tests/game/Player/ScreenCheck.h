@@ -4,18 +4,215 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <regex>
 #include <string>
+#include <vector>
 
 #include "engine/core/render.h"
 #include "engine/core/ui.h"
 #include "engine/core/world.h"
 #include "engine/headless/visibility.h"
+#include "game/Gameplay/RequestBoxControl.h"
+#include "game/Main/GlobalSettings.h"
+#include "game/Main/PictureLooks.h"
+#include "game/Main/PlayerData.h"
 
 namespace player {
 
-// Texts and buttons inside the screen, apart and big enough to read; where names the step.
+// Faults of other work still being put right: each entry is two pieces of the fault's line (an
+// object's path and a word) and why it is still there. Remove an entry once it is fixed.
+struct KnownFault {
+    const char* path;
+    const char* word;
+    const char* why;
+};
+inline const std::vector<KnownFault> kKnownOtherLanguageWords = {
+    {"/NamePlate \"", "", "the map's place name plates are still drawn in English"},
+    {"/AnimName \"", "", "the map's opening place name plate is still drawn in English"},
+    {"UpgradePanel/Window/Slots/", "Icon \"", "the upgrade icons' words are still English"},
+    {"LoginCanvas/Logo", "logo", "the login logo's word"},
+    {"TrophyDetail/Panel/Window/Trophies/T", "trophy", "the trophy pictures' words are still English"},
+};
+
+inline bool KnownOtherWork(const std::string& fault) {
+    for (const KnownFault& k : kKnownOtherLanguageWords)
+        if (fault.find(k.path) != std::string::npos && fault.find(k.word) != std::string::npos) return true;
+    return false;
+}
+
+namespace detail {
+
+inline bool Under(const eng::GameObject* go, const eng::GameObject* root) {
+    for (const eng::Transform* t = go ? &go->transform() : nullptr; t; t = t->parent())
+        if (t->gameObject() == root) return true;
+    return false;
+}
+
+inline bool Apart(const eng::Rect& a, const eng::Rect& b, float margin = 0) {
+    return a.x + a.w <= b.x + margin || b.x + b.w <= a.x + margin || a.y + a.h <= b.y + margin || b.y + b.h <= a.y + margin;
+}
+
+inline float OverlapArea(const eng::Rect& a, const eng::Rect& b) {
+    const float w = std::min(a.x + a.w, b.x + b.w) - std::max(a.x, b.x);
+    const float h = std::min(a.y + a.h, b.y + b.h) - std::max(a.y, b.y);
+    return w > 0 && h > 0 ? w * h : 0;
+}
+
+inline bool HasThai(const std::string& s) { return s.find("\xE0\xB8") != std::string::npos || s.find("\xE0\xB9") != std::string::npos; }
+
+// A Latin word of three letters or more, or "".
+inline std::string LatinWord(const std::string& s) {
+    static const std::regex word("[A-Za-z]{3,}");
+    std::smatch m;
+    return std::regex_search(s, m, word) ? m.str() : std::string();
+}
+
+// What the game gives in one language whatever the player's, and the language choices, which
+// name each language in itself.
+inline bool OneLanguageByDesign(const std::string& path, const std::string& text) {
+    static const std::regex stage("STAGE [0-9]+");
+    if (std::regex_match(text, stage) || text == "Mastered!") return true;
+    return path.rfind("LanguageCanvas", 0) == 0 || path.find("/LangTH") != std::string::npos ||
+           path.find("/LangEN") != std::string::npos;
+}
+
+// The words of a text or a drawn placeholder picture in the other language, as a fault, or "".
+inline std::string LanguageFault(const std::string& path, std::string text, bool english) {
+    if (PlayerData::instance && !PlayerData::instance->playerName.empty())
+        for (size_t at; (at = text.find(PlayerData::instance->playerName)) != std::string::npos;)
+            text.erase(at, PlayerData::instance->playerName.size());
+    if (OneLanguageByDesign(path, text)) return {};
+    if (english && HasThai(text)) return "Thai on an English screen: " + path + " \"" + text + "\"";
+    const std::string latin = english ? std::string() : LatinWord(text);
+    if (!latin.empty()) return "\"" + latin + "\" on a Thai screen: " + path + " \"" + text + "\"";
+    return {};
+}
+
+inline bool HasWords(const eng::UiDrawItem& t) {
+    for (const eng::TextLine& l : t.lines)
+        for (const eng::TextRun& r : l.runs)
+            if (r.text.find_first_not_of(" \t") != std::string::npos && r.color.a > 0.1f) return true;
+    return false;
+}
+
+// A picture whose placeholder word the window draws: a labelled picture without a caption of
+// its own, no text drawn over it and not a backdrop.
+inline bool DrawsItsWord(const std::vector<eng::UiDrawItem>& items, size_t i) {
+    const eng::UiDrawItem& img = items[i];
+    if (img.kind != eng::UiDrawItem::Kind::Image || !img.sprite || !img.sprite->look.showLabel || img.color.a < 0.1f) return false;
+    if (img.sprite->label.find_first_not_of(' ') == std::string::npos) return false;
+    const eng::Rect& r = img.drawRect;
+    if (r.w < 14 || r.h < 9 || r.w > 0.5f * static_cast<float>(eng::Screen::width()) || r.h > 0.6f * static_cast<float>(eng::Screen::height()))
+        return false;
+    if (img.object)
+        for (auto& ch : img.object->transform().children())
+            if (ch->activeSelf() && ch->GetComponent<eng::Text>()) return false;
+    for (size_t j = i + 1; j < items.size(); ++j)
+        if (items[j].kind == eng::UiDrawItem::Kind::Text && !Apart(items[j].screenRect, r) && HasWords(items[j])) return false;
+    return true;
+}
+
+// Hidden under an opaque picture drawn after from (and before to), as a person sees it.
+inline bool CoveredLater(const std::vector<eng::UiDrawItem>& items, size_t from, const eng::Rect& r, size_t to = SIZE_MAX) {
+    for (size_t k = from + 1; k < items.size() && k < to; ++k) {
+        const eng::UiDrawItem& c = items[k];
+        if (c.kind != eng::UiDrawItem::Kind::Image || c.color.a < 0.5f) continue;
+        const eng::Rect& d = c.drawRect;
+        if (r.x >= d.x && r.y >= d.y && r.x + r.w <= d.x + d.w && r.y + r.h <= d.y + d.h) return true;
+    }
+    return false;
+}
+
+inline eng::Rect WorldBox(const eng::SpriteRenderer& sr) {
+    const eng::Vec2 size = sr.DrawSize();
+    const eng::Vec3 s = sr.transform().lossyScale(), p = sr.transform().position();
+    const float w = size.x * std::abs(s.x), h = size.y * std::abs(s.y);
+    return {p.x - w / 2, p.y - h / 2, w, h};
+}
+
+}  // namespace detail
+
+// What a person reads that the engine's layout check does not judge: every word in the
+// player's language, no placeholder word drawn over a text, no button under another, and each
+// order bubble holding its dishes apart and inside it.
+inline std::vector<std::string> ReadingFaults() {
+    using namespace detail;
+    // The pictures as the game starts with them, whatever the test registered.
+    static const bool looks = (RegisterPictureLooks(), true);
+    (void)looks;
+    std::vector<std::string> out;
+    const bool english = GlobalSettings::lang == "EN";
+    const auto items = eng::BuildUiDrawList();
+    const eng::Rect screen{0, 0, static_cast<float>(eng::Screen::width()), static_cast<float>(eng::Screen::height())};
+    for (size_t i = 0; i < items.size(); ++i) {
+        const eng::UiDrawItem& it = items[i];
+        if (!it.object || Apart(it.screenRect, screen)) continue;  // scrolled off the screen
+        const std::string path = eng::PathOf(*it.object);
+        if (it.kind == eng::UiDrawItem::Kind::Text) {
+            eng::Rect e;
+            if (!HasWords(it) || !eng::TextExtent(*it.object, e) || CoveredLater(items, i, e)) continue;
+            const std::string f = LanguageFault(path, it.graphic->gameObject()->GetComponent<eng::Text>()->VisibleText(), english);
+            if (!f.empty()) out.push_back(f);
+            continue;
+        }
+        if (it.clipped || !DrawsItsWord(items, i) || CoveredLater(items, i, it.drawRect)) continue;
+        const std::string word = it.sprite->label;
+        const std::string f = LanguageFault(path, word, english);
+        if (!f.empty()) out.push_back("placeholder word: " + f);
+        for (size_t j = 0; j < i; ++j) {
+            const eng::UiDrawItem& t = items[j];
+            eng::Rect e;
+            if (t.kind != eng::UiDrawItem::Kind::Text || !HasWords(t) || !eng::TextExtent(*t.object, e) || CoveredLater(items, j, e, i))
+                continue;
+            if (!Apart(e, it.drawRect, 3))
+                out.push_back("placeholder word \"" + word + "\" of " + path + " over the text " + eng::PathOf(*t.object));
+        }
+    }
+    // A button a person can see, with another button drawn over a good part of it.
+    for (size_t i = 0; i < items.size(); ++i) {
+        const eng::UiDrawItem& a = items[i];
+        if (a.kind != eng::UiDrawItem::Kind::Image || a.clipped || a.color.a < 0.5f || !a.object || !a.object->GetComponent<eng::Button>())
+            continue;
+        if (CoveredLater(items, i, a.drawRect)) continue;
+        for (size_t j = i + 1; j < items.size(); ++j) {
+            const eng::UiDrawItem& b = items[j];
+            if (b.kind != eng::UiDrawItem::Kind::Image || b.clipped || b.color.a < 0.5f || !b.object ||
+                !b.object->GetComponent<eng::Button>() || Under(b.object, a.object) || Under(a.object, b.object))
+                continue;
+            const float area = OverlapArea(a.drawRect, b.drawRect);
+            if (area > 0.1f * std::min(a.drawRect.w * a.drawRect.h, b.drawRect.w * b.drawRect.h))
+                out.push_back("button " + eng::PathOf(*a.object) + " under the button " + eng::PathOf(*b.object));
+        }
+    }
+    // Order bubbles: every dish inside its bubble and apart from the others.
+    for (const auto& root : eng::World::Get().activeScene() ? eng::World::Get().activeScene()->roots()
+                                                              : std::vector<std::shared_ptr<eng::GameObject>>{})
+        for (RequestBoxControl* box : root->GetComponentsInChildren<RequestBoxControl>()) {
+            if (!box->boxBG || !box->requestGroup || !box->requestGroup->gameObject()->activeInHierarchy()) continue;
+            const eng::Rect bubble = WorldBox(*box->boxBG);
+            std::vector<eng::Rect> dishes;
+            for (eng::SpriteRenderer* dish : box->requestMenu)
+                if (dish && dish->gameObject()->activeInHierarchy() && dish->sprite) dishes.push_back(WorldBox(*dish));
+            const std::string path = eng::PathOf(*box->gameObject());
+            const float e = 0.02f;
+            for (size_t i = 0; i < dishes.size(); ++i) {
+                const eng::Rect& d = dishes[i];
+                if (d.x < bubble.x - e || d.y < bubble.y - e || d.x + d.w > bubble.x + bubble.w + e || d.y + d.h > bubble.y + bubble.h + e)
+                    out.push_back("dish " + std::to_string(i) + " of " + std::to_string(dishes.size()) + " spills out of the bubble " + path);
+                for (size_t j = i + 1; j < dishes.size(); ++j)
+                    if (!Apart(d, dishes[j], e)) out.push_back("dishes " + std::to_string(i) + " and " + std::to_string(j) + " overlap in " + path);
+            }
+        }
+    out.erase(std::remove_if(out.begin(), out.end(), KnownOtherWork), out.end());
+    return out;
+}
+
+// Texts and buttons inside the screen, apart and big enough to read, in the player's language;
+// where names the step.
 inline bool ExpectReadable(const std::string& where) {
-    const auto faults = eng::LayoutFaults();
+    auto faults = eng::LayoutFaults();
+    for (auto& f : ReadingFaults()) faults.push_back(std::move(f));
     std::string all;
     for (const auto& f : faults) all += "\n  " + f;
     EXPECT_TRUE(faults.empty()) << where << ":" << all;

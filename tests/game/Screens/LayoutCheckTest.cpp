@@ -1,6 +1,6 @@
 // Every scene of the game as a person sees it once it has settled, in Thai and in English, at
 // 16:9 and 19.5:9 screen sizes: texts and buttons inside the screen, no text over another, no
-// text too small to read.
+// text too small to read, every word in the player's language, no button under another.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,6 +21,7 @@
 #include "scenes/PersistentRoot.h"
 #include "scenes/SceneKit.h"
 #include "scenes/Scenes.h"
+#include "tests/game/Player/ScreenCheck.h"
 #include "tests/game/TestGlobals.h"
 
 namespace {
@@ -48,13 +49,18 @@ struct SceneCase {
     const char* name;
     int baseTutorial;
     std::vector<std::vector<std::string>> panels;
+    int stall = 0, stage = 0;  // of a stall scene
+    float playFor = 4.0f;  // seconds of a stall scene's play before the look
 };
 const std::string kSettingsBtn = "SettingsCanvas/SettingsBtn";
+const std::string kRulesBtn = "MapCanvas/MapPanel/MetaButtons/RulesBtn";
+const std::string kRules = "MapCanvas/MapPanel/RuleViewer/Panel/Window";
 const SceneCase kScenes[] = {
     {"LoginScene", 2, {{}, {"LoginCanvas/LangBtn"}, {kSettingsBtn}}},
     {"SetupScene", 0, {{}}},
     {"CustomizeScene", 0, {{}}},
-    {"MapScene", 2, {{}, {"@place1"}, {kSettingsBtn}, {"HelpCanvas/MenuBtn"}, {"HelpCanvas/MenuBtn", "HelpCanvas/Menu/Help/PageBtn3"}}},
+    {"MapScene", 2, {{}, {"@place1"}, {kSettingsBtn}, {"HelpCanvas/MenuBtn"}, {"HelpCanvas/MenuBtn", "HelpCanvas/Menu/Help/PageBtn3"},
+                     {kRulesBtn}, {kRulesBtn, kRules + "/Topics/Topic3"}}},
     {"MapScene_Tutorial", 0, {{}}},
     {"SelectScene", 2, {{}, {"StagePoints/Stage0"}, {"SelectCanvas/MainPanel/UpgradeBtn"}, {"SelectCanvas/MainPanel/TutorialBtn"}}},
     {"SelectScene_Tutorial", 1, {{}}},
@@ -64,6 +70,8 @@ const SceneCase kScenes[] = {
     {"GameRadna", 2, {{}, {"StallHud/Display/PauseBtn"}}},
     {"GameRadna_Tutorial", 2, {{}}},
     {"GameSomtum", 2, {{}, {"StallHud/Display/PauseBtn"}}},
+    // Orders of up to three dishes, three customers at once.
+    {"GamePadThai", 2, {{}}, 5, 4, 30.0f},
 };
 
 // A tap as a person would do it; "@placeN" is the map's place N.
@@ -114,6 +122,7 @@ TEST_P(LayoutCheck, EverySceneReadsOnTheScreen) {
         }
         if (std::string(sc.name).find("_Tutorial") != std::string::npos && std::string(sc.name).rfind("Game", 0) == 0)
             GlobalSettings::stageSel = 0, GlobalSettings::stageID = 0;
+        if (sc.stall > 0) GlobalSettings::stageSel = sc.stall, GlobalSettings::stageID = sc.stage;
         GameSystem::instance->GotoScene(sc.name);
         const bool settled = d.RunUntil(
             [&] {
@@ -123,7 +132,7 @@ TEST_P(LayoutCheck, EverySceneReadsOnTheScreen) {
         EXPECT_TRUE(settled) << sc.name << " did not settle";
         // A stall scene plays its opening first; a lesson then starts talking.
         const bool stall = std::string(sc.name).rfind("Game", 0) == 0;
-        d.Seconds(stall ? (std::string(sc.name).find("_Tutorial") != std::string::npos ? 8.0f : 4.0f) : 1.5f);
+        d.Seconds(stall ? (std::string(sc.name).find("_Tutorial") != std::string::npos ? 8.0f : sc.playFor) : 1.5f);
         for (const auto& t : taps) {
             TapFor(d, t);
             d.Seconds(1.0f);
@@ -131,7 +140,9 @@ TEST_P(LayoutCheck, EverySceneReadsOnTheScreen) {
         std::string where = sc.name;
         for (const auto& t : taps) where += " > " + t;
         EXPECT_GT(eng::BuildUiDrawList().size(), 3u) << sc.name << " draws nothing";
-        for (const std::string& f : eng::LayoutFaults())
+        std::vector<std::string> found = eng::LayoutFaults();
+        for (auto& f : player::ReadingFaults()) found.push_back(std::move(f));
+        for (const std::string& f : found)
             if (!KnownStallFault(sc.name, f)) faults.push_back(where + ": " + f);
     }
     std::string all;

@@ -44,7 +44,7 @@ TEST_F(SelectTest, ATapRipplesAndTheRippleFadesAndGoes) {
     eng::GameObject* holder = d.Find("TapEffect");
     ASSERT_TRUE(holder);
     const int before = holder->transform().childCount();  // the hidden template
-    d.PressScreen({40, 700});
+    d.PressScreen({420, 160});  // the sky between the stage points
     d.Frame();
     d.Release();
     ASSERT_EQ(holder->transform().childCount(), before + 1);

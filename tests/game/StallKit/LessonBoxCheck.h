@@ -1,7 +1,7 @@
 #pragma once
 // The lesson layout check every stall shares: at each guide of a lesson, what the guide marks is
 // on screen, and the conversation box and its speaker picture are on screen, off the guide and
-// off everything the lessons speak of.
+// off everything the lessons speak of, and every word in the player's language.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,6 +12,7 @@
 #include "game/Tutorial/ConversationBox.h"
 #include "game/Tutorial/LessonFramework.h"
 #include "game/Tutorial/TutorialRef.h"
+#include "tests/game/Player/ScreenCheck.h"
 #include "tests/game/StallKit/ScreenBoxes.h"
 
 namespace stallkit {
@@ -52,6 +53,9 @@ inline void ExpectBoxClearAtEveryGuide(eng::TestDriver& d, LessonFramework& less
             }
             for (const auto& [name, s] : clear) EXPECT_FALSE(b.Overlaps(s)) << name;
         }
+        std::string faults;
+        for (const std::string& f : player::ReadingFaults()) faults += "\n  " + f;
+        EXPECT_TRUE(faults.empty()) << faults;
     }
 }
 
