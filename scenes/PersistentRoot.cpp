@@ -23,7 +23,7 @@ using eng::Vec2;
 
 namespace {
 
-constexpr int kStalls = 10;
+constexpr int kStalls = kStallCount;
 constexpr int kPhotosPerStall = 3;
 constexpr int kSkins = 5, kHairStyles = 5, kHairColors = 4, kCloths = 5, kAprons = 5;
 constexpr int kSkinParts = 15, kHairParts = 2, kClothParts = 8;

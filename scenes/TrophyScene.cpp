@@ -3,6 +3,7 @@
 
 #include "engine/core/resources.h"
 #include "engine/core/world.h"
+#include "game/Gameplay/StallDef.h"
 #include "game/Main/Localizer.h"
 #include "game/Main/TrophyDetail.h"
 #include "game/Main/TrophyManager.h"
@@ -15,7 +16,7 @@ using eng::Vec2;
 
 namespace {
 
-constexpr int kStalls = 10;
+constexpr int kStalls = kStallCount;
 const char* const kShine = "Trophy/Shine";
 
 Vec2 PlaceAt(int i) { return {-480.f + 240.f * static_cast<float>(i % 5), 130.f - 290.f * static_cast<float>(i / 5)}; }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/backend_io.h"
+
 namespace eng {
 
 void AudioSource::Play() {
@@ -54,5 +56,16 @@ LiveList<AudioSource>& Sources() {
 AudioSource::AudioSource() { Sources().Add(this, listed_); }
 AudioSource::~AudioSource() { Sources().Remove(this, listed_); }
 const std::vector<AudioSource*>& AudioSource::All() { return Sources().All(); }
+
+namespace backend {
+struct AudioAccess {
+    static std::vector<AudioSource::OneShot> Take(AudioSource& s) { return s.TakeOneShots(); }
+    static void Advance(AudioSource& s, int n) { s.AdvanceSamples(n); }
+    static const std::vector<AudioSource*>& All() { return AudioSource::All(); }
+};
+const std::vector<AudioSource*>& AudioSources() { return AudioAccess::All(); }
+std::vector<AudioSource::OneShot> TakeOneShots(AudioSource& s) { return AudioAccess::Take(s); }
+void AdvanceSamples(AudioSource& s, int n) { AudioAccess::Advance(s, n); }
+}  // namespace backend
 
 }  // namespace eng

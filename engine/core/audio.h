@@ -9,6 +9,10 @@
 
 namespace eng {
 
+namespace backend {
+struct AudioAccess;
+}
+
 struct AudioClip {
     std::string path;
     int frequency = 44100;
@@ -34,21 +38,22 @@ public:
     void SetTimeSamples(int s);
     void PlayOneShot(AudioClipPtr c, float volumeScale = 1);
 
-    // Back end side.
+    int playCount() const { return playCount_; }  // Play() calls so far
+    int oneShotCount() const { return oneShotCount_; }
     struct OneShot {
         AudioClipPtr clip;
         float volume;
     };
-    std::vector<OneShot> TakeOneShots();
-    int playCount() const { return playCount_; }  // Play() calls so far
-    int oneShotCount() const { return oneShotCount_; }
-    void AdvanceSamples(int n);
     void Awake() override;
     AudioSource();
     ~AudioSource() override;
-    static const std::vector<AudioSource*>& All();
 
 private:
+    // The back end takes the sound through engine/core/backend_io.h.
+    friend struct backend::AudioAccess;
+    std::vector<OneShot> TakeOneShots();
+    void AdvanceSamples(int n);
+    static const std::vector<AudioSource*>& All();
     bool playing_ = false;
     int timeSamples_ = 0;
     int playCount_ = 0;

@@ -21,6 +21,7 @@ bool DrawnBefore(const DrawOrder& a, const DrawOrder& b) {
 
 namespace {
 
+// Backgrounds and panels: large enough that a label on them would read as a caption.
 bool Backdrop(float w, float h, int screenW, int screenH) {
     return w > 0.5f * static_cast<float>(screenW) || h > 0.6f * static_cast<float>(screenH);
 }

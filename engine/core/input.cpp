@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "engine/core/backend_io.h"
 #include "engine/core/draw_list.h"
 #include "engine/core/log.h"
 #include "engine/core/render.h"
@@ -61,23 +62,23 @@ const std::string& Input::textEdits() { return S().editsNow; }
 int Input::backspaceCount() { return S().backspacesNow; }
 bool Input::returnPressed() { return S().returnNow; }
 
-void Input::FeedFinger(int id, Vec2 pos, bool down) {
+void backend::FeedFinger(int id, Vec2 pos, bool down) {
     auto& s = S();
     if (down) s.fed[id] = {pos, true};
     else if (auto it = s.fed.find(id); it != s.fed.end()) it->second = {pos, false};
 }
-void Input::FeedMouse(Vec2 pos, bool held) {
+void backend::FeedMouse(Vec2 pos, bool held) {
     auto& s = S();
     s.mousePos = pos;
     s.mouseHeld = held;
 }
-void Input::FeedBackKey() { S().backFed = true; }
-void Input::FeedText(const std::string& utf8) {
+void backend::FeedBackKey() { S().backFed = true; }
+void backend::FeedText(const std::string& utf8) {
     S().textFed += utf8;
     S().editsFed += utf8;
 }
-void Input::FeedBackspace() { S().editsFed += '\b'; }
-void Input::FeedReturn() { S().editsFed += '\n'; }
+void backend::FeedBackspace() { S().editsFed += '\b'; }
+void backend::FeedReturn() { S().editsFed += '\n'; }
 
 void Input::Reset() {
     bool mt = S().multiTouch;

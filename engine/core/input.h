@@ -2,9 +2,9 @@
 // Touch and pointer input, 2D colliders, press and tap dispatch, trigger contacts.
 //
 // A held mouse button is exactly one touch, so "no finger on the screen" means the button is up.
-// Presses go to the frontmost enabled collider under the pointer, seen through the main camera:
-// higher sorting layer first, then higher sorting order (of a sprite renderer on the collider's
-// object), then smaller z. UI panels do not stop presses on world colliders: scenes put blocker
+// Presses go to the frontmost enabled collider under the pointer, seen through the main camera,
+// in the drawing order of engine/core/draw_list.h: higher sorting layer first, then higher
+// sorting order (of a sprite renderer on the collider's object), then smaller z. UI panels do not stop presses on world colliders: scenes put blocker
 // colliders over the play field where they must.
 #include <string>
 #include <vector>
@@ -39,13 +39,10 @@ public:
     static int backspaceCount();
     static bool returnPressed();
 
-    // Back end side: the state now; it becomes the frame's input at the frame's start.
-    static void FeedFinger(int id, Vec2 screenPos, bool down);
-    static void FeedMouse(Vec2 screenPos, bool held);
-    static void FeedBackKey();
-    static void FeedText(const std::string& utf8);
-    static void FeedBackspace();
-    static void FeedReturn();
+    // The back end feeds input through engine/core/backend_io.h.
+
+private:
+    friend class World;
     static void Reset();
     static void LatchFrame();  // the world calls this first thing in a frame
 };

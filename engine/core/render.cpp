@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/backend_io.h"
 #include "engine/core/world.h"
 
 namespace eng {
@@ -33,7 +34,7 @@ Vec2 SpriteRenderer::DrawSize() const {
 
 int Screen::width() { return gWidth; }
 int Screen::height() { return gHeight; }
-void Screen::SetSize(int w, int h) {
+void backend::SetScreenSize(int w, int h) {
     gWidth = std::max(1, w);
     gHeight = std::max(1, h);
 }

@@ -92,7 +92,7 @@ public:
 struct Screen {
     static int width();
     static int height();
-    static void SetSize(int w, int h);  // the back end keeps this current
+    // The back end keeps the size current (engine/core/backend_io.h).
 };
 
 }  // namespace eng

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/core/backend_io.h"
+
 namespace eng {
 
 // ---------- UTF-8 ----------
@@ -311,7 +313,7 @@ Text::Measurer& MeasurerSlot() {
 }
 }  // namespace
 
-void Text::SetMeasurer(Measurer m) { MeasurerSlot() = std::move(m); }
+void backend::SetTextMeasurer(Text::Measurer m) { MeasurerSlot() = std::move(m); }
 
 std::vector<TextLine> Text::Lines() const {
     TextRun base;

@@ -99,10 +99,8 @@ public:
     std::string VisibleText() const;
     Vec2 PreferredSize() const override;
 
-    // The back end measures text with its fonts; without one, every character is half the font
-    // size wide and a line 1.2 font sizes high.
+    // The back end measures text with its fonts (engine/core/backend_io.h).
     using Measurer = std::function<Vec2(const Text&, const std::vector<TextLine>&)>;
-    static void SetMeasurer(Measurer m);
 };
 
 }  // namespace eng

@@ -4,6 +4,7 @@
 #include <random>
 
 #include "engine/core/backend.h"
+#include "engine/core/backend_io.h"
 #include "engine/core/datafolder.h"
 #include "engine/core/input.h"
 #include "engine/core/log.h"
@@ -26,7 +27,7 @@ std::filesystem::path FreshDataFolder() {
 TestDriver::TestDriver(float ft, int w, int h) : frameTime(ft), data_(FreshDataFolder()), backend_(ft, data_) {
     World::Get().Reset();
     LogSink::Clear();
-    Screen::SetSize(w, h);
+    backend::SetScreenSize(w, h);
     std::filesystem::create_directories(data_);
     DataFolder::Set(data_);
     Prefs::Get().Open(data_ / "prefs.txt");
@@ -154,8 +155,8 @@ bool TestDriver::DragOnto(const std::string& fromPath, const std::string& toPath
     return true;
 }
 
-void TestDriver::BackKey() { Input::FeedBackKey(); }
-void TestDriver::Type(const std::string& utf8) { Input::FeedText(utf8); }
+void TestDriver::BackKey() { backend::FeedBackKey(); }
+void TestDriver::Type(const std::string& utf8) { backend::FeedText(utf8); }
 
 GameObject* TestDriver::Find(const std::string& path) const { return World::Get().Find(path); }
 

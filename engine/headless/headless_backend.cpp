@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "engine/core/audio.h"
+#include "engine/core/backend_io.h"
 #include "engine/core/input.h"
 
 namespace eng {
@@ -16,7 +17,7 @@ double ThreadSeconds() {
 }  // namespace
 
 bool HeadlessBackend::PumpEvents() {
-    Input::FeedMouse(pointer, held || pressed);
+    backend::FeedMouse(pointer, held || pressed);
     pressed = false;
     if (frameCost) stepStart_ = ThreadSeconds();
     return true;
@@ -29,10 +30,10 @@ void HeadlessBackend::Present() {
         drawn.ui = BuildUiDrawList();
         drawn.uiLabels = UiPlaceholderLabels(drawn.ui, Screen::width(), Screen::height());
     }
-    for (AudioSource* s : AudioSource::All()) {
+    for (AudioSource* s : backend::AudioSources()) {
         if (!s->clip && s->oneShotCount() == 0) continue;
-        if (s->isPlaying() && s->clip) s->AdvanceSamples(static_cast<int>(frameTime * static_cast<float>(s->clip->frequency)));
-        for (auto& o : s->TakeOneShots())
+        if (s->isPlaying() && s->clip) backend::AdvanceSamples(*s, static_cast<int>(frameTime * static_cast<float>(s->clip->frequency)));
+        for (auto& o : backend::TakeOneShots(*s))
             if (!s->mute) sounds.push_back(o.clip->path);
     }
 }

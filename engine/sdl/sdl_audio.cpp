@@ -5,6 +5,7 @@
 #include <cstring>
 #include <set>
 
+#include "engine/core/backend_io.h"
 #include "engine/core/log.h"
 
 #ifdef STALL_ALSA
@@ -136,14 +137,14 @@ void AudioSystem::Hook(void* self, Uint8* stream, int len) {
 void AudioSystem::UpdateMusic(float dt) {
     // The music is the first looping source that plays; others loop silently.
     AudioSource* src = nullptr;
-    for (AudioSource* s : AudioSource::All())
+    for (AudioSource* s : backend::AudioSources())
         if (s->loop && s->clip && s->isPlaying() && s->isActiveAndEnabled()) {
             src = s;
             break;
         }
-    for (AudioSource* s : AudioSource::All())
+    for (AudioSource* s : backend::AudioSources())
         if (s != src && s->loop && s->isPlaying() && s->clip)
-            s->AdvanceSamples(static_cast<int>(dt * static_cast<float>(s->clip->frequency)));
+            backend::AdvanceSamples(*s, static_cast<int>(dt * static_cast<float>(s->clip->frequency)));
 
     if (!src) {
         source_ = nullptr;
@@ -157,7 +158,7 @@ void AudioSystem::UpdateMusic(float dt) {
     auto toDevice = [&](int s) { return static_cast<int64_t>(s) * rate_ / freq; };
     auto toClip = [&](int64_t f) { return static_cast<int>(f * freq / rate_); };
     if (!open_) {
-        src->AdvanceSamples(static_cast<int>(dt * static_cast<float>(freq)));
+        backend::AdvanceSamples(*src, static_cast<int>(dt * static_cast<float>(freq)));
         source_ = src;
         return;
     }
@@ -183,9 +184,9 @@ void AudioSystem::UpdateMusic(float dt) {
 void AudioSystem::Update(float dt) {
     UpdateMusic(dt);
     std::set<const AudioSource*> alive;
-    for (AudioSource* s : AudioSource::All()) {
+    for (AudioSource* s : backend::AudioSources()) {
         alive.insert(s);
-        auto shots = s->TakeOneShots();
+        auto shots = backend::TakeOneShots(*s);
         const bool on = s->isActiveAndEnabled();
         if (open_ && on && !s->mute)
             for (auto& o : shots) {
@@ -214,7 +215,7 @@ void AudioSystem::Update(float dt) {
             }
         }
         t.playCount = s->playCount();
-        if (s->isPlaying()) s->AdvanceSamples(static_cast<int>(dt * static_cast<float>(s->clip->frequency)));
+        if (s->isPlaying()) backend::AdvanceSamples(*s, static_cast<int>(dt * static_cast<float>(s->clip->frequency)));
     }
     for (auto it = tracks_.begin(); it != tracks_.end();) it = alive.count(it->first) ? std::next(it) : tracks_.erase(it);
 }

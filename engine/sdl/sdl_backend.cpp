@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <set>
 
+#include "engine/core/backend_io.h"
 #include "engine/core/input.h"
 #include "engine/core/log.h"
 #include "engine/core/render.h"
@@ -124,7 +125,7 @@ void SdlBackend::UpdateScreenSize() {
     outH_ = std::max(1, outH_);
     winW_ = std::max(1, winW_);
     winH_ = std::max(1, winH_);
-    if (Screen::width() != outW_ || Screen::height() != outH_) Screen::SetSize(outW_, outH_);
+    if (Screen::width() != outW_ || Screen::height() != outH_) backend::SetScreenSize(outW_, outH_);
 }
 
 Vec2 SdlBackend::ToScreen(float wx, float wy) const {
@@ -152,7 +153,7 @@ bool SdlBackend::PumpEvents() {
     for (auto it = fingers_.begin(); it != fingers_.end();) {
         it->second.downThisPump = false;
         if (it->second.upPending) {
-            Input::FeedFinger(it->second.id, it->second.pos, false);
+            backend::FeedFinger(it->second.id, it->second.pos, false);
             it = fingers_.erase(it);
         } else {
             ++it;
@@ -206,16 +207,16 @@ bool SdlBackend::PumpEvents() {
                     it->second.pos = pos;
                     it->second.downThisPump = true;
                     it->second.upPending = false;
-                    Input::FeedFinger(it->second.id, pos, true);
+                    backend::FeedFinger(it->second.id, pos, true);
                 } else if (it != fingers_.end()) {
                     it->second.pos = pos;
                     if (e.type == SDL_FINGERMOTION) {
-                        Input::FeedFinger(it->second.id, pos, true);
+                        backend::FeedFinger(it->second.id, pos, true);
                     } else if (it->second.downThisPump) {
                         it->second.upPending = true;
-                        Input::FeedFinger(it->second.id, pos, true);
+                        backend::FeedFinger(it->second.id, pos, true);
                     } else {
-                        Input::FeedFinger(it->second.id, pos, false);
+                        backend::FeedFinger(it->second.id, pos, false);
                         fingers_.erase(it);
                     }
                 }
@@ -224,20 +225,20 @@ bool SdlBackend::PumpEvents() {
             case SDL_KEYDOWN:
                 if (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE || e.key.keysym.scancode == SDL_SCANCODE_AC_BACK ||
                     e.key.keysym.sym == SDLK_AC_BACK) {
-                    if (!e.key.repeat) Input::FeedBackKey();
+                    if (!e.key.repeat) backend::FeedBackKey();
                 } else if (textInput_ && e.key.keysym.sym == SDLK_BACKSPACE) {
-                    Input::FeedBackspace();
+                    backend::FeedBackspace();
                 } else if (textInput_ && (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER)) {
-                    if (!e.key.repeat) Input::FeedReturn();
+                    if (!e.key.repeat) backend::FeedReturn();
                 }
                 break;
             case SDL_TEXTINPUT:
-                if (textInput_) Input::FeedText(e.text.text);
+                if (textInput_) backend::FeedText(e.text.text);
                 break;
             default: break;
         }
     }
-    Input::FeedMouse(mousePos_, mouseHeld_);
+    backend::FeedMouse(mousePos_, mouseHeld_);
     UpdateScreenSize();
     return !quit_;
 }

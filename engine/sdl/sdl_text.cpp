@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/core/backend_io.h"
 #include "engine/core/log.h"
 #include "engine/core/ui_rect.h"
 
@@ -55,7 +56,7 @@ TextSystem::TextSystem()
       layouts_(kMaxLayouts, kMaxLayouts) {}
 
 TextSystem::~TextSystem() {
-    if (measurer_) Text::SetMeasurer({});
+    if (measurer_) backend::SetTextMeasurer({});
     layouts_.Clear();
     textures_.Clear();
     glyphs_.Clear();
@@ -366,7 +367,7 @@ const TextTexture* TextSystem::Glyphs(SDL_Renderer* r, const std::string& text) 
 void TextSystem::InstallMeasurer() {
     if (!ready()) return;
     measurer_ = true;
-    Text::SetMeasurer([this](const Text& t, const std::vector<TextLine>& lines) -> Vec2 {
+    backend::SetTextMeasurer([this](const Text& t, const std::vector<TextLine>& lines) -> Vec2 {
         float s = 1;
         float maxW = 0;
         if (GameObject* go = t.gameObject()) {

@@ -1,5 +1,6 @@
+#include <iterator>
+
 #include "game/Basil/BasilDish.h"
-#include "game/Basil/BasilPan.h"
 #include "game/Gameplay/StallDef.h"
 
 const StallDef& BasilDef() {
@@ -17,8 +18,9 @@ const StallDef& BasilDef() {
             {"เนื้อ", "beef"},   {"ปลาหมึก", "squid"},      {"ใบกะเพรา", "holy basil"}, {"หมูกรอบ", "crispy pork"},
             {"กุ้ง", "prawns"},  {"หมูสับ", "minced pork"}, {"ไก่", "chicken"},     {"ไข่เยี่ยวม้า", "century egg"},
         };
-        const WokRules& pan = BasilPan::Table();
-        for (size_t i = 0; i < pan.ingredients.size(); ++i) d.ingredients.push_back({pan.ingredients[i], names[i][0], names[i][1]});
+        const char* codes[] = {"Oil", "Sugar", "Garlic", "Chilli", "Meat", "Squid",
+                               "Basil", "CrispyPork", "Shrimp", "MincePork", "Chicken", "CenturyEgg"};
+        for (size_t i = 0; i < std::size(codes); ++i) d.ingredients.push_back({codes[i], names[i][0], names[i][1]});
         const int score[] = {50, 40, 40, 50, 40, 50, 50};
         const int coin[] = {20, 10, 20, 20, 10, 20, 10};
         // By menu index; the book lists them in its own order (bookOrder). Its picture 12 is the rice.
@@ -31,9 +33,13 @@ const StallDef& BasilDef() {
             {"", 0, 0, "กะเพรากุ้ง", "Pad krapao Goong (with prawns)", 2, {12, 0, 2, 3, 8, 1, 6}},
             {"", 0, 0, "กะเพราหมูสับ", "Pad krapao Moo (with minced pork)", 0, {12, 0, 2, 3, 9, 1, 6}},
         };
-        for (size_t m = 0; m < pan.menus.size(); ++m) {
+        const char* words[] = {"SquidBasil", "MeatBasil", "CrispyPorkBasil", "CenturyEggBasil",
+                               "ChilkenBasil", "ShrimpBasil", "MincePorkBasil"};
+        d.recipes = {{0, 1, 2, 3, 6, 5}, {0, 1, 2, 3, 6, 4}, {0, 1, 2, 3, 6, 7}, {0, 1, 2, 3, 6, 11},
+                     {0, 1, 2, 3, 6, 10}, {0, 1, 2, 3, 6, 8}, {0, 1, 2, 3, 6, 9}};
+        for (size_t m = 0; m < std::size(words); ++m) {
             MenuDef menu = book[m];
-            menu.code = BasilDish::MenuCode(pan.menus[m]);
+            menu.code = BasilDish::MenuCode(words[m]);
             menu.score = score[m];
             menu.coin = coin[m];
             d.menus.push_back(menu);

@@ -1,16 +1,13 @@
 #include "game/Basil/BasilPan.h"
 
+#include "game/Gameplay/StallDef.h"
+
 #include <algorithm>
 
 const WokRules& BasilPan::Table() {
     static const WokRules r = [] {
         WokRules t;
-        t.ingredients = {"Oil", "Sugar", "Garlic", "Chilli", "Meat", "Squid",
-                         "Basil", "CrispyPork", "Shrimp", "MincePork", "Chicken", "CenturyEgg"};
-        t.menus = {"SquidBasil", "MeatBasil", "CrispyPorkBasil", "CenturyEggBasil",
-                   "ChilkenBasil", "ShrimpBasil", "MincePorkBasil"};
-        t.recipes = {{0, 1, 2, 3, 6, 5}, {0, 1, 2, 3, 6, 4}, {0, 1, 2, 3, 6, 7}, {0, 1, 2, 3, 6, 11},
-                     {0, 1, 2, 3, 6, 10}, {0, 1, 2, 3, 6, 8}, {0, 1, 2, 3, 6, 9}};
+        t.ReadDefinition(BasilDef(), 2);
         t.menuPath = "Basil/Menu/menu_";
         t.frameStep = 34;
         t.logMenuIndex = true;

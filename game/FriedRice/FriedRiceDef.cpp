@@ -1,5 +1,6 @@
+#include <iterator>
+
 #include "game/FriedRice/FriedRiceDish.h"
-#include "game/FriedRice/FriedRicePan.h"
 #include "game/Gameplay/StallDef.h"
 
 const StallDef& FriedRiceDef() {
@@ -22,8 +23,11 @@ const StallDef& FriedRiceDef() {
             {"ไส้กรอก", "sausage"},   {"น่องไก่ทอด", "chicken drumsticks"},  {"สับปะรด", "pineapple"},
             {"ลูกเกด", "raisins"},
         };
-        const WokRules& pan = FriedRicePan::Table();
-        for (size_t i = 0; i < pan.ingredients.size(); ++i) d.ingredients.push_back({pan.ingredients[i], names[i][0], names[i][1]});
+        const char* codes[] = {"baseoil", "soysauce", "rice",    "ketchup", "egg",          "sugar",
+                               "garlic",  "scallion", "shrimp",  "crab",    "chineseSausage", "bacon",
+                               "chicken", "tomato",   "sourPork", "chilli", "peanut",       "carrot",
+                               "sausage", "friedChicken", "pineapple", "raisin"};
+        for (size_t i = 0; i < std::size(codes); ++i) d.ingredients.push_back({codes[i], names[i][0], names[i][1]});
         const int score[] = {150, 120, 100, 50, 50, 50, 50, 50};
         const int coin[] = {50, 50, 30, 15, 15, 15, 25, 25};
         // By menu index; the book lists them in its own order (bookOrder).
@@ -37,9 +41,15 @@ const StallDef& FriedRiceDef() {
             {"", 0, 0, "ข้าวผัดกุ้ง", "Fried rice with prawns", 1, {0, 1, 2, 4, 5, 6, 7, 8}},
             {"", 0, 0, "ข้าวผัดปู", "Fried rice with crab meat", 1, {0, 1, 2, 4, 5, 6, 7, 9}},
         };
-        for (size_t m = 0; m < pan.menus.size(); ++m) {
+        const char* words[] = {"PineAppleFriedRice", "AmericanFriedRice", "SourPorkFriedRice", "ChickenFriedRice",
+                               "PorkFriedRice",      "ChineseSausageFriedRice", "ShrimpFriedRice", "CrabFriedRice"};
+        d.recipes = {{0, 1, 2, 4, 5, 6, 13, 16, 17, 20, 21}, {0, 2, 3, 4, 5, 6, 13, 16, 17, 18, 19, 21},
+                     {0, 1, 2, 4, 5, 6, 7, 14, 15},          {0, 1, 2, 4, 5, 6, 12, 13},
+                     {0, 1, 2, 4, 5, 6, 11, 13},             {0, 1, 2, 4, 5, 6, 10, 13},
+                     {0, 1, 2, 4, 5, 6, 7, 8},               {0, 1, 2, 4, 5, 6, 7, 9}};
+        for (size_t m = 0; m < std::size(words); ++m) {
             MenuDef menu = book[m];
-            menu.code = WokSingleDish::MenuCode(pan.menus[m]);
+            menu.code = WokSingleDish::MenuCode(words[m]);
             menu.score = score[m];
             menu.coin = coin[m];
             d.menus.push_back(menu);

@@ -86,7 +86,7 @@ void StallController::SetUpStep1() {
     objectiveMode = 0;
     std::vector<int> stars = {0, 1, 2};
     std::vector<bool> restrict = {true, true, true};
-    if (stageID >= 0 && stageID <= 9) {
+    if (stageID >= 0 && stageID < kStageCount) {
         objectiveMode = stageData.modeNum;
         stars = stageData.starPoint;
         restrict = stageData.restrict;

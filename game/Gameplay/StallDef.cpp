@@ -1,23 +1,13 @@
 #include "game/Gameplay/StallDef.h"
 
 #include <algorithm>
-#include <array>
-
-namespace {
-const std::array<const StallDef* (*)(), 10> kStalls = {
-    [] { return &KanomjeenDef(); }, [] { return &PorridgeDef(); }, [] { return &RadnaDef(); },
-    [] { return &OmletDef(); },     [] { return &TomYumDef(); },   [] { return &PadThaiDef(); },
-    [] { return &FriedRiceDef(); }, [] { return &BasilDef(); },    [] { return &SomtumDef(); },
-    [] { return &NoodleDef(); },
-};
-}  // namespace
 
 const StallDef* StallDef::Get(int index) {
     if (index < 0 || index >= Count()) return nullptr;
-    return kStalls[static_cast<size_t>(index)]();
+    return &kStallDefs[static_cast<size_t>(index)]();
 }
 
-int StallDef::Count() { return static_cast<int>(kStalls.size()); }
+int StallDef::Count() { return kStallCount; }
 
 std::vector<const MenuDef*> StallDef::Book() const {
     std::vector<const MenuDef*> out;

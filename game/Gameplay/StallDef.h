@@ -2,6 +2,7 @@
 // One stall's facts, held once: what its controller, its scenes, the recipe book, the
 // placeholder pictures, the stage selection and the lesson rules read. The stage rows, prices,
 // names and lesson titles stay in GameData; a definition only refers to them by its index.
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,9 @@ struct StallDef {
     std::string wildCode, specialCode;
     std::vector<MenuDef> menus;
     std::vector<IngredientDef> ingredients;
+    // By menu index, the exact set of the station's ingredients that cooks it, where the station
+    // cooks by recipe.
+    std::vector<std::vector<int>> recipes;
     std::vector<StallStage> stages;  // by stage; later stages reuse the last line
     std::vector<int> lessonStages;   // the stages that have a lesson
     // The recipe book's entries as menu indices, where the book lists the menus in another
@@ -69,7 +73,7 @@ struct StallDef {
     // A stall not built yet: what the game already shows of it.
     static StallDef Planned(int index, std::string folder, std::vector<int> lessonStages, std::vector<MenuDef> book);
 
-    // Every stall by index (0 to 9); nullptr outside.
+    // Every stall by index (0 to kStallCount - 1); nullptr outside.
     static const StallDef* Get(int index);
     static int Count();
 };
@@ -85,3 +89,13 @@ const StallDef& FriedRiceDef();
 const StallDef& BasilDef();
 const StallDef& SomtumDef();
 const StallDef& NoodleDef();
+
+// Every stall, by index: the stall count comes from this list alone, and every table with a row
+// per stall checks its length against it when it is compiled.
+inline constexpr const StallDef& (*const kStallDefs[])() = {
+    &KanomjeenDef, &PorridgeDef, &RadnaDef, &OmletDef, &TomYumDef,
+    &PadThaiDef,   &FriedRiceDef, &BasilDef, &SomtumDef, &NoodleDef,
+};
+inline constexpr int kStallCount = static_cast<int>(std::size(kStallDefs));
+// Stages of every stall; the tables with a row per stage check their length against it.
+inline constexpr int kStageCount = 10;

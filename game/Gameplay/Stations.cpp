@@ -6,6 +6,7 @@
 #include "engine/core/tween.h"
 #include "game/Gameplay/GameplayComponent.h"
 #include "game/Gameplay/InteractListener.h"
+#include "game/Gameplay/ItemCode.h"
 #include "game/Utility/SoundController.h"
 #include "game/Utility/UtilityScript.h"
 #include "engine/core/log.h"
@@ -269,10 +270,7 @@ void PlateRow::Bind(InteractListener* plate) const {
         if (carried && carried != l && row.Take(l, carried)) return;
         ReleaseOver(l);
     };
-    plate->onPlace = [row](InteractListener* l) {
-        row.Clear(l);
-        l->ReturnSelf();
-    };
+    plate->onPlace = [row](InteractListener* l) { row.Emptied(l); };
 }
 
 bool PlateRow::Take(InteractListener* plate, InteractListener* carried) const {
@@ -283,6 +281,19 @@ bool PlateRow::Take(InteractListener* plate, InteractListener* carried) const {
     if (shown) shown(plate, code);
     if (GameplayComponent* gc = GameplayComponent::main.get()) gc->PlaceItem(carried);
     return true;
+}
+
+void PlateRow::Emptied(InteractListener* plate) const {
+    if (!plate) return;
+    Clear(plate);
+    plate->ReturnSelf();
+}
+
+void RefuseOnPlate(InteractListener* carried) {
+    GameplayComponent* gc = GameplayComponent::main.get();
+    if (!gc || !carried) return;
+    if (ItemCode::IsPlate(carried->selfText)) gc->ReleaseItem(carried);
+    else carried->MouseUpAction();
 }
 
 void PlateRow::Clear(InteractListener* plate) const {

@@ -139,6 +139,12 @@ struct PlateRow {
     // A drop on plate: true when the plate took it.
     bool Take(InteractListener* plate, InteractListener* carried) const;
     void Clear(InteractListener* plate) const;
+    // A placed plate (served, binned): empty again and back in its place.
+    void Emptied(InteractListener* plate) const;
 };
+
+// A plate's refusal of what was dropped on it: a carried plate goes straight home, anything else
+// through its own release.
+void RefuseOnPlate(InteractListener* carried);
 
 }  // namespace station

@@ -70,8 +70,7 @@ void WokSingleDish::PlaceDish(InteractListener* dishSel) {
         message = "Can't place " + code + " to the dish!";
     }
     eng::Log(message);
-    if (ItemCode::IsPlate(code)) gc->ReleaseItem(carried);
-    else carried->MouseUpAction();
+    station::RefuseOnPlate(carried);
 }
 
 void WokSingleDish::ClearDish(InteractListener* dishSel) {

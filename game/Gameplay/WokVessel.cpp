@@ -8,6 +8,8 @@
 #include "engine/core/world.h"
 #include "game/Gameplay/GameplayComponent.h"
 #include "game/Gameplay/InteractListener.h"
+#include "game/Gameplay/ItemCode.h"
+#include "game/Gameplay/StallDef.h"
 #include "game/Gameplay/Stations.h"
 #include "game/Utility/SoundController.h"
 #include "game/Utility/TimehandlerUI.h"
@@ -46,6 +48,14 @@ void WokVessel::Start() {
         WokVessel* v = self.get();
         return v ? v->DoneName(item) : item;
     };
+}
+
+void WokRules::ReadDefinition(const StallDef& def, size_t wordField) {
+    ingredients.clear();
+    for (const IngredientDef& i : def.ingredients) ingredients.push_back(i.code);
+    menus.clear();
+    for (const MenuDef& m : def.menus) menus.push_back(ItemCode::Parse(m.code).Field(wordField));
+    recipes = def.recipes;
 }
 
 void WokVessel::InitialData() {

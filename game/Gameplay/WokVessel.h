@@ -13,10 +13,15 @@
 #include "game/Gameplay/CookingVessel.h"
 #include "game/Gameplay/Stations.h"
 
+struct StallDef;
+
 struct WokRules {
     std::vector<std::string> ingredients;   // words by ingredient index: the open buttons' codes
     std::vector<std::string> menus;         // words by menu index
     std::vector<std::vector<int>> recipes;  // exact sets of ingredient indices, by menu index
+    // The three above as the stall's definition holds them; a menu's word is field wordField of
+    // its code.
+    void ReadDefinition(const StallDef& def, size_t wordField);
     std::string emptyCode = "frypan";
     std::string vesselName = "frypan";  // as the log lines name it
     std::string tapLog = "Enter tap pan";

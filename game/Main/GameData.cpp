@@ -1,22 +1,31 @@
 #include "game/Main/GameData.h"
 
 #include <array>
+#include <cstddef>
 
+#include "game/Gameplay/StallDef.h"
 #include "game/Utility/UtilityScript.h"
 
 namespace {
 
-constexpr int kStalls = 10;
-constexpr int kStages = 10;
+constexpr int kStalls = kStallCount;
+constexpr int kStages = kStageCount;
 
-template <typename T>
-using StallTable = std::array<std::array<T, kStages>, kStalls>;
+// A table takes its lengths from its initializer, so a missing row or entry is a compile error
+// (against the counts, below) and never a silent zero.
+template <class T, std::size_t Rows, std::size_t Cols>
+constexpr std::array<std::array<T, Cols>, Rows> Table(const T (&rows)[Rows][Cols]) {
+    std::array<std::array<T, Cols>, Rows> out{};
+    for (std::size_t r = 0; r < Rows; ++r)
+        for (std::size_t c = 0; c < Cols; ++c) out[r][c] = rows[r][c];
+    return out;
+}
 
 bool InRange(int index, int count) { return index >= 0 && index < count; }
 
 // Objective and restrictions follow the stage alone, the same in every stall.
-constexpr std::array<int, kStages> kModeNum = {2, 1, 0, 2, 2, 1, 1, 2, 1, 0};
-constexpr std::array<std::array<bool, 3>, kStages> kRestrict = {{
+constexpr auto kModeNum = std::to_array({2, 1, 0, 2, 2, 1, 1, 2, 1, 0});
+constexpr auto kRestrict = Table<bool>({
     {false, false, false},
     {false, false, false},
     {false, false, false},
@@ -27,9 +36,9 @@ constexpr std::array<std::array<bool, 3>, kStages> kRestrict = {{
     {true, false, true},
     {true, true, false},
     {true, true, true},
-}};
+});
 
-constexpr StallTable<int> kPlayTime = {{
+constexpr auto kPlayTime = Table<int>({
     {120, 120, 150, 150, 150, 180, 180, 210, 210, 240},
     {120, 150, 180, 180, 180, 210, 210, 240, 240, 270},
     {120, 150, 180, 180, 180, 210, 240, 240, 270, 300},
@@ -40,33 +49,33 @@ constexpr StallTable<int> kPlayTime = {{
     {120, 150, 180, 180, 180, 210, 240, 240, 270, 300},
     {120, 120, 150, 150, 150, 180, 180, 210, 240, 240},
     {120, 150, 180, 180, 180, 210, 240, 240, 270, 300},
-}};
+});
 
 using Stars = std::array<int, 3>;
-constexpr StallTable<Stars> kStarPoint = {{
-    {{{8, 12, 15}, {7, 10, 12}, {700, 800, 1000}, {15, 20, 24}, {18, 22, 28},
-      {12, 15, 18}, {15, 17, 20}, {20, 30, 40}, {15, 18, 22}, {1500, 2000, 2500}}},
-    {{{4, 7, 12}, {5, 7, 10}, {500, 600, 900}, {12, 17, 24}, {17, 22, 28},
-      {10, 12, 15}, {12, 15, 20}, {20, 30, 40}, {14, 18, 22}, {1000, 2000, 3000}}},
-    {{{4, 7, 12}, {4, 7, 12}, {500, 600, 900}, {10, 15, 20}, {15, 20, 25},
-      {7, 10, 12}, {8, 12, 15}, {20, 30, 40}, {14, 18, 22}, {1000, 2000, 3000}}},
-    {{{4, 7, 10}, {4, 7, 12}, {500, 600, 900}, {7, 12, 15}, {10, 15, 17},
-      {5, 7, 10}, {7, 10, 12}, {15, 20, 25}, {10, 15, 18}, {2000, 3000, 4000}}},
-    {{{4, 7, 12}, {4, 7, 12}, {500, 600, 900}, {7, 12, 17}, {10, 15, 20},
-      {7, 10, 12}, {8, 12, 15}, {20, 25, 30}, {10, 15, 18}, {1000, 2000, 3000}}},
-    {{{4, 7, 10}, {4, 7, 12}, {500, 600, 900}, {10, 15, 20}, {15, 20, 25},
-      {7, 10, 12}, {8, 12, 15}, {20, 25, 30}, {10, 15, 18}, {1000, 2000, 3000}}},
-    {{{4, 7, 12}, {4, 7, 12}, {500, 600, 900}, {7, 12, 17}, {10, 15, 20},
-      {7, 10, 12}, {10, 12, 15}, {20, 25, 30}, {10, 15, 18}, {1000, 2000, 3000}}},
-    {{{4, 7, 12}, {4, 5, 8}, {500, 700, 1000}, {7, 12, 17}, {15, 17, 20},
-      {7, 10, 13}, {10, 12, 15}, {20, 25, 30}, {10, 15, 18}, {1000, 2000, 3000}}},
-    {{{4, 7, 10}, {5, 7, 10}, {500, 600, 900}, {7, 12, 17}, {15, 20, 25},
-      {7, 10, 12}, {8, 12, 15}, {20, 30, 40}, {10, 15, 20}, {2000, 3500, 5000}}},
-    {{{3, 5, 8}, {4, 5, 8}, {500, 600, 700}, {5, 10, 15}, {8, 12, 18},
-      {5, 7, 10}, {7, 10, 12}, {20, 25, 30}, {10, 12, 15}, {2000, 3000, 4000}}},
-}};
+constexpr auto kStarPoint = Table<Stars>({
+    {{8, 12, 15}, {7, 10, 12}, {700, 800, 1000}, {15, 20, 24}, {18, 22, 28},
+     {12, 15, 18}, {15, 17, 20}, {20, 30, 40}, {15, 18, 22}, {1500, 2000, 2500}},
+    {{4, 7, 12}, {5, 7, 10}, {500, 600, 900}, {12, 17, 24}, {17, 22, 28},
+     {10, 12, 15}, {12, 15, 20}, {20, 30, 40}, {14, 18, 22}, {1000, 2000, 3000}},
+    {{4, 7, 12}, {4, 7, 12}, {500, 600, 900}, {10, 15, 20}, {15, 20, 25},
+     {7, 10, 12}, {8, 12, 15}, {20, 30, 40}, {14, 18, 22}, {1000, 2000, 3000}},
+    {{4, 7, 10}, {4, 7, 12}, {500, 600, 900}, {7, 12, 15}, {10, 15, 17},
+     {5, 7, 10}, {7, 10, 12}, {15, 20, 25}, {10, 15, 18}, {2000, 3000, 4000}},
+    {{4, 7, 12}, {4, 7, 12}, {500, 600, 900}, {7, 12, 17}, {10, 15, 20},
+     {7, 10, 12}, {8, 12, 15}, {20, 25, 30}, {10, 15, 18}, {1000, 2000, 3000}},
+    {{4, 7, 10}, {4, 7, 12}, {500, 600, 900}, {10, 15, 20}, {15, 20, 25},
+     {7, 10, 12}, {8, 12, 15}, {20, 25, 30}, {10, 15, 18}, {1000, 2000, 3000}},
+    {{4, 7, 12}, {4, 7, 12}, {500, 600, 900}, {7, 12, 17}, {10, 15, 20},
+     {7, 10, 12}, {10, 12, 15}, {20, 25, 30}, {10, 15, 18}, {1000, 2000, 3000}},
+    {{4, 7, 12}, {4, 5, 8}, {500, 700, 1000}, {7, 12, 17}, {15, 17, 20},
+     {7, 10, 13}, {10, 12, 15}, {20, 25, 30}, {10, 15, 18}, {1000, 2000, 3000}},
+    {{4, 7, 10}, {5, 7, 10}, {500, 600, 900}, {7, 12, 17}, {15, 20, 25},
+     {7, 10, 12}, {8, 12, 15}, {20, 30, 40}, {10, 15, 20}, {2000, 3500, 5000}},
+    {{3, 5, 8}, {4, 5, 8}, {500, 600, 700}, {5, 10, 15}, {8, 12, 18},
+     {5, 7, 10}, {7, 10, 12}, {20, 25, 30}, {10, 12, 15}, {2000, 3000, 4000}},
+});
 
-constexpr StallTable<int> kMaxMenu = {{
+constexpr auto kMaxMenu = Table<int>({
     {1, 1, 2, 2, 3, 2, 2, 3, 3, 3},
     {1, 1, 2, 2, 3, 2, 2, 3, 3, 3},
     {1, 1, 2, 2, 3, 2, 2, 3, 3, 3},
@@ -77,9 +86,9 @@ constexpr StallTable<int> kMaxMenu = {{
     {1, 1, 2, 2, 2, 2, 2, 2, 2, 2},
     {1, 1, 2, 2, 2, 2, 2, 3, 3, 3},
     {1, 1, 2, 2, 2, 2, 2, 2, 2, 2},
-}};
+});
 
-constexpr StallTable<int> kCustomerCap = {{
+constexpr auto kCustomerCap = Table<int>({
     {2, 2, 2, 3, 3, 3, 3, 3, 3, 3},
     {2, 2, 2, 3, 3, 3, 3, 3, 3, 3},
     {2, 2, 2, 3, 3, 3, 3, 3, 3, 3},
@@ -90,9 +99,9 @@ constexpr StallTable<int> kCustomerCap = {{
     {2, 2, 2, 2, 3, 3, 3, 3, 3, 3},
     {2, 2, 2, 3, 3, 3, 3, 3, 3, 3},
     {2, 2, 2, 3, 3, 3, 3, 3, 3, 3},
-}};
+});
 
-constexpr StallTable<int> kCooldown = {{
+constexpr auto kCooldown = Table<int>({
     {6, 6, 6, 6, 5, 6, 6, 5, 5, 5},
     {8, 8, 8, 8, 5, 5, 5, 5, 5, 5},
     {8, 8, 8, 8, 5, 5, 5, 5, 5, 5},
@@ -103,9 +112,9 @@ constexpr StallTable<int> kCooldown = {{
     {8, 8, 8, 8, 8, 8, 5, 5, 5, 5},
     {10, 10, 10, 8, 5, 8, 5, 5, 5, 5},
     {10, 10, 10, 8, 5, 5, 5, 5, 8, 5},
-}};
+});
 
-constexpr StallTable<float> kWaitRate = {{
+constexpr auto kWaitRate = Table<float>({
     {1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.2f, 1.0f, 1.0f, 1.5f, 1.2f},
     {1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.2f, 1.0f, 1.0f, 1.5f, 1.2f},
     {1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.2f, 1.0f, 1.0f, 1.5f, 1.2f},
@@ -116,9 +125,9 @@ constexpr StallTable<float> kWaitRate = {{
     {1.0f, 1.0f, 1.0f, 1.2f, 1.2f, 1.2f, 1.0f, 1.0f, 1.5f, 1.2f},
     {1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.2f, 0.8f, 1.0f, 1.2f, 1.2f},
     {1.0f, 1.0f, 1.0f, 1.2f, 1.2f, 1.2f, 1.0f, 1.0f, 1.5f, 1.2f},
-}};
+});
 
-constexpr std::array<float, 10> kPlaceMultiply = {1.0f, 1.5f, 1.0f, 1.0f, 1.5f, 1.25f, 1.25f, 1.75f, 1.5f, 1.5f};
+constexpr auto kPlaceMultiply = std::to_array({1.0f, 1.5f, 1.0f, 1.0f, 1.5f, 1.25f, 1.25f, 1.75f, 1.5f, 1.5f});
 
 using Names = std::array<const char*, 10>;
 
@@ -167,7 +176,7 @@ constexpr Prices kPriceC = {0, 200, 500, 1200, 2500};
 constexpr Prices kPriceD = {0, 100, 200, 300, 400};
 
 // Slot 3 exists only for stalls 2, 3 and 8; the other rows leave it unused.
-const std::array<std::array<const Prices*, 4>, kStalls> kSlotPrices = {{
+constexpr auto kSlotPrices = Table<const Prices*>({
     {&kPriceA, &kPriceA, &kPriceA, &kPriceD},
     {&kPriceB, &kPriceA, &kPriceA, &kPriceD},
     {&kPriceC, &kPriceC, &kPriceA, &kPriceB},
@@ -178,9 +187,9 @@ const std::array<std::array<const Prices*, 4>, kStalls> kSlotPrices = {{
     {&kPriceC, &kPriceC, &kPriceB, &kPriceD},
     {&kPriceC, &kPriceC, &kPriceC, &kPriceC},
     {&kPriceC, &kPriceC, &kPriceC, &kPriceD},
-}};
+});
 
-constexpr std::array<int, kStalls> kTutorialCount = {1, 3, 4, 6, 5, 4, 5, 1, 8, 6};
+constexpr auto kTutorialCount = std::to_array({1, 3, 4, 6, 5, 4, 5, 1, 8, 6});
 
 struct Lesson {
     const char* th;
@@ -255,6 +264,27 @@ const std::array<std::vector<Lesson>, kStalls> kLessons = {{
         {"สอน เมนูเส้นใหญ่น้ำตก", "How to make Flat rice boat noodles."},
     },
 }};
+
+template <class T, std::size_t N>
+constexpr bool AllSet(const std::array<T, N>& list) {
+    for (const T& v : list)
+        if (!v) return false;
+    return true;
+}
+
+// Every table against the count it has a row or an entry for.
+static_assert(kModeNum.size() == kStages && kRestrict.size() == kStages);
+static_assert(kPlayTime.size() == kStalls && kPlayTime[0].size() == kStages);
+static_assert(kStarPoint.size() == kStalls && kStarPoint[0].size() == kStages);
+static_assert(kMaxMenu.size() == kStalls && kMaxMenu[0].size() == kStages);
+static_assert(kCustomerCap.size() == kStalls && kCustomerCap[0].size() == kStages);
+static_assert(kCooldown.size() == kStalls && kCooldown[0].size() == kStages);
+static_assert(kWaitRate.size() == kStalls && kWaitRate[0].size() == kStages);
+static_assert(kSlotPrices.size() == kStalls && kTutorialCount.size() == kStalls);
+static_assert(kGameNameTH.size() == kStalls && AllSet(kGameNameTH) && AllSet(kGameNameEN));
+static_assert(kHintTH.size() == kStalls && AllSet(kHintTH) && AllSet(kHintEN));
+static_assert(kPlaceNameTH.size() == GameData::kPlaceCount && AllSet(kPlaceNameTH) && AllSet(kPlaceNameEN));
+static_assert(kPlaceMultiply.size() == GameData::kPlaceCount);
 
 // Thai names go through the font fix-up; any other language leaves the entries empty.
 std::vector<std::string> NameList(const Names& th, const Names& en) {

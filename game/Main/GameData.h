@@ -8,6 +8,9 @@
 // The game's fixed tables. Every call builds a fresh result the caller owns.
 // In these names "stage" stands for a stall index unless it is the `id` of a stage.
 struct GameData {
+    // Places on the city map, each holding at most one stall.
+    static constexpr int kPlaceCount = 10;
+
     static inline std::string lang = "TH";
 
     static void SetLanguage(const std::string& newLang);

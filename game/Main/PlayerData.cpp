@@ -18,8 +18,6 @@
 namespace {
 
 constexpr int kStartCoins = 500;
-constexpr int kStallCount = 10;
-constexpr int kStageCount = 10;
 constexpr int kUpgradeSlots = 4;
 
 

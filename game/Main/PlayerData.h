@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/object.h"
+#include "game/Gameplay/StallDef.h"
 #include "game/Main/PlayerForm.h"
 #include "game/Utility/DataControl.h"
 
@@ -41,7 +42,7 @@ public:
     // Always ten entries, none empty, every array at its full length.
     std::vector<std::optional<StageInfo>>* stageInfo = nullptr;
     int stageUnlock = 0;
-    int stageCount = 10;
+    int stageCount = kStallCount;
     // ResetTempBoost assigns a fresh list; code that needs the flags afterwards keeps a copy.
     std::vector<bool> tempBooster = std::vector<bool>(4, false);
     int playTime = 0;

@@ -60,10 +60,6 @@ void NoodleDish::PlaceDish(InteractListener* dishSel) {
 
 void NoodleDish::SelectDish(InteractListener* dishSel) { station::PickPlate(dishSel, Row().empty); }
 
-void NoodleDish::ClearDish(InteractListener* dishSel) {
-    if (!dishSel) return;
-    Row().Clear(dishSel);
-    dishSel->ReturnSelf();
-}
+void NoodleDish::ClearDish(InteractListener* dishSel) { Row().Emptied(dishSel); }
 
 eng::Routine NoodleDish::AddAnim(eng::GameObject* plate) { return station::PlateTook(&animItems, plate, scaleSpeed); }

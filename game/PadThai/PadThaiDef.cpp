@@ -1,6 +1,7 @@
+#include <iterator>
+
 #include "game/Gameplay/StallDef.h"
 #include "game/PadThai/PadThaiDish.h"
-#include "game/PadThai/PadThaiPan.h"
 
 const StallDef& PadThaiDef() {
     static const StallDef def = [] {
@@ -19,8 +20,10 @@ const StallDef& PadThaiDef() {
             {"ถั่วงอก", "bean sprouts"}, {"ผักชี", "coriander"},       {"กุ้งสด", "fresh prawns"},
             {"เครื่องผัดไทย", "pad thai mix"}, {"ต้นหอม", "spring onion"}, {"ไข่ฟองที่สอง", "second egg"},
         };
-        const WokRules& pan = PadThaiPan::Table();
-        for (size_t i = 0; i < pan.ingredients.size(); ++i) d.ingredients.push_back({pan.ingredients[i], names[i][0], names[i][1]});
+        const char* codes[] = {"Oil",    "Sauce",      "Flour",   "Egg",        "Noodle",
+                               "Vermicelli", "Crispy", "Mussel",  "Oyster",     "BeanSprout",
+                               "Parsley", "FreshShrimp", "PadthaiIngre", "Scallion", "Egg2"};
+        for (size_t i = 0; i < std::size(codes); ++i) d.ingredients.push_back({codes[i], names[i][0], names[i][1]});
         const int score[] = {50, 100, 40, 50, 40, 40};
         const int coin[] = {30, 40, 15, 30, 15, 15};
         // By menu index; the book lists them in its own order (bookOrder).
@@ -32,9 +35,13 @@ const StallDef& PadThaiDef() {
             {"", 0, 0, "หอยแมลงภู่ทอด", "Hoy Tod (crispy fried mussel pancake)", 0, {0, 2, 3, 9, 13, 10, 7}},
             {"", 0, 0, "หอยนางรมทอด", "Hoy Tod (crispy fried oyster pancake)", 1, {0, 2, 3, 9, 13, 10, 8}},
         };
-        for (size_t m = 0; m < pan.menus.size(); ++m) {
+        const char* words[] = {"PadThaiFreshShrimp", "PadThaiEggWrap", "PadThaiVermicelli",
+                               "PadThaiCrispy",      "FriedMussel",    "FriedOyster"};
+        d.recipes = {{0, 1, 3, 4, 9, 11, 12}, {0, 1, 3, 4, 9, 12, 14}, {0, 1, 3, 5, 9, 12},
+                     {0, 1, 3, 6, 9, 12},     {0, 2, 3, 7, 9, 10, 13}, {0, 2, 3, 8, 9, 10, 13}};
+        for (size_t m = 0; m < std::size(words); ++m) {
             MenuDef menu = book[m];
-            menu.code = WokSingleDish::MenuCode(pan.menus[m]);
+            menu.code = WokSingleDish::MenuCode(words[m]);
             menu.score = score[m];
             menu.coin = coin[m];
             d.menus.push_back(menu);

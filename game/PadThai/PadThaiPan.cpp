@@ -1,18 +1,14 @@
 #include "game/PadThai/PadThaiPan.h"
 
+#include "game/Gameplay/StallDef.h"
+
 #include "engine/core/log.h"
 #include "game/Gameplay/ItemCode.h"
 
 const WokRules& PadThaiPan::Table() {
     static const WokRules r = [] {
         WokRules t;
-        t.ingredients = {"Oil",    "Sauce",      "Flour",   "Egg",        "Noodle",
-                         "Vermicelli", "Crispy", "Mussel",  "Oyster",     "BeanSprout",
-                         "Parsley", "FreshShrimp", "PadthaiIngre", "Scallion", "Egg2"};
-        t.menus = {"PadThaiFreshShrimp", "PadThaiEggWrap", "PadThaiVermicelli",
-                   "PadThaiCrispy",      "FriedMussel",    "FriedOyster"};
-        t.recipes = {{0, 1, 3, 4, 9, 11, 12}, {0, 1, 3, 4, 9, 12, 14}, {0, 1, 3, 5, 9, 12},
-                     {0, 1, 3, 6, 9, 12},     {0, 2, 3, 7, 9, 10, 13}, {0, 2, 3, 8, 9, 10, 13}};
+        t.ReadDefinition(PadThaiDef(), 1);
         t.menuPath = "PadThai/Menu/menu_";
         t.frameStep = 34;
         t.logAdd = true;

@@ -5,7 +5,6 @@
 #include "engine/core/log.h"
 #include "game/Gameplay/GameplayComponent.h"
 #include "game/Gameplay/InteractListener.h"
-#include "game/Gameplay/ItemCode.h"
 #include "game/Gameplay/Stations.h"
 #include "game/Utility/SoundController.h"
 
@@ -61,16 +60,11 @@ void RadnaDish::PlaceDish(InteractListener* dishSel) {
     } else {
         eng::Log("This dish isn't empty!");
     }
-    if (ItemCode::IsPlate(c)) gc->ReleaseItem(carried);
-    else carried->MouseUpAction();
+    station::RefuseOnPlate(carried);
 }
 
 void RadnaDish::SelectDish(InteractListener* dishSel) { station::PickPlate(dishSel, Row().empty); }
 
-void RadnaDish::ClearDish(InteractListener* dishSel) {
-    if (!dishSel) return;
-    Row().Clear(dishSel);
-    dishSel->ReturnSelf();
-}
+void RadnaDish::ClearDish(InteractListener* dishSel) { Row().Emptied(dishSel); }
 
 eng::Routine RadnaDish::AddAnim(eng::GameObject* plate) { return station::PlateTook(&animItems, plate, scaleSpeed); }

@@ -6,7 +6,6 @@
 #include "engine/core/log.h"
 #include "game/Gameplay/GameplayComponent.h"
 #include "game/Gameplay/InteractListener.h"
-#include "game/Gameplay/ItemCode.h"
 #include "game/Utility/SoundController.h"
 
 void SomtumDish::Start() { Collect(); }
@@ -57,16 +56,11 @@ void SomtumDish::PlaceDish(InteractListener* dishSel) {
     } else {
         eng::Log("This dish isn't empty!");
     }
-    if (ItemCode::IsPlate(c)) gc->ReleaseItem(carried);
-    else carried->MouseUpAction();
+    station::RefuseOnPlate(carried);
 }
 
 void SomtumDish::SelectDish(InteractListener* dishSel) { station::PickPlate(dishSel, row.empty); }
 
-void SomtumDish::ClearDish(InteractListener* dishSel) {
-    if (!dishSel) return;
-    row.Clear(dishSel);
-    dishSel->ReturnSelf();
-}
+void SomtumDish::ClearDish(InteractListener* dishSel) { row.Emptied(dishSel); }
 
 eng::Routine SomtumDish::AddAnim(eng::GameObject* plate) { return station::PlateTook(&animItems, plate, scaleSpeed); }

@@ -1,6 +1,7 @@
+#include <iterator>
+
 #include "game/Gameplay/StallDef.h"
 #include "game/TomYum/TomYumDish.h"
-#include "game/TomYum/TomYumPot.h"
 
 const StallDef& TomYumDef() {
     static const StallDef def = [] {
@@ -20,8 +21,10 @@ const StallDef& TomYumDef() {
             {"กุ้ง", "prawns"},         {"มะเขือเทศ", "tomato"},        {"ไก่", "chicken"},
             {"หอยแมลงภู่", "mussels"},  {"ปลาหมึก", "squid"},
         };
-        const WokRules& pot = TomYumPot::Table();
-        for (size_t i = 0; i < pot.ingredients.size(); ++i) d.ingredients.push_back({pot.ingredients[i], names[i][0], names[i][1]});
+        const char* codes[] = {"milk",     "sauce",     "tomyumHerb", "chiliPaste", "mintParsley", "meat",
+                               "chilli",   "chickenFeet", "mushroom", "dryChilli",  "mackerel",    "plachon",
+                               "lobster",  "tomato",    "chicken",    "mussel",     "squid"};
+        for (size_t i = 0; i < std::size(codes); ++i) d.ingredients.push_back({codes[i], names[i][0], names[i][1]});
         const int score[] = {50, 50, 50, 50, 100, 100, 120, 150};
         const int coin[] = {15, 15, 15, 15, 25, 25, 40, 40};
         // The book's names, kept exactly as the book shows them, and its ingredient pictures.
@@ -35,9 +38,14 @@ const StallDef& TomYumDef() {
             {"", 0, 0, "ต้มยำไก่น้ำใส", "Tom yum with chicken (clear soup)", 3, {1, 2, 4, 3, 6, 8, 13, 14}},
             {"", 0, 0, "ต้มยำทะเลน้ำข้น", "Tom yum with seafood (creamy soup)", 4, {1, 2, 4, 3, 8, 12, 15, 16, 0}},
         };
-        for (size_t m = 0; m < pot.menus.size(); ++m) {
+        const char* words[] = {"TomMeat", "TomChickenFeet", "TomMushroom", "TomMackerel",
+                               "TomPlachon", "TomShrimp", "TomChicken", "TomSeafood"};
+        d.recipes = {{1, 2, 3, 4, 5},          {1, 2, 4, 6, 7},          {1, 2, 3, 4, 8, 9},
+                     {1, 2, 4, 6, 8, 10},      {1, 2, 3, 4, 6, 9, 11},   {0, 1, 2, 3, 4, 8, 12},
+                     {1, 2, 3, 4, 6, 8, 13, 14}, {0, 1, 2, 3, 4, 8, 12, 15, 16}};
+        for (size_t m = 0; m < std::size(words); ++m) {
             MenuDef menu = book[m];
-            menu.code = WokSingleDish::MenuCode(pot.menus[m]);
+            menu.code = WokSingleDish::MenuCode(words[m]);
             menu.score = score[m];
             menu.coin = coin[m];
             d.menus.push_back(menu);

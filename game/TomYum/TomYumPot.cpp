@@ -1,16 +1,11 @@
 #include "game/TomYum/TomYumPot.h"
 
+#include "game/Gameplay/StallDef.h"
+
 const WokRules& TomYumPot::Table() {
     static const WokRules r = [] {
         WokRules t;
-        t.ingredients = {"milk",     "sauce",     "tomyumHerb", "chiliPaste", "mintParsley", "meat",
-                         "chilli",   "chickenFeet", "mushroom", "dryChilli",  "mackerel",    "plachon",
-                         "lobster",  "tomato",    "chicken",    "mussel",     "squid"};
-        t.menus = {"TomMeat", "TomChickenFeet", "TomMushroom", "TomMackerel",
-                   "TomPlachon", "TomShrimp", "TomChicken", "TomSeafood"};
-        t.recipes = {{1, 2, 3, 4, 5},          {1, 2, 4, 6, 7},          {1, 2, 3, 4, 8, 9},
-                     {1, 2, 4, 6, 8, 10},      {1, 2, 3, 4, 6, 9, 11},   {0, 1, 2, 3, 4, 8, 12},
-                     {1, 2, 3, 4, 6, 8, 13, 14}, {0, 1, 2, 3, 4, 8, 12, 15, 16}};
+        t.ReadDefinition(TomYumDef(), 1);
         t.emptyCode = "pot";
         t.vesselName = "pot";
         t.tapLog = "Enter tap Pot";

@@ -5,17 +5,19 @@
 
 #include "engine/core/datafolder.h"
 #include "engine/core/log.h"
+#include "game/Gameplay/StallDef.h"
+#include "game/Main/GameData.h"
 
 namespace {
 
-constexpr int kStallCount = 10;
-constexpr int kStageCount = 10;
+// The record holds a list per stall and an array per stage: other counts change the save format.
+static_assert(kStallCount == 10 && kStageCount == 10);
 constexpr int kUpgradeSlots = 4;
 constexpr int kMoneyCap = 999999;
 constexpr int kCookieCap = 999;
 constexpr int kMaxStars = 3;
 constexpr int kMaxUpgradeLevel = 3;
-constexpr int kLastPlace = 9;
+constexpr int kLastPlace = GameData::kPlaceCount - 1;
 // Copy numbers past this are not ours: such a name is left alone and never chosen.
 constexpr uint64_t kMaxCopyNumber = 999999999;
 

@@ -10,6 +10,7 @@
 #include "engine/core/ui.h"
 #include "game/Gameplay/InteractListener.h"
 #include "game/Main/CurrencyDisplay.h"
+#include "game/Main/GameData.h"
 #include "game/Main/MainMapUI.h"
 #include "game/Stage/MapPlace.h"
 #include "game/Stage/MapTutorial.h"
@@ -29,7 +30,7 @@ namespace mapparts {
 
 namespace {
 
-constexpr int kPlaces = 10;
+constexpr int kPlaces = GameData::kPlaceCount;
 constexpr float kPlaceHeight = 500;
 // The view the strip scrolls in: one 16:9 screen, so the strip's elastic ends sit exactly at
 // the first and the last place.

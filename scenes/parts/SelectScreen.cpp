@@ -38,7 +38,7 @@ namespace selectscreen {
 
 namespace {
 
-constexpr int kPlaces = 10;
+constexpr int kPlaces = GameData::kPlaceCount;
 constexpr int kUpgradeIcons = 10;
 constexpr float kCameraSize = 5.4f;
 constexpr float kCanvasPerUnit = 360.f / kCameraSize;  // canvas units per world unit at 16:9

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/resources.h"
+#include "game/Gameplay/StallDef.h"
 #include "game/Stage/StageDetail.h"
 #include "scenes/SceneKit.h"
 
@@ -12,7 +13,7 @@ using eng::Vec2;
 namespace {
 
 const eng::Color kInk{0.3f, 0.15f, 0.05f, 1};
-constexpr int kStalls = 10;
+constexpr int kStalls = kStallCount;
 
 eng::Text* Ink(eng::Text* t) {
     t->color = kInk;

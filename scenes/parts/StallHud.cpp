@@ -5,6 +5,7 @@
 #include "engine/core/resources.h"
 #include "game/Gameplay/ComboCounter.h"
 #include "game/Gameplay/GameplayComponent.h"
+#include "game/Gameplay/StallDef.h"
 #include "game/Main/CurrencyDisplay.h"
 #include "game/Main/GameUIControl.h"
 #include "game/Main/QuizControl.h"
@@ -288,7 +289,7 @@ void RegisterStallHudResources() {
         {"UI/Quiz/Button", 220, 80, "answer"},     {"UI/Currency/Back", 200, 50, "purse"},
     };
     for (const auto& s : sprites) eng::Resources::AddSprite(s.path, s.w, s.h, s.label);
-    for (int stall = 0; stall < 10; ++stall)
+    for (int stall = 0; stall < kStallCount; ++stall)
         for (int n = 0; n < 3; ++n)
             eng::Resources::AddSprite("TrophyIcon/" + std::to_string(stall) + "_" + std::to_string(n), 160, 160,
                                       "trophy " + std::to_string(n + 1));

@@ -39,7 +39,7 @@ namespace {
 constexpr int kBlockerOrder = 800;
 const Vec2 kPlayArea{20, 11};
 constexpr int kSkies = 3;
-constexpr int kPlaces = 10;
+constexpr int kPlaces = GameData::kPlaceCount;
 
 std::string Path(const StallDef& def, const std::string& what) { return def.folder + "/" + what; }
 

@@ -6,6 +6,7 @@
 #include "engine/core/input.h"
 #include "engine/core/world.h"
 #include "engine/headless/driver.h"
+#include "tests/engine/core/UiTestUtil.h"
 
 using namespace eng;
 
@@ -162,5 +163,41 @@ TEST_F(DrawListTest, PlaceholdersSayTheirLabelUnlessTheyAreBackdrops) {
         const WorldDrawItem* it = Item(name);
         ASSERT_NE(it, nullptr) << name;
         EXPECT_EQ(it->label, label) << name;
+    }
+}
+
+TEST_F(DrawListTest, UiPlaceholdersSayTheirLabelOnlyWhereNothingIsWrittenOverThem) {
+    struct Case {
+        const char* what;
+        Vec2 size;
+        const char* caption;  // words of a text child beside the picture, or none
+        const char* over;     // a later text over the picture, or none
+        bool label;
+    };
+    const Case cases[] = {
+        {"a plain picture", {100, 100}, nullptr, nullptr, true},
+        {"a captioned one", {100, 100}, "Buy", nullptr, false},
+        {"one under a game text", {100, 100}, nullptr, "Score", false},
+        {"one under a blank text", {100, 100}, nullptr, "   ", true},
+        {"a panel", {700, 100}, nullptr, nullptr, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Show([&] {
+            auto* canvas = uitest::MakeCanvas();
+            auto* pic = uitest::Box("pic", &canvas->transform(), {0, 0}, c.size);
+            pic->AddComponent<Image>()->sprite = Picture("pic");
+            if (c.caption) uitest::Box("caption", &pic->transform(), {200, 0}, {80, 30})->AddComponent<Text>()->text = c.caption;
+            if (c.over) uitest::Box("over", &canvas->transform(), {0, 0}, {80, 30})->AddComponent<Text>()->text = c.over;
+        });
+        const auto& drawn = d.backend().drawn;
+        ASSERT_EQ(drawn.ui.size(), drawn.uiLabels.size());
+        bool found = false;
+        for (size_t i = 0; i < drawn.ui.size(); ++i)
+            if (drawn.ui[i].object->name == "pic") {
+                found = true;
+                EXPECT_EQ(drawn.uiLabels[i], c.label);
+            }
+        EXPECT_TRUE(found);
     }
 }

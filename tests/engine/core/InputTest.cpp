@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/core/backend_io.h"
 #include "engine/core/input.h"
 #include "engine/core/render.h"
 #include "engine/core/world.h"
@@ -141,16 +142,16 @@ TEST_F(InputTest, LongContactsStayEachFrameAndEndWhenATargetIsSwitchedOff) {
 }
 
 TEST_F(InputTest, MultiTouchSwitchKeepsOneFinger) {
-    Input::FeedFinger(1, {100, 100}, true);
-    Input::FeedFinger(2, {200, 100}, true);
+    backend::FeedFinger(1, {100, 100}, true);
+    backend::FeedFinger(2, {200, 100}, true);
     d.Frame();
     EXPECT_EQ(Input::touchCount(), 2);
     Input::SetMultiTouchEnabled(false);
     d.Frame();
     EXPECT_EQ(Input::touchCount(), 1);
     Input::SetMultiTouchEnabled(true);
-    Input::FeedFinger(1, {100, 100}, false);
-    Input::FeedFinger(2, {200, 100}, false);
+    backend::FeedFinger(1, {100, 100}, false);
+    backend::FeedFinger(2, {200, 100}, false);
     d.Frames(2);
     EXPECT_EQ(Input::touchCount(), 0);
 }

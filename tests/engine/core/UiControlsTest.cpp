@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/backend_io.h"
 #include "engine/core/input.h"
 #include "engine/core/log.h"
 #include "tests/engine/core/UiTestUtil.h"
@@ -248,13 +249,13 @@ TEST_F(UiInputTest, TypesThaiWithinTheLimitAndEndsOnReturn) {
     EXPECT_EQ(shown->text, "สวัส");
     EXPECT_FALSE(hint->enabled());
 
-    Input::FeedBackspace();
+    backend::FeedBackspace();
     d.Type("x");  // after the backspace, in order
     d.Frame();
     EXPECT_EQ(field->text(), "สวัx");
     EXPECT_EQ(r->texts, 0);
 
-    Input::FeedReturn();
+    backend::FeedReturn();
     d.Frame();
     EXPECT_FALSE(field->isFocused());
     EXPECT_EQ(r->texts, 1);
@@ -262,7 +263,7 @@ TEST_F(UiInputTest, TypesThaiWithinTheLimitAndEndsOnReturn) {
 
     // Backspaces empty the field and no further; the placeholder comes back.
     ASSERT_TRUE(d.TapOn("Canvas/name"));
-    for (int i = 0; i < 6; ++i) Input::FeedBackspace();
+    for (int i = 0; i < 6; ++i) backend::FeedBackspace();
     d.Frame();
     EXPECT_EQ(field->text(), "");
     EXPECT_TRUE(hint->enabled());
@@ -285,7 +286,7 @@ TEST_F(UiInputTest, CaretFollowsTheTextWhileFocused) {
     d.Type(std::string(80, 'w'));
     d.Frame();
     EXPECT_LE(caret->rectTransform()->anchoredPosition().x, 150 + 2 + 0.01f);
-    Input::FeedReturn();
+    backend::FeedReturn();
     d.Frame();
     EXPECT_FALSE(caret->enabled());
 }

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/backend_io.h"
 #include "engine/core/render.h"
 #include "engine/core/tween.h"
 #include "tests/engine/core/UiTestUtil.h"
@@ -201,10 +202,10 @@ const std::vector<Case>& Cases() {
              auto* b = Corner("b", &c->transform(), {0, 1}, {12, -12}, {100, 50});
              HooksOn(c)->update = [&r, f, k, b] { r.Raw("u", {f, k, b}); };
              r.Frame({f, k, b});
-             Screen::SetSize(1920, 1080);
+             backend::SetScreenSize(1920, 1080);
              r.Frame({f, k, b});
              r.Asked("q", {f, k, b});
-             Screen::SetSize(1000, 800);
+             backend::SetScreenSize(1000, 800);
              r.Frame({f, k, b});
              c->matchWidthOrHeight = 0.25f;
              r.Frame({f, k, b});
@@ -223,7 +224,7 @@ const std::vector<Case>& Cases() {
              a.y = 0.5f;
              RT(p)->SetAnchorMin(a);
              r.Asked("q", {p, k, g});
-             Screen::SetSize(1600, 720);
+             backend::SetScreenSize(1600, 720);
              r.Asked("q", {p, k, g});
              c->matchWidthOrHeight = 0;
              r.Asked("q", {p, k, g});
@@ -328,7 +329,7 @@ const std::vector<Case>& Cases() {
              RT(b)->SetAnchoredPosition({-100, -60});
              r.Frame({a, b});
              c2->matchWidthOrHeight = 0;
-             Screen::SetSize(1280, 1024);
+             backend::SetScreenSize(1280, 1024);
              r.Frame({a, b});
              r.Asked("q", {a, b});
          }},
@@ -429,7 +430,7 @@ std::vector<Row> RunCase(const Case& c) {
     TestDriver d;
     Rec r(d);
     c.run(r);
-    Screen::SetSize(1280, 720);
+    backend::SetScreenSize(1280, 720);
     return std::move(r.rows);
 }
 

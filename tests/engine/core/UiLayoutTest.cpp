@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/backend_io.h"
+
 #include "tests/engine/core/UiTestUtil.h"
 
 using namespace eng;
@@ -136,10 +138,10 @@ TEST_F(UiLayoutTest, TextPreferredSizeDrivesAFitter) {
     EXPECT_FLOAT_EQ(rt->width(), 40);   // four characters at half of 20
     EXPECT_FLOAT_EQ(rt->height(), 72);  // 1.2 x (20 + 40)
 
-    Text::SetMeasurer([](const Text&, const std::vector<TextLine>& lines) {
+    backend::SetTextMeasurer([](const Text&, const std::vector<TextLine>& lines) {
         return Vec2{7, static_cast<float>(lines.size())};
     });
     d.Frame();
-    Text::SetMeasurer(nullptr);
+    backend::SetTextMeasurer(nullptr);
     EXPECT_EQ(rt->size(), (Vec2{7, 2}));
 }

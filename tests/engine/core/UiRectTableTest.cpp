@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/backend_io.h"
 #include "engine/core/render.h"
 #include "tests/engine/core/UiTestUtil.h"
 
@@ -56,7 +57,7 @@ const std::vector<Case>& Cases() {
          }},
         {"stretch with offsets at 1920x1080",
          [](TestDriver& d, std::vector<GameObject*>& out) {
-             Screen::SetSize(1920, 1080);
+             backend::SetScreenSize(1920, 1080);
              auto* c = MakeCanvas();
              auto* s = Stretch("s", &c->transform(), {10, 20}, {-30, -40});
              d.Frame();
@@ -130,7 +131,7 @@ const std::vector<Case>& Cases() {
              auto* b = Box("b", &s->transform(), {-50, 40}, {80, 60});
              b->AddComponent<Image>();
              d.Frame();
-             Screen::SetSize(800, 600);
+             backend::SetScreenSize(800, 600);
              d.Frame();
              c->matchWidthOrHeight = 0;
              d.Frame();
@@ -160,7 +161,7 @@ const std::vector<Case>& Cases() {
          }},
         {"grid in a scaled canvas",
          [](TestDriver& d, std::vector<GameObject*>& out) {
-             Screen::SetSize(1024, 768);
+             backend::SetScreenSize(1024, 768);
              auto* c = MakeCanvas();
              auto* grid = Stretch("grid", &c->transform(), {50, 50}, {-50, -50});
              auto* g = grid->AddComponent<GridLayoutGroup>();
@@ -246,7 +247,7 @@ std::vector<Seen> RunCase(const Case& c) {
         s.ax = RT(g)->anchoredPosition().x, s.ay = RT(g)->anchoredPosition().y;
         out.push_back(s);
     }
-    Screen::SetSize(1280, 720);
+    backend::SetScreenSize(1280, 720);
     return out;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/backend_io.h"
 #include "engine/core/render.h"
 #include "tests/engine/core/UiTestUtil.h"
 
@@ -30,7 +31,7 @@ TEST_F(UiRectTest, AnchorsAndStretchFollowTheAspectRatio) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
         World::Get().Reset();
-        Screen::SetSize(c.w, c.h);
+        backend::SetScreenSize(c.w, c.h);
         Canvas* canvas = MakeCanvas();
         EXPECT_FLOAT_EQ(canvas->scaleFactor(), c.scale);
         EXPECT_FLOAT_EQ(canvas->size().x, c.canvasW);
@@ -63,7 +64,7 @@ TEST_F(UiRectTest, AnchorsAndStretchFollowTheAspectRatio) {
         fill->Stretch();
         ExpectRect(fill->canvasRect(), 10, 610, c.canvasW - 20, 100);
     }
-    Screen::SetSize(1280, 720);
+    backend::SetScreenSize(1280, 720);
 }
 
 TEST_F(UiRectTest, SizeWithCurrentAnchorsKeepsTheOtherAxis) {
@@ -223,7 +224,7 @@ TEST_F(UiRectTest, DriverFindsTheCentreOfUiElements) {
 TEST_F(UiRectTest, WorldAndCanvasPointsRoundTrip) {
     auto* cam = GameObject::Create("cam")->AddComponent<Camera>();
     cam->transform().SetLocalPosition({0, 0, -10});
-    Screen::SetSize(2560, 1440);
+    backend::SetScreenSize(2560, 1440);
     Canvas* canvas = MakeCanvas();
     EXPECT_EQ(WorldToCanvas(*canvas, {0, 0, 0}), (Vec2{0, 0}));
     const Vec2 top = WorldToCanvas(*canvas, {0, 5, 0});
@@ -232,7 +233,7 @@ TEST_F(UiRectTest, WorldAndCanvasPointsRoundTrip) {
     EXPECT_NEAR(back.x, 5 * 16.f / 9.f / 2, 1e-4f);
     EXPECT_NEAR(back.y, -2.5f, 1e-4f);
     EXPECT_EQ(back.z, 0);
-    Screen::SetSize(1280, 720);
+    backend::SetScreenSize(1280, 720);
 }
 
 TEST_F(UiRectTest, FillAmountIsClampedAndNativeSizeCollapsesAnchors) {

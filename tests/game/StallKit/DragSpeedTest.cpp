@@ -74,6 +74,26 @@ const std::vector<Station>& Stations() {
              [] { return omletscene::kBowlPos; }, [] { return omletscene::kBinPos; }},
             {"SideSource", OmletDef, RegisterScene_GameOmlet, [](eng::TestDriver&) {}, [] { return omletscene::SidePos(1); },
              [] { return omletscene::kBinPos; }},
+            {"Pan", OmletDef, RegisterScene_GameOmlet,
+             [](eng::TestDriver& d) {
+                 d.DragWorld(omletscene::SidePos(1), omletscene::PanPos(0), 8);
+                 d.Seconds(1);
+             },
+             [] { return omletscene::PanPos(0); }, [] { return omletscene::kBinPos; }},
+            {"RiceBasket", SomtumDef, RegisterScene_GameSomtum,
+             [](eng::TestDriver& d) {
+                 d.TapAt(somtumscene::kPotPos);
+                 d.Seconds(6);
+             },
+             [] { return somtumscene::kBasketsPos; }, [] { return somtumscene::kBinPos; }},
+            {"NoodleBowl", NoodleDef, RegisterScene_GameNoodle,
+             [](eng::TestDriver& d) {
+                 using noodlescene::IngredientPos;
+                 const Vec2 pot = noodlescene::kPotPos;
+                 Taps(d, {IngredientPos(0), IngredientPos(4), IngredientPos(6), pot, pot, pot, pot, pot});
+                 d.Seconds(2);  // the basket pours into the bowl
+             },
+             [] { return noodlescene::kBowlPos; }, [] { return noodlescene::kBinPos; }},
             {"Basket", NoodleDef, RegisterScene_GameNoodle,
              [](eng::TestDriver& d) { Taps(d, {noodlescene::IngredientPos(0), noodlescene::IngredientPos(4)}); },
              [] { return noodlescene::kPotPos; }, [] { return noodlescene::kBinPos; }},
