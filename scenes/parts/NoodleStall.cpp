@@ -184,25 +184,16 @@ NoodleDish* BuildPlates(eng::Transform* play) {
 // stands over the two places the lessons leave empty: clear of the counter (pot, bowl, plates,
 // shelves), of the lesson customer at place 2 and its order, and of the display's panels.
 const Vec2 kBoxAt{-3.5f, 0.225f};
-struct GuideAt {
-    Vec2 pos, size, box;
-};
-
-GuideAt Order() { return {PlacePos(2) + Vec2{0, 2.0f}, {2.0f, 1.3f}, kBoxAt}; }
-GuideAt Item(int i) { return {IngredientPos(i), {1.3f, 1.05f}, kBoxAt}; }
-GuideAt PotGuide() { return {kPotPos, kPotSize + Vec2{0.1f, 0.1f}, kBoxAt}; }
-GuideAt BowlToPlate() { return {(kBowlPos + PlatePos(0)) * 0.5f, {5.1f, 1.35f}, kBoxAt}; }
-GuideAt PlateToCustomer() { return {PlatePos(0), kPlateSize + Vec2{0.1f, 0}, kBoxAt}; }
-
-GuideAt At(const NoodleGuide& g) {
-    switch (g.kind) {
-        case NoodleGuide::Kind::Order: return Order();
-        case NoodleGuide::Kind::Ingredient: return Item(g.ingredient);
-        case NoodleGuide::Kind::Pot: return PotGuide();
-        case NoodleGuide::Kind::Plating: return BowlToPlate();
-        case NoodleGuide::Kind::Serving: return PlateToCustomer();
-    }
-    return Order();
+// The plating guide spans the bowl and plate 0; the serving guide stands on the plate.
+GuideLayout Guides() {
+    using K = GuideSpot::Kind;
+    return {
+        {K::Order, [](int) { return GuideArea{PlacePos(2) + Vec2{0, 2.0f}, {2.0f, 1.3f}}; }},
+        {K::Ingredient, [](int i) { return GuideArea{IngredientPos(i), {1.3f, 1.05f}}; }},
+        {K::Vessel, [](int) { return GuideArea{kPotPos, kPotSize + Vec2{0.1f, 0.1f}}; }},
+        {K::Plating, [](int) { return GuideArea{(kBowlPos + PlatePos(0)) * 0.5f, {5.1f, 1.35f}}; }},
+        {K::Serving, [](int) { return GuideArea{PlatePos(0), kPlateSize + Vec2{0.1f, 0}}; }},
+    };
 }
 
 void BuildStations(StallScene& s) {
@@ -220,13 +211,14 @@ void BuildLessonParts(StallScene& s) {
     lessonparts::LessonLayout layout = lessonparts::BuildLesson(lesson, kLessons);
     PlaceLessonBox(layout, kBoxAt);
     eng::GameObject* orderGetter = OrderGetter(s, 2);
+    const GuideLayout guides = Guides();
     for (int n = 0; n < kLessons; ++n) {
         TutorialRef* anchor = lessonparts::Anchor(layout, n);
         anchor->refObj.assign(static_cast<size_t>(NoodleRef::Count), eng::ObjRef());
         anchor->refObj[static_cast<size_t>(NoodleRef::OrderGetter)] = eng::ObjRef(orderGetter);
-        for (const NoodleGuide& g : NoodleLessonGuides(n)) {
-            const GuideAt at = At(g);
-            AddLessonGuide(anchor, at.pos, at.size, at.box, g.kind == NoodleGuide::Kind::Order);
+        for (const GuideSpot& g : NoodleLessonGuides(n)) {
+            const GuideArea a = PlaceGuide(guides, g);
+            AddLessonGuide(anchor, a.at, a.size, kBoxAt, g.kind == GuideSpot::Kind::Order);
         }
     }
 }

@@ -3,13 +3,14 @@
 #include <cstddef>
 
 namespace {
-using K = NoodleGuide::Kind;
-NoodleGuide Item(int i) { return {K::Ingredient, i}; }
-const NoodleGuide kOrder{K::Order}, kPot{K::Pot}, kPlating{K::Plating}, kServing{K::Serving};
+using K = GuideSpot::Kind;
+GuideSpot Item(int i) { return GuideSpot::Ingredient(i); }
+const GuideSpot kOrder = GuideSpot::Order(), kPot = GuideSpot::Vessel(), kPlating = GuideSpot::Of(K::Plating),
+                kServing = GuideSpot::Of(K::Serving);
 }  // namespace
 
-const std::vector<NoodleGuide>& NoodleLessonGuides(int lesson) {
-    static const std::vector<std::vector<NoodleGuide>> guides = {
+const std::vector<GuideSpot>& NoodleLessonGuides(int lesson) {
+    static const std::vector<std::vector<GuideSpot>> guides = {
         // Two dishes: egg noodles with grilled pork, then rice vermicelli in clear soup.
         {kOrder, Item(4), Item(0), Item(6), kPot, Item(13), Item(19), kPlating, kServing, Item(3), Item(8), Item(9),
          kPlating, kServing},
@@ -19,6 +20,6 @@ const std::vector<NoodleGuide>& NoodleLessonGuides(int lesson) {
         {kOrder, Item(5), Item(0), Item(8), Item(7), kPot, Item(15), Item(12), Item(19), kPlating, kServing},
         {kOrder, Item(2), Item(0), Item(8), Item(7), Item(10), kPot, Item(15), Item(16), Item(19), kPlating, kServing},
     };
-    static const std::vector<NoodleGuide> none;
+    static const std::vector<GuideSpot> none;
     return lesson >= 0 && lesson < static_cast<int>(guides.size()) ? guides[static_cast<size_t>(lesson)] : none;
 }

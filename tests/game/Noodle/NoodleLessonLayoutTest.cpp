@@ -43,17 +43,18 @@ TEST_F(NoodleLessonLayoutTest, EachGuideStandsOverItsTarget) {
         Open(stage, true, "TH");
         d.Frames(2);
         NoodleTutorial* lesson = LessonPlayer::Lesson();
-        const std::vector<NoodleGuide>& table = NoodleLessonGuides(stage);
+        const std::vector<GuideSpot>& table = NoodleLessonGuides(stage);
         ASSERT_EQ(static_cast<int>(table.size()), lesson->guideCount);
         for (int g = 0; g < lesson->guideCount; ++g) {
             const eng::Vec3 at = lesson->Guide(g)->transform().position();
             Vec2 want;
             switch (table[static_cast<size_t>(g)].kind) {
-                case NoodleGuide::Kind::Order: want = PlacePos(2) + Vec2{0, 2.0f}; break;
-                case NoodleGuide::Kind::Ingredient: want = IngredientPos(table[static_cast<size_t>(g)].ingredient); break;
-                case NoodleGuide::Kind::Pot: want = kPotPos; break;
-                case NoodleGuide::Kind::Plating: want = (kBowlPos + PlatePos(0)) * 0.5f; break;
-                case NoodleGuide::Kind::Serving: want = PlatePos(0); break;
+                case GuideSpot::Kind::Order: want = PlacePos(2) + Vec2{0, 2.0f}; break;
+                case GuideSpot::Kind::Ingredient: want = IngredientPos(table[static_cast<size_t>(g)].First()); break;
+                case GuideSpot::Kind::Vessel: want = kPotPos; break;
+                case GuideSpot::Kind::Plating: want = (kBowlPos + PlatePos(0)) * 0.5f; break;
+                case GuideSpot::Kind::Serving: want = PlatePos(0); break;
+                default: ADD_FAILURE() << "guide " << g << " of a kind the noodle stall has not"; break;
             }
             EXPECT_NEAR(at.x, want.x, 1e-4f) << "guide " << g;
             EXPECT_NEAR(at.y, want.y, 1e-4f) << "guide " << g;

@@ -35,6 +35,7 @@ TEST_F(OmletTest, EachLessonGuideStandsOverWhatItsStepSpeaksOf) {
                 case GuideSpot::Kind::Vessel: target = Pan(0)->gameObject(); break;
                 case GuideSpot::Kind::Clock: want = ClockPos(0); break;
                 case GuideSpot::Kind::Plate: target = Plate(0)->gameObject(); break;
+                default: ADD_FAILURE() << "guide " << g << " of a kind the omelette stall has not"; break;
             }
             if (target) want = {target->transform().position().x, target->transform().position().y};
             const eng::Vec3 at = lesson->Guide(g)->transform().position();
