@@ -154,9 +154,12 @@ void GameplayComponent::UnpointItem(InteractListener*) {
 // as it lifts is the target, as its contact would have pointed it.
 void GameplayComponent::PointUnderFinger() {
     InteractListener* carried = objPicking.get();
+    if (!carried) return;
     eng::Camera* cam = eng::Camera::main();
-    if (!carried || !cam) return;
+    if (!cam) return;
     const eng::Vec2 at = cam->ScreenToWorldPoint(eng::Input::mousePosition()).xy();
+    // Contact has caught up: the pointed target is under the finger.
+    if (InteractListener* was = objPointing.get(); was && was->selfCollider && was->selfCollider->OverlapPoint(at)) return;
     InteractListener* under = nullptr;
     if (eng::Collider2D* front = eng::Physics2D::ColliderAt(at)) under = front->GetComponent<InteractListener>();
     if (!under || !under->onStay || under == carried) {

@@ -124,7 +124,7 @@ eng::Routine Pulse(std::vector<std::string>* keys, eng::GameObject* target, std:
 }
 
 eng::Routine IngredientIn(std::vector<std::string>* keys, eng::GameObject* button, float seconds,
-                          std::function<eng::GameObject*()> dropped) {
+                          std::function<eng::GameObject*()> dropped, std::function<void()> settled) {
     if (!keys || !button) co_return;
     const std::string key = button->name;
     keys->push_back(key);
@@ -138,6 +138,7 @@ eng::Routine IngredientIn(std::vector<std::string>* keys, eng::GameObject* butto
     }
     co_await eng::WaitSeconds(seconds);
     Remove(keys, key);
+    if (settled) settled();
 }
 
 eng::Routine Shake(std::vector<std::string>* keys, eng::GameObject* target, std::string key, float seconds) {

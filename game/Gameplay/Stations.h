@@ -79,9 +79,9 @@ eng::Routine Shake(std::vector<std::string>* keys, eng::GameObject* target, std:
 // An ingredient tapped into a vessel: the button swells and settles over `seconds` each, keyed
 // by its name in keys while it runs; as it settles, the picture that dropped() gives (nullptr
 // when the vessel no longer shows it, say emptied meanwhile) is shown and drops 0.5 into the
-// vessel. The vessel's own flag says whether any of its animations still runs.
+// vessel; settled() runs once the key is gone (the vessel's own animation flag, what follows).
 eng::Routine IngredientIn(std::vector<std::string>* keys, eng::GameObject* button, float seconds,
-                          std::function<eng::GameObject*()> dropped);
+                          std::function<eng::GameObject*()> dropped, std::function<void()> settled);
 
 // Child k of group for k < count (nullptr where it has none): a vessel's buttons or its
 // pictures inside, by ingredient.

@@ -102,7 +102,7 @@ void WokVessel::AddIngredient(InteractListener* thisIngr) {
         return;
     }
     panAdd[static_cast<size_t>(i)] = true;
-    StartCoroutine(AnimIngrediant(thisIngr->gameObject(), i));
+    AnimIngrediant(thisIngr->gameObject(), i);
     if (rules_.logAdd) eng::Log("Add " + text + " into " + rules_.vesselName);
     stir.Restart();
     ++addCount;
@@ -220,24 +220,24 @@ void WokVessel::SetCookTime(float multiplier) {
     for (int& t : baseCooktime) t = ScaledCookTime(t, multiplier);
 }
 
-eng::Routine WokVessel::AnimIngrediant(eng::GameObject* button, int index) {
+void WokVessel::AnimIngrediant(eng::GameObject* button, int index) {
     const std::string key = button ? button->name : std::string();
     const auto added = [this, index] { return static_cast<size_t>(index) < panAdd.size() && panAdd[static_cast<size_t>(index)]; };
     if (rules_.animTestsKey && station::Running(animItems, key)) {
         // Already pulsing: the picture still shows what is in the vessel.
         ShowPicture(index, added());
-        co_await eng::WaitSeconds(0.5f);
-        co_return;
+        return;
     }
     if (!rules_.animTestsKey) eng::Log("itemname: " + key);
     isAnim = true;
-    co_await station::IngredientIn(&animItems, button, scaleSpeed, [this, index, added]() -> eng::GameObject* {
-        // Emptied meanwhile: nothing to show.
-        if (!added() || state != VesselState::Empty || static_cast<size_t>(index) >= ingrInPan.size()) return nullptr;
-        return ingrInPan[static_cast<size_t>(index)];
-    });
-    isAnim = false;
-    co_await eng::WaitSeconds(0.5f);
+    StartCoroutine(station::IngredientIn(
+            &animItems, button, scaleSpeed,
+            [this, index, added]() -> eng::GameObject* {
+                // Emptied meanwhile: nothing to show.
+                if (!added() || state != VesselState::Empty || static_cast<size_t>(index) >= ingrInPan.size()) return nullptr;
+                return ingrInPan[static_cast<size_t>(index)];
+            },
+            [this] { isAnim = false; }));
 }
 
 eng::Routine WokVessel::AnimPan() {

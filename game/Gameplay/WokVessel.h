@@ -103,7 +103,7 @@ private:
     int FindMenu() const;
     void FifthTap();
     void ShowPicture(int index, bool on);
-    eng::Routine AnimIngrediant(eng::GameObject* button, int index);
+    void AnimIngrediant(eng::GameObject* button, int index);
     eng::Routine AnimPan();
     eng::Routine SetMenuSprite(int menuIndex);
 

@@ -172,7 +172,7 @@ void NoodleIngre::AddIngredient(InteractListener* button) {
     }
     if (potAdd[static_cast<size_t>(i)]) return;
     potAdd[static_cast<size_t>(i)] = true;
-    StartCoroutine(AnimIngrediant(button, i < static_cast<int>(ingrInPot.size()) ? ingrInPot[static_cast<size_t>(i)] : nullptr));
+    AnimIngrediant(button, i < static_cast<int>(ingrInPot.size()) ? ingrInPot[static_cast<size_t>(i)] : nullptr);
     eng::Log("Add " + button->selfText + " into boil pot");
     blanch.Restart();
     ++addCount;
@@ -344,15 +344,11 @@ void NoodleIngre::RemoveAnim(const std::string& key) {
     if (it != animItems.end()) animItems.erase(it);
 }
 
-eng::Routine NoodleIngre::AnimIngrediant(InteractListener* button, eng::GameObject* potPicture) {
-    if (!button) co_return;
-    eng::GameObject* go = button->gameObject();
-    if (!HasAnim(go->name)) {
-        isAnim = true;
-        co_await station::IngredientIn(&animItems, go, scaleSpeed, [potPicture] { return potPicture; });
-        isAnim = !animItems.empty();
-    }
-    co_await eng::WaitSeconds(0.5f);
+void NoodleIngre::AnimIngrediant(InteractListener* button, eng::GameObject* potPicture) {
+    if (!button || HasAnim(button->gameObject()->name)) return;
+    isAnim = true;
+    StartCoroutine(station::IngredientIn(&animItems, button->gameObject(), scaleSpeed, [potPicture] { return potPicture; },
+                                         [this] { isAnim = !animItems.empty(); }));
 }
 
 eng::Routine NoodleIngre::AnimPot() {

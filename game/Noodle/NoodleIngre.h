@@ -83,7 +83,7 @@ public:
     void ClearBowl(InteractListener* bowlSel);
     void ClearPot();
 
-    eng::Routine AnimIngrediant(InteractListener* button, eng::GameObject* potPicture);
+    void AnimIngrediant(InteractListener* button, eng::GameObject* potPicture);
     eng::Routine AnimPot();
     eng::Routine MoveScalderAnim(std::string nextCode);
     eng::Routine AddAnim();

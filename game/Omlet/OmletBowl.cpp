@@ -86,7 +86,7 @@ void OmletBowl::AddIngredient(InteractListener* thisIngr) {
         return;
     }
     bowlAdd[i] = true;
-    StartCoroutine(AnimIngrediant(thisIngr->gameObject(), static_cast<int>(i)));
+    AnimIngrediant(thisIngr->gameObject(), static_cast<int>(i));
     // Three more beats: the next one hides the pictures again.
     if (tapCount() >= 3) tapCount() = 2;
     if (addCount == 0 && x == "Egg") {
@@ -157,23 +157,18 @@ eng::Routine OmletBowl::AnimBowl() {
     isAnim = !animItems.empty();
 }
 
-eng::Routine OmletBowl::AnimIngrediant(eng::GameObject* button, int ingredient) {
-    if (!button) co_return;
-    eng::Ref<OmletBowl> self(this);
-    if (station::Running(animItems, button->name)) {
-        co_await eng::WaitSeconds(0.5f);
-        co_return;
-    }
+void OmletBowl::AnimIngrediant(eng::GameObject* button, int ingredient) {
+    if (!button || station::Running(animItems, button->name)) return;
     isAnim = true;
-    co_await station::IngredientIn(&animItems, button, scaleSpeed, [this, ingredient]() -> eng::GameObject* {
-        if (ingredient < 0 || static_cast<size_t>(ingredient) >= ingrInBowl.size()) return nullptr;
-        // A bowl emptied, beaten past its third beat or decided meanwhile shows nothing of it.
-        const bool shows = bowlAdd[static_cast<size_t>(ingredient)] && (ingredient == 0 ? !beats.Finished() : tapCount() < 3);
-        return shows ? ingrInBowl[static_cast<size_t>(ingredient)] : nullptr;
-    });
-    if (!self) co_return;
-    isAnim = !animItems.empty();
-    co_await eng::WaitSeconds(0.5f);
+    StartCoroutine(station::IngredientIn(
+            &animItems, button, scaleSpeed,
+            [this, ingredient]() -> eng::GameObject* {
+                if (ingredient < 0 || static_cast<size_t>(ingredient) >= ingrInBowl.size()) return nullptr;
+                // A bowl emptied, beaten past its third beat or decided meanwhile shows nothing of it.
+                const bool shows = bowlAdd[static_cast<size_t>(ingredient)] && (ingredient == 0 ? !beats.Finished() : tapCount() < 3);
+                return shows ? ingrInBowl[static_cast<size_t>(ingredient)] : nullptr;
+            },
+            [this] { isAnim = !animItems.empty(); }));
 }
 
 void OmletBowl::HideInside(int from) {

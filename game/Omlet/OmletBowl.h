@@ -77,7 +77,7 @@ public:
 
 private:
     eng::Routine AnimBowl();
-    eng::Routine AnimIngrediant(eng::GameObject* button, int ingredient);
+    void AnimIngrediant(eng::GameObject* button, int ingredient);
     void HideInside(int from);
     void SetCode(const std::string& code);
 };

@@ -84,22 +84,28 @@ void RadnaBowl::AddIngredient(InteractListener* thisIngr) {
     }
     ++addCount;
     if (SoundController::instance) SoundController::instance->PlaySfx("Choose");
-    StartCoroutine(AnimIngrediant(thisIngr->gameObject(), static_cast<int>(i), result));
+    AnimIngrediant(thisIngr->gameObject(), static_cast<int>(i), result);
 }
 
-eng::Routine RadnaBowl::AnimIngrediant(eng::GameObject* button, int ingredient, int doneMenu) {
-    if (!button || station::Running(animItems, button->name)) co_return;
+void RadnaBowl::AnimIngrediant(eng::GameObject* button, int ingredient, int doneMenu) {
+    if (!button || station::Running(animItems, button->name)) return;
     isAnim = true;
-    co_await station::IngredientIn(&animItems, button, scaleSpeed, [this, ingredient]() -> eng::GameObject* {
-        if (ingredient < 0 || static_cast<size_t>(ingredient) >= ingrInBowl.size()) return nullptr;
-        // A bowl emptied meanwhile shows nothing of what was in it.
-        return bowlAdd[static_cast<size_t>(ingredient)] ? ingrInBowl[static_cast<size_t>(ingredient)] : nullptr;
-    });
+    StartCoroutine(station::IngredientIn(
+            &animItems, button, scaleSpeed,
+            [this, ingredient]() -> eng::GameObject* {
+                if (ingredient < 0 || static_cast<size_t>(ingredient) >= ingrInBowl.size()) return nullptr;
+                // A bowl emptied meanwhile shows nothing of what was in it.
+                return bowlAdd[static_cast<size_t>(ingredient)] ? ingrInBowl[static_cast<size_t>(ingredient)] : nullptr;
+            },
+            [this, doneMenu] { Settled(doneMenu); }));
+}
+
+void RadnaBowl::Settled(int doneMenu) {
     // Another button's animation may still run.
     isAnim = !animItems.empty();
-    if (doneMenu < -2) co_return;
+    if (doneMenu < -2) return;
     eng::Log("doneMenu: " + std::to_string(doneMenu));
-    if (!isDone || !foodDone) co_return;
+    if (!isDone || !foodDone) return;
     if (doneMenu == -1 || doneMenu < instantDoneCount) {
         HideInside();
         foodDone->sprite = doneMenu == -1 ? foodFail : foodSprite[static_cast<size_t>(doneMenu)];

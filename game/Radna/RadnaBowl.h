@@ -56,7 +56,9 @@ public:
     int GetCookTime() const { return thisCookTime; }
     void SetPickerActive(int index, bool isActive);
     int FindMenu() const;
-    eng::Routine AnimIngrediant(eng::GameObject* button, int ingredient, int doneMenu);
+    void AnimIngrediant(eng::GameObject* button, int ingredient, int doneMenu);
+    // The added ingredient has settled: what the bowl shows once the dish is decided.
+    void Settled(int doneMenu);
 
     // No result for the ingredient animation: the bowl is still open.
     static constexpr int kNoResult = -3;

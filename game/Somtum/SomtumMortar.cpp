@@ -88,7 +88,7 @@ void SomtumMortar::AddIngredient(InteractListener* thisIngr) {
         return;
     }
     mortarAdd[i] = true;
-    StartCoroutine(AnimIngrediant(thisIngr->gameObject(), i < ingrInMortar.size() ? ingrInMortar[i] : nullptr));
+    AnimIngrediant(thisIngr->gameObject(), i < ingrInMortar.size() ? ingrInMortar[i] : nullptr);
     pounds.Restart();
     tapCount = pounds.tapCount;
     addCount += 1;
@@ -102,25 +102,25 @@ void SomtumMortar::EndAnim(const std::string& key) {
     isAnim = !animItems.empty();
 }
 
-eng::Routine SomtumMortar::AnimIngrediant(eng::GameObject* addIngr, eng::GameObject* mortarIngr) {
-    if (!addIngr) co_return;
+void SomtumMortar::AnimIngrediant(eng::GameObject* addIngr, eng::GameObject* mortarIngr) {
+    if (!addIngr) return;
     if (station::Running(animItems, addIngr->name)) {
         // The button still bounces from an earlier add (the mortar was emptied meanwhile): the
         // ingredient shows at once, or it would stay hidden in the mortar.
         if (mortarIngr) mortarIngr->SetActive(true);
-        co_await eng::WaitSeconds(0.5f);
-        co_return;
+        return;
     }
     isAnim = true;
-    co_await station::IngredientIn(&animItems, addIngr, scaleSpeed, [this, mortarIngr]() -> eng::GameObject* {
-        // Shown only while the ingredient is still in: a clean-up in the first 0.1 s emptied it.
-        if (!mortarIngr || mortarIngr->activeSelf()) return nullptr;
-        const auto i = static_cast<size_t>(std::find(ingrInMortar.begin(), ingrInMortar.end(), mortarIngr) - ingrInMortar.begin());
-        return i < mortarAdd.size() && mortarAdd[i] ? mortarIngr : nullptr;
-    });
-    // One flag for every animation: it stays up while any of them still runs.
-    isAnim = !animItems.empty();
-    co_await eng::WaitSeconds(0.5f);
+    StartCoroutine(station::IngredientIn(
+            &animItems, addIngr, scaleSpeed,
+            [this, mortarIngr]() -> eng::GameObject* {
+                // Shown only while the ingredient is still in: a clean-up in the first 0.1 s emptied it.
+                if (!mortarIngr || mortarIngr->activeSelf()) return nullptr;
+                const auto i = static_cast<size_t>(std::find(ingrInMortar.begin(), ingrInMortar.end(), mortarIngr) - ingrInMortar.begin());
+                return i < mortarAdd.size() && mortarAdd[i] ? mortarIngr : nullptr;
+            },
+            // One flag for every animation: it stays up while any of them still runs.
+            [this] { isAnim = !animItems.empty(); }));
 }
 
 bool SomtumMortar::CheckPoundable() const {

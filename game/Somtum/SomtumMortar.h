@@ -54,7 +54,7 @@ public:
     void InitIngredient(const std::vector<int>& openSlot);
     void InitialData();
     void AddIngredient(InteractListener* thisIngr);
-    eng::Routine AnimIngrediant(eng::GameObject* addIngr, eng::GameObject* mortarIngr);
+    void AnimIngrediant(eng::GameObject* addIngr, eng::GameObject* mortarIngr);
     void TapMortar(InteractListener* item);
     bool CheckPoundable() const;
     eng::Routine AnimMortar();

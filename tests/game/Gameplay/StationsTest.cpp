@@ -100,7 +100,9 @@ TEST_F(StationsTest, AnIngredientDropsItsPictureInOnlyWhileTheVesselStillShowsIt
         auto* pic = eng::GameObject::Create("Inside");
         pic->SetActive(false);
         eng::GameObject* button = d.Find("Source");
-        owner->StartCoroutine(station::IngredientIn(&keys, button, 0.1f, [&, pic]() -> eng::GameObject* { return stillIn ? pic : nullptr; }));
+        int settled = 0;
+        owner->StartCoroutine(station::IngredientIn(
+                &keys, button, 0.1f, [&, pic]() -> eng::GameObject* { return stillIn ? pic : nullptr; }, [&] { ++settled; }));
         EXPECT_EQ(keys, std::vector<std::string>{"Source"});
         d.Seconds(0.05f);
         EXPECT_GT(button->transform().localScale().x, 1.0f);
@@ -108,8 +110,10 @@ TEST_F(StationsTest, AnIngredientDropsItsPictureInOnlyWhileTheVesselStillShowsIt
         d.Seconds(0.1f);
         EXPECT_EQ(pic->activeSelf(), stillIn);
         EXPECT_EQ(keys.size(), 1u);
+        EXPECT_EQ(settled, 0);
         d.Seconds(0.1f);
         EXPECT_TRUE(keys.empty());
+        EXPECT_EQ(settled, 1);
         EXPECT_NEAR(button->transform().localScale().x, 1.0f, 1e-4f);
     }
 }
