@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "engine/core/backend_io.h"
 #include "tests/game/Player/ConversationPlayer.h"
 #include "tests/game/Player/ScreenCheck.h"
 #include "tests/game/Stage/SelectFixture.h"
@@ -271,7 +272,7 @@ TEST_F(UpgradeWaitTest, APanelLeftHalfFadedKeepsTheTutorialWaiting) {
 TEST_F(SelectTutorialTest, EveryGuidesPointerIsWholeOnScreen) {
     Begin("EN");
     for (const auto& [w, h] : {std::pair{1280, 720}, std::pair{1920, 1080}, std::pair{1560, 720}}) {
-        eng::Screen::SetSize(w, h);
+        eng::backend::SetScreenSize(w, h);
         d.Frames(2);
         for (int g = 0; g < tut->guideCount; ++g) {
             SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h) + " guide " + std::to_string(g));
