@@ -82,6 +82,26 @@ const LessonBook& NoodleTutorial::Lessons() const {
     const LessonOp bowlOn = DoOn<T>([](T& l) {
         if (l.ingre && l.ingre->bowl) l.ingre->bowl->SetCollider(true);
     });
+    // The lessons' steps are rows: the guide, the line's speaker, its Thai and English words and
+    // what the step waits for.
+    using Words = const std::string&;
+    const auto line = [](int guide, int speaker, Words th, Words en) { return Step().Guide(guide).Say({{speaker, th, en}}); };
+    const auto Order = [&](int g, int sp, Words th, Words en) { return line(g, sp, th, en).Then({TapGuide()}); };
+    // The order guide was hidden with the first customer's money: its collider goes back on first.
+    const auto NextOrder = [&](int g, int sp, Words th, Words en) {
+        return line(g, sp, th, en).Then({GuideCollider(0, true), TapGuide()});
+    };
+    const auto Add = [&](int g, int sp, Words th, Words en, int i) { return line(g, sp, th, en).Then({ingre(i)}); };
+    const auto Topping = [&](int g, int sp, Words th, Words en, int i) { return line(g, sp, th, en).Then({bowlOn, ingre(i)}); };
+    const auto Soup = [&](int g, int sp, Words th, Words en, int i) { return line(g, sp, th, en).Then({soup(i)}); };
+    const auto Pot = [&](int g, int sp, Words th, Words en) { return line(g, sp, th, en).Then({Run(&T::WaitForPotTap)}); };
+    const auto Plated = [&](int g, int sp, Words th, Words en, int menu) { return line(g, sp, th, en).Then({Hide(), plated(menu)}); };
+    const auto Serve = [&](int g, int sp, Words th, Words en, int menu, size_t firstCook, size_t serveStep) {
+        return line(g, sp, th, en).Then({Hide(), serve(menu, firstCook, serveStep)});
+    };
+    const auto Money = [&](int g, int sp, Words th, Words en) {
+        return line(g, sp, th, en).Then({Hide(), UntilRef(NoodleRef::OrderGetter, false)});
+    };
     static const LessonBook book = {
         {0,
          {
@@ -95,91 +115,53 @@ const LessonBook& NoodleTutorial::Lessons() const {
                        {0, "ลูกค้ากำลังมา", "A customer is coming."}})
                  .Then({Call(2, {0}), UntilRef(NoodleRef::OrderGetter, true)}),
              // 2
-             Step().Guide(0)
-                 .Say({{1, "ลูกค้าสั่ง\nบะหมี่หมูแดง 1 ที่", "1 serving of egg noodles\nwith grilled pork."}})
-                 .Then({TapGuide()}),
+             Order(0, 1, "ลูกค้าสั่ง\nบะหมี่หมูแดง 1 ที่", "1 serving of egg noodles\nwith grilled pork."),
              // 3
-             Step().Guide(1)
-                 .Say({{0, "เริ่มจากลวกบะหมี่", "Begin with blanching egg noodles."}})
-                 .Then({ingre(4)}),
+             Add(1, 0, "เริ่มจากลวกบะหมี่", "Begin with blanching egg noodles.", 4),
              // 4
-             Step().Guide(2)
-                 .Say({{0, "ใส่ผัก", "Vegetables"}})
-                 .Then({ingre(0)}),
+             Add(2, 0, "ใส่ผัก", "Vegetables", 0),
              // 5
-             Step().Guide(3)
-                 .Say({{1, "แล้วก็เกี๊ยว", "And wonton"}})
-                 .Then({ingre(6)}),
+             Add(3, 1, "แล้วก็เกี๊ยว", "And wonton", 6),
              // 6
-             Step().Guide(4)
-                 .Say({{0, "แตะที่หม้อ 5 ครั้ง\nเพื่อลวกวัตถุดิบ\nให้สุก", "Tap the pot 5 times to\nblanch the ingredients until\nthey are cooked. "}})
-                 .Then({Run(&T::WaitForPotTap)}),
+             Pot(4, 0, "แตะที่หม้อ 5 ครั้ง\nเพื่อลวกวัตถุดิบ\nให้สุก", "Tap the pot 5 times to\nblanch the ingredients until\nthey are cooked. "),
              // 7
              Step().Guide(5)
                  .Say({{0, "ตักของที่ลวกสุกแล้วใส่ชาม", "Bring the cooked ingredients and pour them into the bowl."},
                        {0, "ต่อไปโรยหน้าด้วยหมูแดง", "Next is the toppings. Grilled pork"}})
                  .Then({bowlOn, ingre(13)}),
              // 8
-             Step().Guide(6)
-                 .Say({{1, "แล้วปิดท้ายด้วยน้ำซุปใส", "And finish with pouring the clear soup."}})
-                 .Then({soup(19)}),
+             Soup(6, 1, "แล้วปิดท้ายด้วยน้ำซุปใส", "And finish with pouring the clear soup.", 19),
              // 9
-             Step().Guide(7)
-                 .Say({{0, "วางชามบะหมี่หมูแดงลงบนจาน", "Place the egg noodles with grilled pork bowl on the plate. "}})
-                 .Then({Hide(), plated(0)}),
+             Plated(7, 0, "วางชามบะหมี่หมูแดงลงบนจาน", "Place the egg noodles with grilled pork bowl on the plate. ", 0),
              // 10
-             Step().Guide(8)
-                 .Say({{0, "จากนั้นหยิบจาน\nลากไปให้ลูกค้า\nที่รูปอาหารได้เลย", "Then, grab the plate, and\ndrag to the customer at the\nfood icon."}})
-                 .Then({Hide(), serve(0, 2, 9)}),
+             Serve(8, 0, "จากนั้นหยิบจาน\nลากไปให้ลูกค้า\nที่รูปอาหารได้เลย", "Then, grab the plate, and\ndrag to the customer at the\nfood icon.", 0, 2, 9),
              // 11
-             Step().Guide(0)
-                 .Say({{1, "ลูกค้าพอใจมาก\nแตะที่รูปเงินเพื่อรับเงิน", "A very satisfied customer.\nTap on the money icon to receive money."}})
-                 .Then({Hide(), UntilRef(NoodleRef::OrderGetter, false)}),
+             Money(0, 1, "ลูกค้าพอใจมาก\nแตะที่รูปเงินเพื่อรับเงิน", "A very satisfied customer.\nTap on the money icon to receive money."),
              // 12
              Step()
                  .Say({{1, "ต่อไปลองทำ\nเส้นหมี่น้ำใสกัน", "Next, let's try rice vermicelli\nin clear soup"},
                        {2, "ลูกค้าคนที่ 2 มาแล้ว", "The next customer is here."}}).Wait(2)
                  .Then({Call(2, {2}), UntilRef(NoodleRef::OrderGetter, true)}),
              // 13
-             Step().Guide(0)
-                 .Say({{0, "ลูกค้าสั่ง\nเส้นหมี่น้ำใส 1 ที่", "1 serving of rice vermicelli\nin clear soup"}})
-                 .Then({GuideCollider(0, true), TapGuide()}),
+             NextOrder(0, 0, "ลูกค้าสั่ง\nเส้นหมี่น้ำใส 1 ที่", "1 serving of rice vermicelli\nin clear soup"),
              // 14
-             Step().Guide(9)
-                 .Say({{1, "เริ่มจากลวก\nเส้นหมี่", "Begin with blanching rice\nvermicelli."}})
-                 .Then({ingre(3)}),
+             Add(9, 1, "เริ่มจากลวก\nเส้นหมี่", "Begin with blanching rice\nvermicelli.", 3),
              // 15
-             Step().Guide(2)
-                 .Say({{0, "ใส่ผัก", "Vegetables"}})
-                 .Then({ingre(0)}),
+             Add(2, 0, "ใส่ผัก", "Vegetables", 0),
              // 16
-             Step().Guide(10)
-                 .Say({{0, "ลูกชิ้นปลา", "Fish balls"}})
-                 .Then({ingre(8)}),
+             Add(10, 0, "ลูกชิ้นปลา", "Fish balls", 8),
              // 17
-             Step().Guide(11)
-                 .Say({{1, "ใส่หมูสับ", "Add minced pork"}})
-                 .Then({ingre(9)}),
+             Add(11, 1, "ใส่หมูสับ", "Add minced pork", 9),
              // 18
-             Step().Guide(4)
-                 .Say({{0, "แตะที่หม้อ 5 ครั้ง\nเพื่อลวกวัตถุดิบ\nให้สุก", "Tap the pot 5 times to\nblanch the ingredients until\nthey are cooked. "}})
-                 .Then({Run(&T::WaitForPotTap)}),
+             Pot(4, 0, "แตะที่หม้อ 5 ครั้ง\nเพื่อลวกวัตถุดิบ\nให้สุก", "Tap the pot 5 times to\nblanch the ingredients until\nthey are cooked. "),
              // 19
-             Step().Guide(6)
-                 .Say({{1, "แล้วปิดท้ายด้วย\nน้ำซุปใส", "And finish with pouring the\nclear soup."}})
-                 .Then({soup(19)}),
+             Soup(6, 1, "แล้วปิดท้ายด้วย\nน้ำซุปใส", "And finish with pouring the\nclear soup.", 19),
              // 20
-             Step().Guide(12)
-                 .Say({{0, "วางชาม\nเส้นหมี่น้ำใสลงบนจาน", "Place the rice vermicelli in\nclear soup bowl on the plate. "}})
-                 .Then({Hide(), plated(2)}),
+             Plated(12, 0, "วางชาม\nเส้นหมี่น้ำใสลงบนจาน", "Place the rice vermicelli in\nclear soup bowl on the plate. ", 2),
              // 21
-             Step().Guide(13)
-                 .Say({{1, "จากนั้นหยิบจาน\nลากไปให้ลูกค้า\nที่รูปอาหารได้เลย", "Then, grab the plate, and\ndrag to the customer at the\nfood icon."}})
-                 .Then({Hide(), serve(2, 13, 20)}),
+             Serve(13, 1, "จากนั้นหยิบจาน\nลากไปให้ลูกค้า\nที่รูปอาหารได้เลย", "Then, grab the plate, and\ndrag to the customer at the\nfood icon.", 2, 13, 20),
              // 22
-             Step().Guide(0)
-                 .Say({{0, "ลูกค้าพอใจมาก\nแตะที่รูปเงินเพื่อรับเงิน", "A very satisfied customer.\nTap on the money icon to receive money."}})
-                 .Then({Hide(), UntilRef(NoodleRef::OrderGetter, false)}),
+             Money(0, 0, "ลูกค้าพอใจมาก\nแตะที่รูปเงินเพื่อรับเงิน", "A very satisfied customer.\nTap on the money icon to receive money."),
              // 23
              Step()
                  .Say({{2, "ต่อไปลองเปิดร้าน\nขายกันเลย", "Next, let's try to open the\nstall."}}).Wait(2)
@@ -193,45 +175,25 @@ const LessonBook& NoodleTutorial::Lessons() const {
                        {2, "ลูกค้ากำลังมา", "A customer is coming."}}).Wait(2)
                  .Then({Call(2, {1}), UntilRef(NoodleRef::OrderGetter, true)}),
              // 2
-             Step().Guide(0)
-                 .Say({{1, "ลูกค้าสั่ง\nเส้นเล็กเป็ดพะโล้ 1 ที่", "1 serving of thin rice noodles\nwith stewed duck"}})
-                 .Then({TapGuide()}),
+             Order(0, 1, "ลูกค้าสั่ง\nเส้นเล็กเป็ดพะโล้ 1 ที่", "1 serving of thin rice noodles\nwith stewed duck"),
              // 3
-             Step().Guide(1)
-                 .Say({{0, "เริ่มจากลวก\nเส้นเล็ก", "Begin with blanching thin\nrice noodles."}})
-                 .Then({ingre(5)}),
+             Add(1, 0, "เริ่มจากลวก\nเส้นเล็ก", "Begin with blanching thin\nrice noodles.", 5),
              // 4
-             Step().Guide(2)
-                 .Say({{0, "ใส่ผัก", "Vegetables"}})
-                 .Then({ingre(0)}),
+             Add(2, 0, "ใส่ผัก", "Vegetables", 0),
              // 5
-             Step().Guide(3)
-                 .Say({{1, "ใส่เครื่องในกับเลือดหมู", "Add offal and pork blood"}})
-                 .Then({ingre(7)}),
+             Add(3, 1, "ใส่เครื่องในกับเลือดหมู", "Add offal and pork blood", 7),
              // 6
-             Step().Guide(4)
-                 .Say({{0, "แตะที่หม้อ 5 ครั้ง\nเพื่อลวกวัตถุดิบ\nให้สุก", "Tap the pot 5 times to\nblanch the ingredients until\nthey are cooked. "}})
-                 .Then({Run(&T::WaitForPotTap)}),
+             Pot(4, 0, "แตะที่หม้อ 5 ครั้ง\nเพื่อลวกวัตถุดิบ\nให้สุก", "Tap the pot 5 times to\nblanch the ingredients until\nthey are cooked. "),
              // 7
-             Step().Guide(5)
-                 .Say({{1, "ต่อไปใส่เนื้อเป็ดพะโล้", "Next, add boiled duck meat."}})
-                 .Then({bowlOn, ingre(14)}),
+             Topping(5, 1, "ต่อไปใส่เนื้อเป็ดพะโล้", "Next, add boiled duck meat.", 14),
              // 8
-             Step().Guide(6)
-                 .Say({{0, "แล้วปิดท้ายด้วย\nน้ำซุปข้น", "And finish with pouring the\ncreamy soup."}})
-                 .Then({soup(18)}),
+             Soup(6, 0, "แล้วปิดท้ายด้วย\nน้ำซุปข้น", "And finish with pouring the\ncreamy soup.", 18),
              // 9
-             Step().Guide(7)
-                 .Say({{1, "วางชาม\nเส้นเล็กเป็ดพะโล้\nลงบนจาน", "Place the thin rice noodles\nwith stewed duck bowl on\nthe plate. "}})
-                 .Then({Hide(), plated(1)}),
+             Plated(7, 1, "วางชาม\nเส้นเล็กเป็ดพะโล้\nลงบนจาน", "Place the thin rice noodles\nwith stewed duck bowl on\nthe plate. ", 1),
              // 10
-             Step().Guide(8)
-                 .Say({{0, "จากนั้นหยิบจาน\nลากไปให้ลูกค้า\nที่รูปอาหารได้เลย", "Then, grab the plate, and\ndrag to the customer at the\nfood icon."}})
-                 .Then({Hide(), serve(1, 2, 9)}),
+             Serve(8, 0, "จากนั้นหยิบจาน\nลากไปให้ลูกค้า\nที่รูปอาหารได้เลย", "Then, grab the plate, and\ndrag to the customer at the\nfood icon.", 1, 2, 9),
              // 11
-             Step().Guide(0)
-                 .Say({{1, "ลูกค้าพอใจมาก\nแตะที่รูปเงินเพื่อรับเงิน", "A very satisfied customer.\nTap on the money icon to receive money."}})
-                 .Then({Hide(), UntilRef(NoodleRef::OrderGetter, false)}),
+             Money(0, 1, "ลูกค้าพอใจมาก\nแตะที่รูปเงินเพื่อรับเงิน", "A very satisfied customer.\nTap on the money icon to receive money."),
              // 12
              Step()
                  .Say({{2, "โอเค เปิดร้านขายกันต่อเลย", "Okey, let's continue our stall."}}).Wait(2)
@@ -245,45 +207,25 @@ const LessonBook& NoodleTutorial::Lessons() const {
                        {2, "ลูกค้ากำลังมา", "A customer is coming."}}).Wait(2)
                  .Then({Call(2, {3}), UntilRef(NoodleRef::OrderGetter, true)}),
              // 2
-             Step().Guide(0)
-                 .Say({{1, "ลูกค้าสั่ง\nก๋วยจั๊บน้ำข้น 1 ที่", "1 serving of rolled rice\nnoodles in five-spices broth"}})
-                 .Then({TapGuide()}),
+             Order(0, 1, "ลูกค้าสั่ง\nก๋วยจั๊บน้ำข้น 1 ที่", "1 serving of rolled rice\nnoodles in five-spices broth"),
              // 3
-             Step().Guide(1)
-                 .Say({{0, "เริ่มจากลวก\nเส้นก๋วยจั๊บ", "Begin with blanching roll rice\nnoodles."}})
-                 .Then({ingre(1)}),
+             Add(1, 0, "เริ่มจากลวก\nเส้นก๋วยจั๊บ", "Begin with blanching roll rice\nnoodles.", 1),
              // 4
-             Step().Guide(2)
-                 .Say({{0, "ใส่ผัก", "Vegetables"}})
-                 .Then({ingre(0)}),
+             Add(2, 0, "ใส่ผัก", "Vegetables", 0),
              // 5
-             Step().Guide(3)
-                 .Say({{1, "ใส่เครื่องในกับเลือดหมู", "Add offal and pork blood"}})
-                 .Then({ingre(7)}),
+             Add(3, 1, "ใส่เครื่องในกับเลือดหมู", "Add offal and pork blood", 7),
              // 6
-             Step().Guide(4)
-                 .Say({{0, "แตะที่หม้อ 5 ครั้ง\nเพื่อลวกวัตถุดิบ\nให้สุก", "Tap the pot 5 times to\nblanch the ingredients until\nthey are cooked. "}})
-                 .Then({Run(&T::WaitForPotTap)}),
+             Pot(4, 0, "แตะที่หม้อ 5 ครั้ง\nเพื่อลวกวัตถุดิบ\nให้สุก", "Tap the pot 5 times to\nblanch the ingredients until\nthey are cooked. "),
              // 7
-             Step().Guide(5)
-                 .Say({{1, "ใส่หมูกรอบ เต้าหู้\nกับไข่ต้มไว้ด้านบน", "Add crispy pork, tofu, and\negg on the top."}})
-                 .Then({bowlOn, ingre(11)}),
+             Topping(5, 1, "ใส่หมูกรอบ เต้าหู้\nกับไข่ต้มไว้ด้านบน", "Add crispy pork, tofu, and\negg on the top.", 11),
              // 8
-             Step().Guide(6)
-                 .Say({{0, "แล้วปิดท้ายด้วย\nน้ำซุปข้น", "And finish with pouring the\ncreamy soup."}})
-                 .Then({soup(18)}),
+             Soup(6, 0, "แล้วปิดท้ายด้วย\nน้ำซุปข้น", "And finish with pouring the\ncreamy soup.", 18),
              // 9
-             Step().Guide(7)
-                 .Say({{1, "วางชาม\nก๋วยจั๊บน้ำข้น\nลงบนจาน", "Place the rolled rice noodles\nin five-spices broth bowl on\nthe plate."}})
-                 .Then({Hide(), plated(3)}),
+             Plated(7, 1, "วางชาม\nก๋วยจั๊บน้ำข้น\nลงบนจาน", "Place the rolled rice noodles\nin five-spices broth bowl on\nthe plate.", 3),
              // 10
-             Step().Guide(8)
-                 .Say({{0, "จากนั้นหยิบจาน\nลากไปให้ลูกค้า\nที่รูปอาหารได้เลย", "Then, grab the plate, and\ndrag to the customer at the\nfood icon."}})
-                 .Then({Hide(), serve(3, 2, 9)}),
+             Serve(8, 0, "จากนั้นหยิบจาน\nลากไปให้ลูกค้า\nที่รูปอาหารได้เลย", "Then, grab the plate, and\ndrag to the customer at the\nfood icon.", 3, 2, 9),
              // 11
-             Step().Guide(0)
-                 .Say({{1, "ลูกค้าพอใจมาก\nแตะที่รูปเงินเพื่อรับเงิน", "A very satisfied customer.\nTap on the money icon to receive money."}})
-                 .Then({Hide(), UntilRef(NoodleRef::OrderGetter, false)}),
+             Money(0, 1, "ลูกค้าพอใจมาก\nแตะที่รูปเงินเพื่อรับเงิน", "A very satisfied customer.\nTap on the money icon to receive money."),
              // 12
              Step()
                  .Say({{2, "โอเค เปิดร้านขายกันต่อเลย", "Okey, let's continue our stall."}}).Wait(2)
@@ -297,53 +239,29 @@ const LessonBook& NoodleTutorial::Lessons() const {
                        {2, "ลูกค้ากำลังมา", "A customer is coming."}}).Wait(2)
                  .Then({Call(2, {4}), UntilRef(NoodleRef::OrderGetter, true)}),
              // 2
-             Step().Guide(0)
-                 .Say({{1, "ลูกค้าสั่ง\nเส้นใหญ่เย็นตาโฟ 1 ที่", "1 serving of flat rice noodles\nwith yentafo sauce"}})
-                 .Then({TapGuide()}),
+             Order(0, 1, "ลูกค้าสั่ง\nเส้นใหญ่เย็นตาโฟ 1 ที่", "1 serving of flat rice noodles\nwith yentafo sauce"),
              // 3
-             Step().Guide(1)
-                 .Say({{0, "เริ่มจากลวก\nเส้นใหญ่", "Begin with blanching flat\nrice noodles."}})
-                 .Then({ingre(2)}),
+             Add(1, 0, "เริ่มจากลวก\nเส้นใหญ่", "Begin with blanching flat\nrice noodles.", 2),
              // 4
-             Step().Guide(2)
-                 .Say({{0, "ใส่ผัก", "Vegetables"}})
-                 .Then({ingre(0)}),
+             Add(2, 0, "ใส่ผัก", "Vegetables", 0),
              // 5
-             Step().Guide(3)
-                 .Say({{1, "ลูกชิ้นปลา", "Fish balls"}})
-                 .Then({ingre(8)}),
+             Add(3, 1, "ลูกชิ้นปลา", "Fish balls", 8),
              // 6
-             Step().Guide(4)
-                 .Say({{0, "เครื่องในกับเลือดหมู", "offal and pork blood"}})
-                 .Then({ingre(7)}),
+             Add(4, 0, "เครื่องในกับเลือดหมู", "offal and pork blood", 7),
              // 7
-             Step().Guide(5)
-                 .Say({{1, "แตะที่หม้อ 5 ครั้ง\nเพื่อลวกวัตถุดิบ\nให้สุก", "Tap the pot 5 times to\nblanch the ingredients until\nthey are cooked. "}})
-                 .Then({Run(&T::WaitForPotTap)}),
+             Pot(5, 1, "แตะที่หม้อ 5 ครั้ง\nเพื่อลวกวัตถุดิบ\nให้สุก", "Tap the pot 5 times to\nblanch the ingredients until\nthey are cooked. "),
              // 8
-             Step().Guide(6)
-                 .Say({{0, "ใส่เกี๊ยวทอด\nโรยหน้า", "Add fried wontons as the\ntopping."}})
-                 .Then({bowlOn, ingre(15)}),
+             Topping(6, 0, "ใส่เกี๊ยวทอด\nโรยหน้า", "Add fried wontons as the\ntopping.", 15),
              // 9
-             Step().Guide(7)
-                 .Say({{0, "ราดซอสเย็นตาโฟ\nสีแดงๆ", "Topped with red Yentafo\nsauce"}})
-                 .Then({bowlOn, ingre(17)}),
+             Topping(7, 0, "ราดซอสเย็นตาโฟ\nสีแดงๆ", "Topped with red Yentafo\nsauce", 17),
              // 10
-             Step().Guide(8)
-                 .Say({{1, "แล้วปิดท้ายด้วย\nน้ำซุปใส", "And finish with pouring\nthe clear soup."}})
-                 .Then({soup(19)}),
+             Soup(8, 1, "แล้วปิดท้ายด้วย\nน้ำซุปใส", "And finish with pouring\nthe clear soup.", 19),
              // 11
-             Step().Guide(9)
-                 .Say({{1, "วางชาม\nเส้นใหญ่เย็นตาโฟ\nลงบนจาน", "Place the flat rice noodles\nwith yentafo sauce bowl on\nthe plate. "}})
-                 .Then({Hide(), plated(4)}),
+             Plated(9, 1, "วางชาม\nเส้นใหญ่เย็นตาโฟ\nลงบนจาน", "Place the flat rice noodles\nwith yentafo sauce bowl on\nthe plate. ", 4),
              // 12
-             Step().Guide(10)
-                 .Say({{0, "จากนั้นหยิบจาน\nลากไปให้ลูกค้า\nที่รูปอาหารได้เลย", "Then, grab the plate, and\ndrag to the customer at the\nfood icon."}})
-                 .Then({Hide(), serve(4, 2, 11)}),
+             Serve(10, 0, "จากนั้นหยิบจาน\nลากไปให้ลูกค้า\nที่รูปอาหารได้เลย", "Then, grab the plate, and\ndrag to the customer at the\nfood icon.", 4, 2, 11),
              // 13
-             Step().Guide(0)
-                 .Say({{1, "ลูกค้าพอใจมาก\nแตะที่รูปเงินเพื่อรับเงิน", "A very satisfied customer.\nTap on the money icon to receive money."}})
-                 .Then({Hide(), UntilRef(NoodleRef::OrderGetter, false)}),
+             Money(0, 1, "ลูกค้าพอใจมาก\nแตะที่รูปเงินเพื่อรับเงิน", "A very satisfied customer.\nTap on the money icon to receive money."),
              // 14
              Step()
                  .Say({{2, "โอเค เปิดร้านขายกันต่อเลย", "Okey, let's continue our stall."}}).Wait(2)
@@ -357,53 +275,29 @@ const LessonBook& NoodleTutorial::Lessons() const {
                        {2, "ลูกค้ากำลังมา", "A customer is coming."}}).Wait(2)
                  .Then({Call(2, {5}), UntilRef(NoodleRef::OrderGetter, true)}),
              // 2
-             Step().Guide(0)
-                 .Say({{1, "ลูกค้าสั่ง\nเส้นเล็กต้มยำ 1 ที่", "1 serving of thin rice noodles\nin tom yum soup"}})
-                 .Then({TapGuide()}),
+             Order(0, 1, "ลูกค้าสั่ง\nเส้นเล็กต้มยำ 1 ที่", "1 serving of thin rice noodles\nin tom yum soup"),
              // 3
-             Step().Guide(1)
-                 .Say({{0, "เริ่มจากลวก\nเส้นเล็ก", "Begin with blanching thin\nrice noodles."}})
-                 .Then({ingre(5)}),
+             Add(1, 0, "เริ่มจากลวก\nเส้นเล็ก", "Begin with blanching thin\nrice noodles.", 5),
              // 4
-             Step().Guide(2)
-                 .Say({{0, "ใส่ผัก", "Vegetables"}})
-                 .Then({ingre(0)}),
+             Add(2, 0, "ใส่ผัก", "Vegetables", 0),
              // 5
-             Step().Guide(3)
-                 .Say({{1, "ลูกชิ้นปลา", "Fish balls"}})
-                 .Then({ingre(8)}),
+             Add(3, 1, "ลูกชิ้นปลา", "Fish balls", 8),
              // 6
-             Step().Guide(4)
-                 .Say({{0, "แล้วก็เครื่องใน", "And offal"}})
-                 .Then({ingre(7)}),
+             Add(4, 0, "แล้วก็เครื่องใน", "And offal", 7),
              // 7
-             Step().Guide(5)
-                 .Say({{1, "แตะที่หม้อ 5 ครั้ง\nเพื่อลวกวัตถุดิบ\nให้สุก", "Tap the pot 5 times to\nblanch the ingredients until\nthey are cooked. "}})
-                 .Then({Run(&T::WaitForPotTap)}),
+             Pot(5, 1, "แตะที่หม้อ 5 ครั้ง\nเพื่อลวกวัตถุดิบ\nให้สุก", "Tap the pot 5 times to\nblanch the ingredients until\nthey are cooked. "),
              // 8
-             Step().Guide(6)
-                 .Say({{0, "ใส่เกี๊ยวทอด\nโรยหน้า", "Add fried wontons as the\ntopping."}})
-                 .Then({bowlOn, ingre(15)}),
+             Topping(6, 0, "ใส่เกี๊ยวทอด\nโรยหน้า", "Add fried wontons as the\ntopping.", 15),
              // 9
-             Step().Guide(7)
-                 .Say({{1, "ใส่เครื่องต้มยำ\nแล้วบีบมะนาว", "Add tom yum ingredients and\nsqueeze the lemon."}})
-                 .Then({bowlOn, ingre(12)}),
+             Topping(7, 1, "ใส่เครื่องต้มยำ\nแล้วบีบมะนาว", "Add tom yum ingredients and\nsqueeze the lemon.", 12),
              // 10
-             Step().Guide(8)
-                 .Say({{0, "แล้วปิดท้ายด้วย\nน้ำซุปใส", "And finish with pouring the\nclear soup."}})
-                 .Then({soup(19)}),
+             Soup(8, 0, "แล้วปิดท้ายด้วย\nน้ำซุปใส", "And finish with pouring the\nclear soup.", 19),
              // 11
-             Step().Guide(9)
-                 .Say({{1, "วางชาม\nเส้นเล็กต้มยำ\nลงบนจาน", "Place the thin rice noodles in\ntom yum soup bowl on the\nplate."}})
-                 .Then({Hide(), plated(5)}),
+             Plated(9, 1, "วางชาม\nเส้นเล็กต้มยำ\nลงบนจาน", "Place the thin rice noodles in\ntom yum soup bowl on the\nplate.", 5),
              // 12
-             Step().Guide(10)
-                 .Say({{0, "จากนั้นหยิบจาน\nลากไปให้ลูกค้า\nที่รูปอาหารได้เลย", "Then, grab the plate, and\ndrag to the customer at the\nfood icon."}})
-                 .Then({Hide(), serve(5, 2, 11)}),
+             Serve(10, 0, "จากนั้นหยิบจาน\nลากไปให้ลูกค้า\nที่รูปอาหารได้เลย", "Then, grab the plate, and\ndrag to the customer at the\nfood icon.", 5, 2, 11),
              // 13
-             Step().Guide(0)
-                 .Say({{1, "ลูกค้าพอใจมาก\nแตะที่รูปเงินเพื่อรับเงิน", "A very satisfied customer.\nTap on the money icon to receive money."}})
-                 .Then({Hide(), UntilRef(NoodleRef::OrderGetter, false)}),
+             Money(0, 1, "ลูกค้าพอใจมาก\nแตะที่รูปเงินเพื่อรับเงิน", "A very satisfied customer.\nTap on the money icon to receive money."),
              // 14
              Step()
                  .Say({{2, "ไปเปิดร้านขายกันต่อเลย", "Okay, let’s keep running the stall."}}).Wait(2)
@@ -417,57 +311,31 @@ const LessonBook& NoodleTutorial::Lessons() const {
                        {2, "ลูกค้ากำลังมา", "A customer is coming."}}).Wait(2)
                  .Then({Call(2, {6}), UntilRef(NoodleRef::OrderGetter, true)}),
              // 2
-             Step().Guide(0)
-                 .Say({{1, "ลูกค้าสั่ง\nเส้นใหญ่น้ำตก 1 ที่", "1 serving of flat rice\nboatnoodles."}})
-                 .Then({TapGuide()}),
+             Order(0, 1, "ลูกค้าสั่ง\nเส้นใหญ่น้ำตก 1 ที่", "1 serving of flat rice\nboatnoodles."),
              // 3
-             Step().Guide(1)
-                 .Say({{0, "เริ่มจากลวก\nเส้นใหญ่", "Begin with blanching flat\nrice noodles."}})
-                 .Then({ingre(2)}),
+             Add(1, 0, "เริ่มจากลวก\nเส้นใหญ่", "Begin with blanching flat\nrice noodles.", 2),
              // 4
-             Step().Guide(2)
-                 .Say({{1, "ใส่ผัก", "Vegetables"}})
-                 .Then({ingre(0)}),
+             Add(2, 1, "ใส่ผัก", "Vegetables", 0),
              // 5
-             Step().Guide(3)
-                 .Say({{0, "ลูกชิ้นปลา", "Fish balls"}})
-                 .Then({ingre(8)}),
+             Add(3, 0, "ลูกชิ้นปลา", "Fish balls", 8),
              // 6
-             Step().Guide(4)
-                 .Say({{1, "เครื่องใน", "offal"}})
-                 .Then({ingre(7)}),
+             Add(4, 1, "เครื่องใน", "offal", 7),
              // 7
-             Step().Guide(5)
-                 .Say({{0, "แล้วก็หมูสไลซ์", "And pork slides"}})
-                 .Then({ingre(10)}),
+             Add(5, 0, "แล้วก็หมูสไลซ์", "And pork slides", 10),
              // 8
-             Step().Guide(6)
-                 .Say({{0, "แตะที่หม้อ 5 ครั้ง\nเพื่อลวกวัตถุดิบ\nให้สุก", "Tap the pot 5 times to\nblanch the ingredients until\nthey are cooked. "}})
-                 .Then({Run(&T::WaitForPotTap)}),
+             Pot(6, 0, "แตะที่หม้อ 5 ครั้ง\nเพื่อลวกวัตถุดิบ\nให้สุก", "Tap the pot 5 times to\nblanch the ingredients until\nthey are cooked. "),
              // 9
-             Step().Guide(7)
-                 .Say({{1, "ใส่เกี๊ยวทอด\nโรยหน้า", "Add fried wontons as the\ntopping."}})
-                 .Then({bowlOn, ingre(15)}),
+             Topping(7, 1, "ใส่เกี๊ยวทอด\nโรยหน้า", "Add fried wontons as the\ntopping.", 15),
              // 10
-             Step().Guide(8)
-                 .Say({{0, "ใส่เลือดหมู", "Add pork blood"}})
-                 .Then({bowlOn, ingre(16)}),
+             Topping(8, 0, "ใส่เลือดหมู", "Add pork blood", 16),
              // 11
-             Step().Guide(9)
-                 .Say({{1, "แล้วปิดท้ายด้วย\nน้ำซุปใส", "And finish with pouring the\nclear soup."}})
-                 .Then({soup(19)}),
+             Soup(9, 1, "แล้วปิดท้ายด้วย\nน้ำซุปใส", "And finish with pouring the\nclear soup.", 19),
              // 12
-             Step().Guide(10)
-                 .Say({{1, "วางชามเส้นใหญ่น้ำตก\nลงบนจาน", "Place the flat rice boat\nnoodles bowl on the plate. "}})
-                 .Then({Hide(), plated(6)}),
+             Plated(10, 1, "วางชามเส้นใหญ่น้ำตก\nลงบนจาน", "Place the flat rice boat\nnoodles bowl on the plate. ", 6),
              // 13
-             Step().Guide(11)
-                 .Say({{0, "จากนั้นหยิบจาน\nลากไปให้ลูกค้า\nที่รูปอาหารได้เลย", "Then, grab the plate, and\ndrag to the customer at the\nfood icon."}})
-                 .Then({Hide(), serve(6, 2, 12)}),
+             Serve(11, 0, "จากนั้นหยิบจาน\nลากไปให้ลูกค้า\nที่รูปอาหารได้เลย", "Then, grab the plate, and\ndrag to the customer at the\nfood icon.", 6, 2, 12),
              // 14
-             Step().Guide(0)
-                 .Say({{1, "ลูกค้าพอใจมาก\nแตะที่รูปเงินเพื่อรับเงิน", "A very satisfied customer.\nTap on the money icon to receive money."}})
-                 .Then({Hide(), UntilRef(NoodleRef::OrderGetter, false)}),
+             Money(0, 1, "ลูกค้าพอใจมาก\nแตะที่รูปเงินเพื่อรับเงิน", "A very satisfied customer.\nTap on the money icon to receive money."),
              // 15
              Step()
                  .Say({{2, "เยี่ยมมาก พร้อมเป็น\nเจ้าของร้านเต็มตัวแล้ว", "Awesome. You are ready to\nbe the owner of the stall."}}).Wait(2)
