@@ -14,7 +14,10 @@
 #include "game/Main/GlobalSettings.h"
 #include "game/Main/Localizer.h"
 #include "game/Main/PlayerData.h"
+#include "game/Main/PictureWords.h"
 #include "game/Main/TapEffect.h"
+#include "scenes/SceneKit.h"
+#include "tests/game/TestGlobals.h"
 #include "game/Utility/UtilityScript.h"
 #if __has_include("game/Gameplay/InteractListener.h")
 #include "game/Gameplay/InteractListener.h"
@@ -201,6 +204,47 @@ TEST_F(TapEffectTest, NoRippleWhileAStallItemIsCarried) {
 #else
     GTEST_SKIP() << "no touchable objects yet";
 #endif
+}
+
+TEST(PictureWordsTest, ReadsOutThePictureShownInThePlayersLanguage) {
+    testglobals::SavedSettings keep;
+    eng::TestDriver driver;
+    for (const char* p : {"Rules/A/1", "Rules/A/2", "Rules/B/1"}) eng::Resources::AddSprite(p, 100, 100, " ");
+    eng::GameObject* canvas = eng::NewUiObject("Canvas");
+    canvas->AddComponent<eng::Canvas>();
+    auto* picture = eng::NewUiObject("Page", &canvas->transform())->AddComponent<eng::Image>();
+    eng::Text* label = Label("Words", &picture->transform());
+    auto* words = label->gameObject()->AddComponent<PictureWords>();
+    words->picture = picture;
+    words->words = {{"Rules/A/1", "หน้าแรก", "First page"}, {"Rules/A/2", "หน้าสอง", "Second page"}};
+    const struct {
+        const char* lang;
+        const char* path;  // nullptr: no picture
+        const char* shown;
+    } cases[] = {
+        {"EN", "Rules/A/1", "First page"},   {"EN", "Rules/A/2", "Second page"}, {"TH", "Rules/A/1", "หน้าแรก"},
+        {"TH", "Rules/B/1", ""},             {"EN", nullptr, ""},
+    };
+    for (const auto& c : cases) {
+        GlobalSettings::SetLang(c.lang);
+        picture->sprite = c.path ? eng::Resources::LoadSprite(c.path) : nullptr;
+        driver.Frame();
+        EXPECT_EQ(label->text, UtilityScript::SetThai(c.shown)) << c.lang << " " << (c.path ? c.path : "none");
+    }
+}
+
+TEST(ChosenMarkTest, TheTickFollowsTheChosenOption) {
+    eng::TestDriver driver;
+    eng::GameObject* canvas = eng::NewUiObject("Canvas");
+    canvas->AddComponent<eng::Canvas>();
+    eng::Button* option = scenekit::AddButton("Option", &canvas->transform(), {0, 0}, {120, 120}, "");
+    scenekit::ChosenLooksChosen(option);
+    eng::GameObject* tick = option->transform().Find("ChosenMark")->gameObject();
+    for (const bool chosen : {true, false, true}) {
+        option->interactable = !chosen;  // a chosen option is switched off
+        driver.Frame();
+        EXPECT_EQ(tick->activeSelf(), chosen);
+    }
 }
 
 TEST(DebuggerTest, FirstOneIsKeptAndAppendsLines) {
