@@ -4,8 +4,9 @@
 // A held mouse button is exactly one touch, so "no finger on the screen" means the button is up.
 // Presses go to the frontmost enabled collider under the pointer, seen through the main camera,
 // in the drawing order of engine/core/draw_list.h: higher sorting layer first, then higher
-// sorting order (of a sprite renderer on the collider's object), then smaller z. UI panels do not stop presses on world colliders: scenes put blocker
-// colliders over the play field where they must.
+// sorting order (of a sprite renderer on the collider's object), then smaller z. UI panels do
+// not stop presses on world colliders: scenes put blocker colliders over the play field where
+// they must. The back end feeds input through engine/core/backend_io.h.
 #include <string>
 #include <vector>
 
@@ -38,8 +39,6 @@ public:
     static const std::string& textEdits();
     static int backspaceCount();
     static bool returnPressed();
-
-    // The back end feeds input through engine/core/backend_io.h.
 
 private:
     friend class World;
