@@ -19,6 +19,9 @@ const StallDef& BasilDef() {
         };
         const WokRules& pan = BasilPan::Table();
         for (size_t i = 0; i < pan.ingredients.size(); ++i) d.ingredients.push_back({pan.ingredients[i], names[i][0], names[i][1]});
+        // The book shows the rice too, which the wok does not hold.
+        d.bookIngredients = d.ingredients;
+        d.bookIngredients.push_back({BasilDish::RiceCode(), "ข้าวสวย", "rice"});
         const int score[] = {50, 40, 40, 50, 40, 50, 50};
         const int coin[] = {20, 10, 20, 20, 10, 20, 10};
         // By menu index; the book lists them in its own order (bookOrder). Its picture 12 is the rice.

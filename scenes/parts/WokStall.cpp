@@ -412,8 +412,6 @@ void RegisterWokResources(const StallDef& def) {
         for (int m = 0; m < menus + 2; ++m)
             Res::AddSprite(P(def, "basilDish/") + std::to_string(m), 170, 110,
                            m < menus ? MenuName(def, m) : m == menus ? Shown("ผิดสูตร", "failed dish") : Shown("เมนูพิเศษ", "lucky dish"));
-        // The recipe book's picture 12 is the rice, which the wok does not hold.
-        Res::AddSprite(def.BookIngredientPicture(n), 64, 64, Shown("ข้าวสวย", "rice"));
     }
 }
 
