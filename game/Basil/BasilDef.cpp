@@ -21,6 +21,9 @@ const StallDef& BasilDef() {
         const char* codes[] = {"Oil", "Sugar", "Garlic", "Chilli", "Meat", "Squid",
                                "Basil", "CrispyPork", "Shrimp", "MincePork", "Chicken", "CenturyEgg"};
         for (size_t i = 0; i < std::size(codes); ++i) d.ingredients.push_back({codes[i], names[i][0], names[i][1]});
+        // The book shows the rice too, which the wok does not hold.
+        d.bookIngredients = d.ingredients;
+        d.bookIngredients.push_back({BasilDish::RiceCode(), "ข้าวสวย", "rice"});
         const int score[] = {50, 40, 40, 50, 40, 50, 50};
         const int coin[] = {20, 10, 20, 20, 10, 20, 10};
         // By menu index; the book lists them in its own order (bookOrder). Its picture 12 is the rice.

@@ -9,6 +9,12 @@ const StallDef* StallDef::Get(int index) {
 
 int StallDef::Count() { return kStallCount; }
 
+const IngredientDef* StallDef::BookIngredient(int n) const {
+    const std::vector<IngredientDef>& list = bookIngredients.empty() ? ingredients : bookIngredients;
+    if (n < 0 || n >= static_cast<int>(list.size())) return nullptr;
+    return &list[static_cast<size_t>(n)];
+}
+
 std::vector<const MenuDef*> StallDef::Book() const {
     std::vector<const MenuDef*> out;
     if (bookOrder.empty()) {

@@ -41,6 +41,9 @@ struct StallDef {
     // By menu index, the exact set of the station's ingredients that cooks it, where the station
     // cooks by recipe.
     std::vector<std::vector<int>> recipes;
+    // The recipe book's ingredient pictures by number, where the book numbers them otherwise
+    // than the station or shows more; empty: `ingredients`.
+    std::vector<IngredientDef> bookIngredients;
     std::vector<StallStage> stages;  // by stage; later stages reuse the last line
     std::vector<int> lessonStages;   // the stages that have a lesson
     // The recipe book's entries as menu indices, where the book lists the menus in another
@@ -59,6 +62,8 @@ struct StallDef {
         return "Recipe/" + std::to_string(index) + "/ingredient/" + std::to_string(n);
     }
     bool Built() const { return comboTime > 0; }
+    // What the book's ingredient picture n shows; nullptr outside.
+    const IngredientDef* BookIngredient(int n) const;
     // The menus in the recipe book's order.
     std::vector<const MenuDef*> Book() const;
     bool HasLesson(int stage) const;

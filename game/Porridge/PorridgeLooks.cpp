@@ -37,6 +37,16 @@ Look PorridgeTrayLook(int n) {
     }
 }
 
+// In the cup a base is what fills its rim, not a second bowl; its sign stays the tray's.
+Look InCupLook(int n, Look tray) {
+    const Color fill = n == 0 ? kRiceWhite : n == 12 ? kCongeeCream : kBroth;
+    if (tray.shape != Shape::Bowl) return tray;
+    tray.shape = Shape::Ellipse;
+    tray.fill = fill;
+    tray.accent = Color::Clear();
+    return tray;
+}
+
 }  // namespace
 
 // What a finished cup of each menu shows: its base in the cup and what sets it apart.
@@ -56,14 +66,14 @@ void RegisterPorridgeLooks() {
     for (int n = 0; n < kTrays; ++n) {
         const std::string k = std::to_string(n);
         const Look tray = PorridgeTrayLook(n);
-        Put(def.folder + "/InCup/" + k, tray);
+        Put(def.folder + "/InCup/" + k, InCupLook(n, tray));
         Put(def.folder + "/Item/" + k, tray);
         // The tray and the book say in words what an emoji alone may not (radish, organs, blood pudding).
         KeepLabel(def.folder + "/Tray/" + k, Named(tray));
         KeepLabel(def.BookIngredientPicture(n), Named(tray));
     }
     Put(def.folder + "/Tray/locked", Locked());
-    Put(def.folder + "/Cup", Plain(Shape::Box, {0.97f, 0.95f, 0.9f, 1}));
+    Put(def.folder + "/Cup", Plain(Shape::Bowl, kCeramic));
     MenuRows(def, PorridgeMenuLook);
     StallFurnitureRows(def.folder + "/");
 }

@@ -33,7 +33,12 @@ const StallDef& SomtumDef() {
             {"Fruits", "ผลไม้รวม", "mixed fruits"},
             {"RiceNoodle", "เส้นขนมจีน", "rice noodles"},
         };
-        // Book ingredient numbers are the book's own pictures (see the stall's scene part).
+        // The book numbers its ingredient pictures in its own order: the three every salad
+        // shares, the two bases' own, then each salad's extra; the grill's raw meats last.
+        for (int i : {6, 7, 10, 8, 5, 3, 0, 11, 2, 12, 9, 4, 1}) d.bookIngredients.push_back(d.ingredients[static_cast<size_t>(i)]);
+        d.bookIngredients.push_back({"0", "ปีกไก่ดิบ", "raw wings"});
+        d.bookIngredients.push_back({"1", "ปีกบนดิบ", "raw drumettes"});
+        d.bookIngredients.push_back({"2", "ปลาดุกดิบ", "raw catfish"});
         d.menus = {
             {"Dish|TumThai", 70, 20, "ตำไทย", "Som tum with dried shrimp", 0, {0, 1, 2, 3}},
             {"Dish|TumThaiEgg", 70, 25, "ตำไทยไข่เค็ม", "Som tum with salted egg", 1, {0, 1, 2, 3, 5}},

@@ -106,9 +106,12 @@ void RegisterSomtumLooks() {
         Put("Somtum/InMortar/" + std::to_string(i), button);
         Put("Somtum/Ingredient/locked" + std::to_string(i), Locked());
     }
-    // The book's ingredient pictures: its own numbers, drawn as the mortar's buttons and the tray.
-    const int book[] = {6, 7, 10, 8, 5, 3, 0, 11, 2, 12, 9, 4, 1};
-    for (int n = 0; n < 13; ++n) KeepLabel(SomtumDef().BookIngredientPicture(n), Named(SomtumIngredient(book[n])));
+    // The book's ingredient pictures, by its own numbers, drawn as the mortar's buttons and the tray.
+    const StallDef& def = SomtumDef();
+    for (size_t n = 0; n < def.bookIngredients.size(); ++n)
+        for (size_t i = 0; i < def.ingredients.size(); ++i)
+            if (def.ingredients[i].code == def.bookIngredients[n].code)
+                KeepLabel(def.BookIngredientPicture(static_cast<int>(n)), Named(SomtumIngredient(static_cast<int>(i))));
     for (int k = 0; k < 3; ++k) {
         const std::string raw = "Somtum/Grill/" + std::to_string(k);
         KeepLabel("Somtum/Tray/" + std::to_string(k), Named(SomtumGrilled(k, kRawMeat, false)));

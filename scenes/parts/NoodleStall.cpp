@@ -87,6 +87,23 @@ void Contents(eng::Transform* group, Vec2 centre, int count, int columns, Vec2 c
     }
 }
 
+// Inside the bowl's rim, from the back: the noodles as a nest across the middle, the greens at the
+// left, the blanched meats behind, the toppings in a row in front, each a little over the last.
+// Only one noodle is ever in a bowl; the meats that share a place never go in together.
+void BowlContents(eng::Transform* group) {
+    for (int i = 0; i < NoodleIngre::kBowlSlots; ++i) {
+        Vec2 at{0, 0.12f}, size{1.45f, 0.46f};
+        if (i == 0) at = {-0.6f, 0.2f}, size = {0.6f, 0.48f};
+        else if (i == 8) at = {0.15f, 0.3f}, size = {0.58f, 0.48f};
+        else if (i == 10) at = {0.55f, 0.26f}, size = {0.58f, 0.48f};
+        else if (i >= 6 && i < NoodleIngre::kPotSlots) at = {-0.22f, 0.3f}, size = {0.58f, 0.48f};
+        else if (i >= NoodleIngre::kPotSlots) at = {-0.72f + 0.21f * static_cast<float>(i - NoodleIngre::kPotSlots), 0.08f}, size = {0.54f, 0.46f};
+        auto* go = At("In" + std::to_string(i), group, kBowlPos + at, -0.1f);
+        Picture(go, IngredientPicture(i), 1)->size = size;
+        go->SetActive(false);
+    }
+}
+
 NoodleIngre* BuildStation(eng::Transform* play) {
     auto* go = eng::GameObject::Create("Station", play);
     auto* st = go->AddComponent<NoodleIngre>();
@@ -142,7 +159,7 @@ NoodleIngre* BuildStation(eng::Transform* play) {
     st->bowl->selfSprite = Picture(bowlGo, "Noodle/Bowl");
     auto* bowlIn = eng::GameObject::Create("BowlIngre", &bowlGo->transform());
     st->bowlIngre = &bowlIn->transform();
-    Contents(st->bowlIngre, kBowlPos, NoodleIngre::kBowlSlots, 5, {0.42f, 0.3f}, 1);
+    BowlContents(st->bowlIngre);
     // The bowl's last child is no slot.
     auto* steam = At("Steam", st->bowlIngre, kBowlPos + Vec2{0, 0.75f}, -0.1f);
     steam->SetActive(false);

@@ -63,18 +63,24 @@ const Vec2 kBoxAt{-3.6f, 1.38f};
 const Vec2 kTraySize{1.3f, 1.1f};
 const Vec2 kCupSize{2.5f, 2.3f};
 
-// Inside a cup: rice or congee across the bottom, four more in two rows above it; the soup has
-// one place, top right, as a base and poured onto rice alike. No dish holds two ingredients that
-// share a place (congee: its meat, coriander, ginger, egg; blood soup: soup, gourd leaves, pork,
-// blood pudding, organs; fish boiled rice: rice, coriander, fish, radish, soup).
-constexpr std::array<int, C::TrayCount> kCupSlot = {0, 3, 3, 1, 0, 2, 2, 2, 2, 1, 4, 3, 0, 4};
-Vec2 CupSlotPos(int tray) {
+// Inside a cup's rim: the base fills it (rice and congee over the soup, so rice in soup shows
+// its broth round the edge), the others lie on it, each a little over the one behind. No dish
+// holds two ingredients that share a place (congee: its meat, coriander, ginger, egg; blood
+// soup: soup, gourd leaves, pork, blood pudding, organs; fish boiled rice: rice, coriander, fish,
+// radish, soup).
+constexpr std::array<int, C::TrayCount> kCupSlot = {0, 3, 3, 1, 4, 2, 2, 2, 2, 1, 4, 3, 0, 5};
+struct CupPlace {
+    Vec2 at, size;
+    int order;
+};
+CupPlace CupSlot(int tray) {
     switch (kCupSlot[static_cast<size_t>(tray)]) {
-        case 1: return {-0.6f, -0.02f};
-        case 2: return {0.6f, -0.02f};
-        case 3: return {-0.6f, 0.74f};
-        case 4: return {0.6f, 0.74f};
-        default: return {0, -0.76f};
+        case 0: return {{0, 0.18f}, {2.05f, 0.56f}, 2};
+        case 1: return {{-0.62f, 0.32f}, {0.95f, 0.74f}, 3};
+        case 2: return {{-0.08f, 0.42f}, {1.0f, 0.78f}, 3};
+        case 3: return {{0.5f, 0.3f}, {0.95f, 0.74f}, 3};
+        case 4: return {{0.1f, 0.16f}, {0.95f, 0.74f}, 3};
+        default: return {{0, 0.18f}, {2.2f, 0.62f}, 1};
     }
 }
 
@@ -117,13 +123,14 @@ PorridgeCup* BuildCup(eng::Transform* parent, int index) {
     cup->insideCup = &inside->transform();
     const Vec2 at = CupPos(index);
     for (int n = 0; n < C::TrayCount; ++n) {
-        auto* pic = At("In" + std::to_string(n), cup->insideCup, at + CupSlotPos(n), -0.05f);
-        Picture(pic, InCupPicture(n), 1);
+        const CupPlace place = CupSlot(n);
+        auto* pic = At("In" + std::to_string(n), cup->insideCup, at + place.at, -0.05f);
+        Picture(pic, InCupPicture(n), place.order)->size = place.size;
         pic->SetActive(false);
     }
     At("Rim", cup->insideCup, at, -0.02f);
     cup->cupDone = Picture(At("Done", &go->transform(), at, -0.08f), "", 1);
-    cup->cupDone->size = {2.3f, 1.5f};
+    cup->cupDone->size = kCupSize;
     cup->cupDone->SetEnabled(false);
     // A finished cup looks like the order it answers.
     for (size_t m = 0; m < Def().menus.size(); ++m)

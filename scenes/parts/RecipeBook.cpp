@@ -67,9 +67,8 @@ void RegisterRecipeBookResources() {
             for (int n : m.ingredients) ingredients = std::max(ingredients, n + 1);
         }
         for (int n = 0; n < ingredients; ++n) {
-            const size_t i = static_cast<size_t>(n);
-            const std::string name = i < def.ingredients.size() ? Shown(def.ingredients[i].th, def.ingredients[i].en)
-                                                                 : "ingredient " + std::to_string(n);
+            const IngredientDef* i = def.BookIngredient(n);
+            const std::string name = i ? Shown(i->th, i->en) : " ";
             eng::Resources::AddSprite(def.BookIngredientPicture(n), kIngredientSize, kIngredientSize, name);
         }
     }

@@ -1,7 +1,6 @@
 #include "scenes/parts/SomtumStall.h"
 
 #include <algorithm>
-#include <iterator>
 #include <string>
 
 #include "engine/core/input.h"
@@ -336,10 +335,6 @@ StallParts Parts() {
     return p;
 }
 
-// The recipe book's ingredient pictures are its own numbers: the three shared ones, the two
-// bases' own, then each salad's extra and the grilled items. Each looks like the mortar's button.
-constexpr int kBookIngredients[] = {6, 7, 10, 8, 5, 3, 0, 11, 2, 12, 9, 4, 1};
-
 }  // namespace
 
 void RegisterSomtumResources() {
@@ -368,7 +363,6 @@ void RegisterSomtumResources() {
         Res::AddSprite(RawPicture(k), 120, 85, Shown(rawTh[k], rawEn[k]));
         Res::AddSprite(DonePicture(k), 120, 85, Shown(doneTh[k], doneEn[k]));
         Res::AddSprite(BurntPicture(k), 120, 85, Shown(burntTh[k], burntEn[k]));
-        Res::AddSprite(Def().BookIngredientPicture(13 + k), 64, 64, Shown(rawTh[k], rawEn[k]));
     }
     Res::AddSprite("Somtum/Steamer/pot", 170, 140, Shown("หวดนึ่งข้าว", "rice steamer"));
     Res::AddSprite("Somtum/Steamer/place", 110, 90, " ");
@@ -376,8 +370,6 @@ void RegisterSomtumResources() {
     Res::AddSprite("Somtum/Plate/off", 155, 110, Shown("ยังใช้ไม่ได้", "closed"));
     Res::AddSprite("Somtum/Clock/cook", 52, 52, " ");
     Res::AddSprite("Somtum/Clock/done", 52, 52, " ");
-    for (int n = 0; n < static_cast<int>(std::size(kBookIngredients)); ++n)
-        Res::AddSprite(Def().BookIngredientPicture(n), 64, 64, IngredientName(kBookIngredients[n]));
 }
 
 void RegisterSomtumScenes() { RegisterStallScenes(Def(), kLayout, Parts()); }

@@ -1,5 +1,6 @@
 #include "scenes/parts/WokStall.h"
 
+#include <cmath>
 #include <string>
 
 #include "engine/core/input.h"
@@ -71,6 +72,20 @@ const Vec2 kButtonSize{1.28f, 1.1f};
 const Vec2 kPlateSize{2.0f, 1.4f};
 
 bool IsPot(const StallDef& def) { return def.index == TomYumDef().index; }
+
+// Each ingredient in the vessel has its own place, spread by the golden angle over the wok's
+// floor or the pot's opening, so that whatever the player puts in lies apart, each one large
+// enough to read, neighbours only a little over each other. The distance from the middle is
+// shuffled, so that the first ingredients of the row do not all crowd the middle.
+const Vec2 kInsideSize{0.7f, 0.56f};
+Vec2 InsidePos(const StallDef& def, int i) {
+    const int count = static_cast<int>(def.ingredients.size());
+    const float n = static_cast<float>(count), ring = static_cast<float>(i * 7 % count);
+    const float r = std::sqrt((ring + 0.5f) / n), a = 2.39996f * static_cast<float>(i);
+    // The pot's opening is its rim, above its middle; the wok's floor is its middle.
+    const Vec2 centre = IsPot(def) ? Vec2{0, 0.2f} : Vec2{0, 0.05f}, radius = IsPot(def) ? Vec2{1.0f, 0.22f} : Vec2{0.75f, 0.45f};
+    return {centre.x + radius.x * r * std::cos(a), centre.y + radius.y * r * std::sin(a)};
+}
 bool IsBasil(const StallDef& def) { return def.index == BasilDef().index; }
 std::string P(const StallDef& def, const std::string& what) { return def.folder + "/" + what; }
 std::string IngredientName(const StallDef& def, int i) {
@@ -136,11 +151,9 @@ WokVessel* BuildVessel(const StallDef& def, eng::Transform* play) {
     auto* inside = At("Inside", &pan->transform(), kVesselPos, -0.01f);
     v->insidePan = &inside->transform();
     const int n = static_cast<int>(def.ingredients.size());
-    constexpr int kCols = 6;
     for (int i = 0; i < n; ++i) {
-        const Vec2 at = kVesselPos + Vec2{-1.0f + 0.4f * static_cast<float>(i % kCols), 0.45f - 0.3f * static_cast<float>(i / kCols)};
-        auto* pic = At("In" + std::to_string(i), v->insidePan, at, -0.01f);
-        Picture(pic, P(def, "Inside/" + std::to_string(i)), 2);
+        auto* pic = At("In" + std::to_string(i), v->insidePan, kVesselPos + InsidePos(def, i), -0.01f);
+        Picture(pic, P(def, "Inside/" + std::to_string(i)), 2)->size = kInsideSize;
         pic->SetActive(false);
     }
     auto* done = At("Cooking", &pan->transform(), kVesselPos, -0.02f);
@@ -345,7 +358,7 @@ void RegisterWokResources(const StallDef& def) {
     for (int i = 0; i < n; ++i) {
         const std::string name = IngredientName(def, i);
         Res::AddSprite(P(def, "Button/" + std::to_string(i)), 128, 105, name);
-        Res::AddSprite(P(def, "Inside/" + std::to_string(i)), 38, 28, name);
+        Res::AddSprite(P(def, "Inside/" + std::to_string(i)), 70, 56, name);
     }
     Res::AddSprite(P(def, "Button/locked"), 128, 105, Shown("ล็อก", "locked"));
     Res::AddSprite(P(def, "Vessel"), 260, 180, pot ? Shown("หม้อ", "pot") : Shown("กระทะ", "wok"));
@@ -374,8 +387,6 @@ void RegisterWokResources(const StallDef& def) {
         for (int m = 0; m < menus + 2; ++m)
             Res::AddSprite(P(def, "basilDish/") + std::to_string(m), 170, 110,
                            m < menus ? MenuName(def, m) : m == menus ? Shown("ผิดสูตร", "failed dish") : Shown("เมนูพิเศษ", "lucky dish"));
-        // The recipe book's picture 12 is the rice, which the wok does not hold.
-        Res::AddSprite(def.BookIngredientPicture(n), 64, 64, Shown("ข้าวสวย", "rice"));
     }
 }
 

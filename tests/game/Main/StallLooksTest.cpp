@@ -11,6 +11,8 @@
 #include "engine/core/resources.h"
 #include "game/Gameplay/StallDef.h"
 #include "game/Main/PictureLooks.h"
+#include "game/Utility/UtilityScript.h"
+#include "scenes/parts/RecipeBook.h"
 #include "tests/game/StallKit/StallKit.h"
 
 namespace {
@@ -129,6 +131,21 @@ TEST_P(StallLooksTest, EveryShelfItemAndBookIngredientIsNamed) {
     for (const MenuDef* m : def.Book())
         for (int n : m->ingredients) pictures = std::max(pictures, n + 1);
     for (int n = 0; n < pictures; ++n) ExpectNamed(def.BookIngredientPicture(n));
+}
+
+TEST_P(StallLooksTest, TheBookNamesEachIngredientAsTheStallDefinesIt) {
+    const StallDef& def = Def();
+    // The book's own names, with no stall registering its names after it.
+    RegisterRecipeBookResources();
+    const bool thai = std::string(GetParam().lang) == "TH";
+    for (const MenuDef* m : def.Book())
+        for (int n : m->ingredients) {
+            const IngredientDef* i = def.BookIngredient(n);
+            ASSERT_TRUE(i) << m->en << ": picture " << n;
+            eng::SpritePtr s = eng::Resources::LoadSprite(def.BookIngredientPicture(n));
+            ASSERT_TRUE(s) << n;
+            EXPECT_EQ(s->label, thai ? UtilityScript::SetThai(i->th) : i->en) << m->en << ": picture " << n;
+        }
 }
 
 std::vector<Case> EveryStall() {
