@@ -81,7 +81,6 @@ void LessonCue::Tap(eng::GameObject* on) {
     drag = false;
     target.Reset(on);
     source.Reset();
-    if (hand) hand->sprite = eng::Resources::LoadSprite("Tutorial/pointer");
     gameObject()->SetActive(true);
     Place();
 }
@@ -98,7 +97,6 @@ void LessonCue::Drag(eng::GameObject* from, eng::GameObject* to) {
     drag = true;
     target.Reset(to);
     source.Reset(from);
-    if (hand) hand->sprite = eng::Resources::LoadSprite("Tutorial/dragHand");
     gameObject()->SetActive(true);
     Place();
 }
