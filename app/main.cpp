@@ -1,5 +1,4 @@
 // The game in an SDL2 window.
-#include <cstdlib>
 #include "engine/core/backend.h"
 #include "engine/core/log.h"
 #include "engine/sdl/sdl_backend.h"
@@ -12,6 +11,5 @@ int main() {
     RegisterPictureLooks();
     eng::sdl::SdlBackend backend(eng::sdl::SdlOptions{});
     if (!backend.ok()) return 1;
-    const char* first = std::getenv("SHOT_SCENE");
-    return eng::RunGame(backend, first ? first : FirstSceneName());
+    return eng::RunGame(backend, FirstSceneName());
 }

@@ -14,7 +14,7 @@ namespace {
 
 constexpr float kHandSize = 80;    // canvas units
 constexpr float kRingMargin = 10;  // screen pixels round the target
-constexpr float kRingBar = 6;      // screen pixels: the ring's thickness
+constexpr float kRingBar = 8;      // screen pixels: the ring's thickness
 constexpr float kLeast = 48;       // screen pixels: a target smaller than this is ringed at this size
 constexpr float kBeat = 6.0f;      // radians per second
 constexpr float kCarry = 1.4f;     // seconds of one carry, source to target, then again
@@ -81,7 +81,6 @@ void LessonCue::Tap(eng::GameObject* on) {
     drag = false;
     target.Reset(on);
     source.Reset();
-    if (hand) hand->sprite = eng::Resources::LoadSprite("Tutorial/pointer");
     gameObject()->SetActive(true);
     Place();
 }
@@ -98,7 +97,6 @@ void LessonCue::Drag(eng::GameObject* from, eng::GameObject* to) {
     drag = true;
     target.Reset(to);
     source.Reset(from);
-    if (hand) hand->sprite = eng::Resources::LoadSprite("Tutorial/dragHand");
     gameObject()->SetActive(true);
     Place();
 }

@@ -45,7 +45,6 @@ void RegisterLessonResources() {
         eng::Resources::AddSprite("Tutorial/chara_" + std::to_string(i), 200, 260, "speaker " + std::to_string(i));
     eng::Resources::AddSprite("Tutorial/guide", 100, 100, "guide");
     eng::Resources::AddSprite("Tutorial/pointer", 80, 80, "tap");
-    eng::Resources::AddSprite("Tutorial/dragHand", 80, 80, "drag");
     eng::Resources::AddSprite("Tutorial/cueRing", 100, 100, " ");
     eng::Resources::AddSprite("Tutorial/listPanel", 700, 560, "lessons");
     eng::Resources::AddSprite("Tutorial/listButton", 600, 80, "lesson");
