@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/render.h"
 #include "engine/core/resources.h"
 #include "engine/core/ui.h"
 #include "game/Main/Localizer.h"
@@ -84,7 +85,14 @@ void RegisterMetaButtonResources() {
     eng::Resources::AddSprite("UI/Rules/Next", 72, 72, ">");
     eng::Resources::AddSprite("UI/Rules/Close", 64, 64, "x");
     for (const Topic& t : kTopics)
-        for (int p = 1; p <= t.pages; ++p) eng::Resources::AddSprite(PagePath(t, p), 760, 360, " ");
+        for (int p = 1; p <= t.pages; ++p) {
+            eng::Resources::AddSprite(PagePath(t, p), 760, 360, " ");
+            // A light page, so its words read in dark ink whatever the topic.
+            eng::PlaceholderLook page;
+            page.fill = {0.97f, 0.93f, 0.82f, 1};
+            page.showLabel = false;
+            eng::Resources::SetLook(PagePath(t, p), page);
+        }
 }
 
 void AddMetaButtons(eng::Transform* canvas) {

@@ -59,7 +59,7 @@ const SceneCase kScenes[] = {
     {"LoginScene", 2, {{}, {"LoginCanvas/LangBtn"}, {kSettingsBtn}}},
     {"SetupScene", 0, {{}}},
     {"CustomizeScene", 0, {{}}},
-    {"MapScene", 2, {{}, {"@place1"}, {kSettingsBtn}, {"HelpCanvas/MenuBtn"}, {"HelpCanvas/MenuBtn", "HelpCanvas/Menu/Help/PageBtn3"},
+    {"MapScene", 2, {{}, {"@place1"}, {"@place1", "@place1"} /* the second tap opens the shop */, {kSettingsBtn}, {"HelpCanvas/MenuBtn"}, {"HelpCanvas/MenuBtn", "HelpCanvas/Menu/Help/PageBtn3"},
                      {kRulesBtn}, {kRulesBtn, kRules + "/Topics/Topic3"}}},
     {"MapScene_Tutorial", 0, {{}}},
     {"SelectScene", 2, {{}, {"StagePoints/Stage0"}, {"SelectCanvas/MainPanel/UpgradeBtn"}, {"SelectCanvas/MainPanel/TutorialBtn"}}},
