@@ -46,6 +46,18 @@ const PartRect kClothRects[kClothParts] = {
 };
 const PartRect kApronRect = {{0, -20}, {110, 150}};
 
+void RegisterFace() {
+    for (const FacePart& f : FaceParts()) eng::Resources::AddSprite(f.path, f.size.x, f.size.y, " ");
+    eng::PlaceholderLook eye;
+    eye.shape = eng::PlaceholderLook::Shape::Ellipse;
+    eye.fill = {0.12f, 0.08f, 0.06f, 1};
+    eye.showLabel = false;
+    eng::Resources::SetLook("MC/Face/Eye", eye);
+    eng::PlaceholderLook mouth = eye;
+    mouth.fill = {0.75f, 0.3f, 0.3f, 1};
+    eng::Resources::SetLook("MC/Face/Mouth", mouth);
+}
+
 struct Look {
     const char* templ;   // "MC/Male_UI"
     const char* prefix;  // path prefix of its pictures
@@ -84,13 +96,15 @@ void RegisterLook(const Look& look) {
         auto part = [&](const std::string& name, const PartRect& r, const std::string& path) {
             return AddImage(Ui(name, &root.transform(), r.pos, r.size), path);
         };
-        // Back to front: body, clothes, apron, hair. The template shows look 0.
+        // Back to front: back hair, body, face, clothes, apron, fringe. The template shows look 0.
+        model->allHair.push_back(part("Hair0", kHairRects[0], p + "Hair/0/c00"));
         for (int k = 0; k < kSkinParts; ++k)
             model->allSkin.push_back(part("Skin" + std::to_string(k), kSkinRects[k], p + "Skin/0/" + std::to_string(k)));
+        for (const FacePart& f : FaceParts()) part(f.name, {f.pos, f.size}, f.path);
         for (int k = 0; k < kClothParts; ++k)
             model->allCloth.push_back(part("Cloth" + std::to_string(k), kClothRects[k], p + "Cloth/0/" + std::to_string(k)));
         model->apron = part("Apron", kApronRect, p + "Apron/0");
-        for (int k = 0; k < kHairParts; ++k)
+        for (int k = 1; k < kHairParts; ++k)
             model->allHair.push_back(part("Hair" + std::to_string(k), kHairRects[k], p + "Hair/0/c0" + std::to_string(k)));
     });
 }
@@ -204,7 +218,14 @@ void BuildDebugger() {
 
 }  // namespace
 
+const std::vector<FacePart>& FaceParts() {
+    static const std::vector<FacePart> parts = {
+        {"EyeL", {-18, 150}, {12, 16}, "MC/Face/Eye"}, {"EyeR", {18, 150}, {12, 16}, "MC/Face/Eye"}, {"Mouth", {0, 126}, {26, 10}, "MC/Face/Mouth"}};
+    return parts;
+}
+
 void RegisterPersistentResources() {
+    RegisterFace();
     RegisterSoundResources();
     eng::Resources::AddSprite("UI/Filler", 1920, 1080, "filler");
     eng::Resources::AddSprite("UI/MessageBox/Window", 640, 400, "message");

@@ -19,21 +19,7 @@ const eng::Vec2 kSkinAt[15] = {{0, 160},   {-62, 160}, {62, 160},  {0, 88},    {
 const eng::Vec2 kHairAt[2] = {{0, 175}, {0, 205}};
 const eng::Vec2 kClothAt[8] = {{0, 30}, {-84, 50}, {84, 50}, {0, -45}, {-30, -110}, {30, -110}, {-32, -205}, {32, -205}};
 const eng::Vec2 kApronAt = {0, -20};
-const eng::Vec2 kEyeAt[2] = {{-20, 158}, {20, 158}};
-const eng::Vec2 kMouthAt = {0, 130};
 
-void RegisterFace() {
-    eng::Resources::AddSprite("MC/Face/Eye", 12, 16, " ");
-    eng::Resources::AddSprite("MC/Face/Mouth", 26, 10, " ");
-    eng::PlaceholderLook eye;
-    eye.shape = eng::PlaceholderLook::Shape::Ellipse;
-    eye.fill = {0.12f, 0.08f, 0.06f, 1};
-    eye.showLabel = false;
-    eng::Resources::SetLook("MC/Face/Eye", eye);
-    eng::PlaceholderLook mouth = eye;
-    mouth.fill = {0.75f, 0.3f, 0.3f, 1};
-    eng::Resources::SetLook("MC/Face/Mouth", mouth);
-}
 
 struct Model {
     const char* path;    // "MC/Male"
@@ -81,12 +67,10 @@ void RegisterModel(const Model& m) {
         for (int k = 0; k < 8; ++k)
             model->allCloth.push_back(part("Cloth" + std::to_string(k), kClothAt[k], p + "Cloth/0/" + std::to_string(k), 11));
         model->apron = part("Apron", kApronAt, p + "Apron/0", 12);
+        // The back hair behind the head, the fringe in front; the face between.
         for (int k = 0; k < 2; ++k)
-            model->allHair.push_back(part("Hair" + std::to_string(k), kHairAt[k], p + "Hair/0/c0" + std::to_string(k), 13));
-        // A face on the head, over the skin and under the hair; it keeps with every look.
-        part("EyeL", kEyeAt[0], "MC/Face/Eye", 12);
-        part("EyeR", kEyeAt[1], "MC/Face/Eye", 12);
-        part("Mouth", kMouthAt, "MC/Face/Mouth", 12);
+            model->allHair.push_back(part("Hair" + std::to_string(k), kHairAt[k], p + "Hair/0/c0" + std::to_string(k), k == 0 ? 9 : 13));
+        for (const FacePart& f : FaceParts()) part(f.name, f.pos, f.path, 12);
     });
 }
 
@@ -95,7 +79,6 @@ void RegisterModel(const Model& m) {
 void RegisterPlayerModels() {
     // The part pictures belong to the loading screen's character.
     if (!eng::Resources::LoadSprite("MC/Male_UI/Skin/0/0")) RegisterPersistentResources();
-    RegisterFace();
     for (const Model& m : kModels) {
         RegisterIcons(m);
         RegisterModel(m);
