@@ -41,7 +41,7 @@ void BasilDish::PlaceDish(InteractListener* dishSel) {
         carried->MouseUpAction();
         return;
     }
-    if (code.find("|Done") != std::string::npos) {
+    if (ItemCode::IsDone(code)) {
         const std::string name = ItemCode::Parse(code).Field(0);
         if (topping == kNone && rice == RiceCode()) {
             StartCoroutine(AddAnim(dishSel->gameObject()));

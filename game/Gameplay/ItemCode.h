@@ -49,6 +49,23 @@ public:
     // The cookie jar's item, compared whole.
     static bool IsCookies(std::string_view code) { return code == kCookies; }
     static constexpr std::string_view kCookies = "Cookies";
+    // A vessel's content cooked through, alone or on a plate: "BigPorkSeiw|Done".
+    static bool IsDone(std::string_view code) { return Contains(code, "|Done"); }
+    // An empty bowl, before anything is in it.
+    static bool IsEmptyBowl(std::string_view code) { return code == kBowl; }
+    static constexpr std::string_view kBowl = "Bowl";
+    // A noodle soup poured last into the bowl: "thick_soup", "clear_soup".
+    static bool IsSoup(std::string_view code) { return Contains(code, "_soup"); }
+    // A closed bowl still to be fried in the pan: "MiChickenSeiw_Raw".
+    static bool IsForPan(std::string_view code) { return Contains(code, "_Raw"); }
+    // A bowl's dish without its "_" suffix: "MiChickenSeiw_Raw" gives "MiChickenSeiw".
+    static std::string_view BowlDish(std::string_view code) { return code.substr(0, code.find('_')); }
+    // The omelette stall's endless sources: a side item for the pan ("Setter|Oil"), a paste
+    // for a plate ("Paste|Sauce") and the rice pot ("Rice").
+    static bool IsSetter(std::string_view code) { return Contains(code, "Setter|"); }
+    static bool IsPaste(std::string_view code) { return Contains(code, "Paste|"); }
+    static bool IsRice(std::string_view code) { return code == kRice; }
+    static constexpr std::string_view kRice = "Rice";
 
     std::string Text() const;
     operator std::string() const { return Text(); }

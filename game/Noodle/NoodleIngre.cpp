@@ -61,7 +61,7 @@ const std::vector<std::vector<int>>& NoodleIngre::Recipes() {
 }
 
 const std::string& NoodleIngre::EmptyCode() {
-    static const std::string code = "Bowl";
+    static const std::string code(ItemCode::kBowl);
     return code;
 }
 
@@ -275,7 +275,7 @@ void NoodleIngre::CheckIngre(InteractListener* bowlSel) {
         return;
     }
     const std::string& code = carried->selfText;
-    if (code.find("_soup") != std::string::npos) {
+    if (ItemCode::IsSoup(code)) {
         const int m = CheckMenu(IngredientIndex(code));
         if (m >= 0) {
             if (bowlDone && static_cast<size_t>(m) < foodSprite.size()) bowlDone->sprite = foodSprite[static_cast<size_t>(m)];

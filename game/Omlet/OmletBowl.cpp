@@ -8,6 +8,7 @@
 #include "engine/core/world.h"
 #include "game/Gameplay/GameplayComponent.h"
 #include "game/Gameplay/InteractListener.h"
+#include "game/Gameplay/ItemCode.h"
 #include "game/Gameplay/Stations.h"
 #include "game/Utility/SoundController.h"
 
@@ -93,7 +94,7 @@ void OmletBowl::AddIngredient(InteractListener* thisIngr) {
         SetCode("FriedEgg");
         isEggOnly = true;
     } else {
-        SetCode("Bowl");
+        SetCode(std::string(ItemCode::kBowl));
         isEggOnly = false;
     }
     ++addCount;
@@ -116,7 +117,7 @@ void OmletBowl::TapBowl(InteractListener* item) {
     stirCount = stirTime;
     if (isEggOnly && t >= 2) {
         isEggOnly = false;
-        SetCode("Bowl");
+        SetCode(std::string(ItemCode::kBowl));
     }
     if (t >= 2 && eggSprite && eggStired.size() >= 2) eggSprite->sprite = eggStired[static_cast<size_t>(t % 2)];
     StartCoroutine(AnimBowl());
@@ -212,15 +213,15 @@ void OmletBowl::CleanBowl(InteractListener* thisMortar) {
         bowl->transform().SetLocalScale({1, 1, 1});
     }
     beats.Restart();
-    SetCode("Bowl");
+    SetCode(std::string(ItemCode::kBowl));
     if (eggSprite) eggSprite->sprite = eggNormal;
     isBlockTap = false;
     drag.Disarm();
 }
 
 std::vector<eng::SpritePtr> OmletBowl::GetSpriteSet() const {
-    const std::string code = bowl ? bowl->selfText : "Bowl";
-    if (code == "Bowl") return {};
+    const std::string code = bowl ? bowl->selfText : std::string(ItemCode::kBowl);
+    if (ItemCode::IsEmptyBowl(code)) return {};
     return eng::Resources::LoadAllSprites("Omlet/" + code + "/");
 }
 

@@ -26,16 +26,16 @@ OmletDish::Layered OmletDish::AddLayer(const std::string& plateCode, const std::
     const ItemCode plate = ItemCode::Parse(plateCode);
     const std::string b = plate.Field(1), e = plate.Field(2), p = plate.Field(3);
     Layered out;
-    if (c == "Rice") {
+    if (ItemCode::IsRice(c)) {
         if (b == "-") out = {"Rice|" + e + "|" + p, 0, "Rice"};
         else eng::Log("Already has rice");
-    } else if (c.find("|Done") != std::string::npos) {
+    } else if (ItemCode::IsDone(c)) {
         const std::string egg = ItemCode::Parse(c).Field(0);
         if (e != "-") eng::Log("Already has egg!");
         else if (egg != "WaterEgg" && b != "Rice") eng::Log("Can't put " + egg + " without rice");
         else if (egg == "WaterEgg" && b != "-") eng::Log("Can't put WaterEgg on dish with rice");
         else out = {b + "|" + egg + "|" + p, 1, egg};
-    } else if (c.find("Paste|") != std::string::npos) {
+    } else if (ItemCode::IsPaste(c)) {
         const std::string paste = ItemCode::Parse(c).Field(1);
         if (p == "-") out = {b + "|" + e + "|" + paste, 2, paste};
         else eng::Log("Already has Paste");
@@ -48,8 +48,8 @@ void OmletDish::PlaceDish(InteractListener* dishSel) {
     InteractListener* carried = gc ? gc->objPicking.get() : nullptr;
     if (!carried || !dishSel) return;
     const std::string c = carried->selfText;
-    const bool source = c == "Rice" || c.find("Paste|") != std::string::npos;
-    if (carried == dishSel || (!source && c.find("|Done") == std::string::npos && ItemCode::IsPlate(c))) {
+    const bool source = ItemCode::IsRice(c) || ItemCode::IsPaste(c);
+    if (carried == dishSel || (!source && !ItemCode::IsDone(c) && ItemCode::IsPlate(c))) {
         gc->ReleaseItem(carried);
         return;
     }

@@ -51,7 +51,7 @@ void OmletPan::PanMouseUp(InteractListener* item) {
     }
     const std::string code = carried->selfText;
     if (cookingItem.empty()) {
-        if (code.find("Setter|") != std::string::npos) {
+        if (ItemCode::IsSetter(code)) {
             eng::Log("Add: " + code);
             // The side-item sources are endless: the base goes back to its source.
             gc->ReleaseItem(carried);
@@ -71,7 +71,7 @@ void OmletPan::PanMouseUp(InteractListener* item) {
             return;
         }
         const std::string x = carried->selfText;
-        if (x == "Bowl") {
+        if (ItemCode::IsEmptyBowl(x)) {
             eng::Log("Can't put unfinished bowl on pan!");
             Refuse(carried);
             return;

@@ -145,16 +145,15 @@ void RadnaBowl::CleanBowl(InteractListener* thisMortar) {
     if (bowl) {
         bowl->ReturnSelf();
         bowl->transform().SetLocalScale({1, 1, 1});
-        bowl->selfText = "Bowl";
+        bowl->selfText = ItemCode::kBowl;
     }
     isDone = false;
 }
 
 std::vector<eng::SpritePtr> RadnaBowl::GetSpriteSet() const {
-    const std::string code = bowl ? bowl->selfText : "Bowl";
-    const std::string name = code.substr(0, code.find('_'));
-    if (name == "Bowl") return {};
-    return eng::Resources::LoadAllSprites("Radna/" + name + "/");
+    const std::string_view name = ItemCode::BowlDish(bowl ? bowl->selfText : ItemCode::kBowl);
+    if (ItemCode::IsEmptyBowl(name)) return {};
+    return eng::Resources::LoadAllSprites("Radna/" + std::string(name) + "/");
 }
 
 void RadnaBowl::SetPickerActive(int index, bool isActive) { shelf.SetActive(ingredientGroup, index, isActive); }

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "game/Gameplay/GameplayComponent.h"
 #include "game/Gameplay/InteractListener.h"
+#include "game/Gameplay/ItemCode.h"
 #include "game/Radna/RadnaBowl.h"
 
 RadnaPan::RadnaPan() {
@@ -21,8 +22,8 @@ void RadnaPan::PanMouseUp(InteractListener* item) {
     }
     const std::string code = carried->selfText;
     RadnaBowl* bowl = carried->GetComponentInParent<RadnaBowl>();
-    if (bowl && code.find("_Raw") != std::string::npos && state == VesselState::Empty) {
-        const std::string name = code.substr(0, code.find('_'));
+    if (bowl && ItemCode::IsForPan(code) && state == VesselState::Empty) {
+        const std::string name(ItemCode::BowlDish(code));
         cookTime = bowl->GetCookTime();
         StartCook(cookTime, name, bowl->GetSpriteSet());
         gc->PlaceItem(carried);
