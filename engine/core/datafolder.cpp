@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <system_error>
 
@@ -261,6 +262,72 @@ std::optional<std::vector<uint8_t>> DataFolder::ReadFile(const std::filesystem::
         return std::nullopt;
     }
     return bytes;
+}
+
+std::vector<KeptCopy> CopiesOf(const std::filesystem::path& file, const std::string& kind) {
+    const std::string first = file.filename().string() + "." + kind;
+    const std::string numbered = first + ".";
+    std::filesystem::path dir = file.parent_path();
+    if (dir.empty()) dir = ".";
+    std::vector<KeptCopy> copies;
+    std::error_code ec;
+    for (auto it = std::filesystem::directory_iterator(dir, ec); !ec && it != std::filesystem::directory_iterator();
+         it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        uint64_t number = 0;
+        if (name == first) {
+            number = 1;
+        } else if (name.size() > numbered.size() && name.size() <= numbered.size() + 9 &&
+                   name.compare(0, numbered.size(), numbered) == 0 && name[numbered.size()] != '0') {
+            for (size_t i = numbered.size(); i < name.size() && number != UINT64_MAX; ++i)
+                number = name[i] >= '0' && name[i] <= '9' ? number * 10 + static_cast<uint64_t>(name[i] - '0')
+                                                          : UINT64_MAX;
+            if (number < 2 || number > kMaxCopyNumber) continue;
+        } else {
+            continue;
+        }
+        copies.push_back({number, it->path()});
+    }
+    std::sort(copies.begin(), copies.end(), [](const KeptCopy& a, const KeptCopy& b) { return a.number < b.number; });
+    return copies;
+}
+
+bool TrimCopies(const std::filesystem::path& file, const std::string& kind, size_t leave, const CopyRule& rule) {
+    const auto copies = CopiesOf(file, kind);
+    for (size_t i = 0; i + leave < copies.size(); ++i) {
+        const auto& path = copies[i].path;
+        const std::string what = rule.describe ? rule.describe(path) : std::string();
+        std::error_code ec;
+        if (!std::filesystem::remove(path, ec) || ec) {
+            Log(rule.who + ": could not remove " + path.string() + " to make room for newer copies" +
+                (ec ? ": " + ec.message() : std::string()));
+            return false;
+        }
+        Log(rule.who + ": removed " + what + path.string() + ", only the newest " + std::to_string(rule.keep) + " " +
+            kind + " copies are kept");
+    }
+    return true;
+}
+
+std::filesystem::path KeepAside(const std::filesystem::path& file, const std::string& kind, const CopyRule& rule) {
+    auto fail = [&](const std::string& why) {
+        Log(rule.who + ": could not keep " + file.string() + " aside" + (why.empty() ? why : ": " + why));
+        return std::filesystem::path();
+    };
+    if (!TrimCopies(file, kind, rule.keep ? rule.keep - 1 : 0, rule)) return fail("");
+    const auto copies = CopiesOf(file, kind);
+    uint64_t number = copies.empty() ? 1 : copies.back().number + 1;
+    // Only a stranger's name numbers that high: the lowest free number does instead.
+    for (size_t i = 0; number > kMaxCopyNumber && i <= copies.size(); ++i)
+        if (i == copies.size() || copies[i].number != i + 1) number = i + 1;
+    std::filesystem::path aside = file;
+    aside += "." + kind + (number == 1 ? std::string() : "." + std::to_string(number));
+    std::error_code ec;
+    // rename replaces silently: never over a copy that came in since the listing.
+    if (std::filesystem::exists(std::filesystem::symlink_status(aside, ec))) return fail(aside.string() + " exists");
+    std::filesystem::rename(file, aside, ec);
+    if (ec) return fail(ec.message());
+    return aside;
 }
 
 }  // namespace eng

@@ -106,4 +106,28 @@ enum class ReadStatus { Ok, Missing, TooLarge, NotAFile, Failed };
 ReadStatus ReadFileCapped(const std::filesystem::path& file, size_t maxBytes, std::vector<uint8_t>& out,
                           std::string* error = nullptr);
 
+// Copies of a file kept aside, of one kind: file.kind (number 1) and file.kind.N, higher newer.
+// Other names (leading zeros, text, numbers past kMaxCopyNumber) are not ours and are left alone.
+struct KeptCopy {
+    uint64_t number;
+    std::filesystem::path path;
+};
+inline constexpr uint64_t kMaxCopyNumber = 999999999;
+// Oldest first.
+std::vector<KeptCopy> CopiesOf(const std::filesystem::path& file, const std::string& kind);
+
+// How many copies of a kind are kept (the newest), and the log lines about those that go.
+struct CopyRule {
+    std::string who;  // starts each log line
+    size_t keep = 10;
+    // Words put before a removed copy's path, e.g. to say it still reads; may be empty.
+    std::function<std::string(const std::filesystem::path&)> describe;
+};
+// Removes the oldest copies until at most `leave` are left, each with a log line. Never recursive:
+// a folder under a copy's name goes only when empty. False (logged) when one can't go.
+bool TrimCopies(const std::filesystem::path& file, const std::string& kind, size_t leave, const CopyRule& rule);
+// Moves `file` to the copy one past the newest of its kind, never over one, after trimming to make
+// room. The new path, or empty (logged) when it couldn't: then `file` is where it was.
+std::filesystem::path KeepAside(const std::filesystem::path& file, const std::string& kind, const CopyRule& rule);
+
 }  // namespace eng

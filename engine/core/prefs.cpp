@@ -199,6 +199,7 @@ bool Prefs::Open(std::filesystem::path file) {
     onDisk_ = false;
     writeFailed_ = std::make_shared<bool>(false);
     cleared_ = false;
+    damagedInPlace_ = false;
     // A write of this file may still be on its way: read what it leaves.
     DiskWriter::Get().WaitFor(file_);
     return Load();
@@ -238,21 +239,27 @@ bool Prefs::Load() {
 
 void Prefs::MoveDamagedAside(std::string_view why) {
     values_.clear();
+    damagedWhy_ = why;
+    TryMoveDamagedAside();
+}
+
+bool Prefs::TryMoveDamagedAside() {
     std::error_code ec;
-    // Never replace an earlier damaged copy: it may be the one worth recovering.
-    for (int n = 1; n <= 100; ++n) {
-        std::filesystem::path aside = file_;
-        aside += n == 1 ? std::string(".damaged") : ".damaged." + std::to_string(n);
-        if (std::filesystem::exists(std::filesystem::symlink_status(aside, ec))) continue;
-        std::filesystem::rename(file_, aside, ec);
-        if (ec) break;
-        Log("Prefs: damaged file " + file_.string() + " (" + std::string(why) + "), moved to " + aside.string() +
-            ", starting empty");
-        persist_ = true;
-        return;
+    // Gone since (the player may have moved it): nothing is left to overwrite.
+    const bool gone = !std::filesystem::exists(std::filesystem::symlink_status(file_, ec)) && !ec;
+    const auto aside = gone ? std::filesystem::path() : KeepAside(file_, "damaged", {"Prefs", kKeptCopies, {}});
+    if (!gone && aside.empty()) {
+        Log("Prefs: damaged file " + file_.string() + " (" + damagedWhy_ +
+            ") could not be moved aside, keeping changes in memory until it can be");
+        damagedInPlace_ = true;
+        return false;
     }
-    Log("Prefs: damaged file " + file_.string() + " (" + std::string(why) +
-        ") could not be moved aside, keeping changes in memory only" + (ec ? ": " + ec.message() : std::string()));
+    if (!gone)
+        Log("Prefs: damaged file " + file_.string() + " (" + damagedWhy_ + "), moved to " + aside.string() +
+            ", starting empty");
+    damagedInPlace_ = false;
+    persist_ = true;
+    return true;
 }
 
 std::string Prefs::Serialize() const {
@@ -278,6 +285,7 @@ std::string Prefs::Serialize() const {
 }
 
 bool Prefs::Save() {
+    if (!persist_ && damagedInPlace_) TryMoveDamagedAside();
     if (!persist_) {
         Log(file_.empty() ? std::string("Prefs: not saved, no file open")
                           : "Prefs: not saved, " + file_.string() + " is not writable by this store");

@@ -17,6 +17,8 @@ public:
     // Limits on what is read back, and so also on what is written.
     static constexpr size_t kMaxFileBytes = 1024 * 1024;
     static constexpr size_t kMaxEntries = 10000;
+    // Damaged files kept aside (the newest), so repeated damage can't fill the folder.
+    static constexpr size_t kKeptCopies = 10;
 
     Prefs() = default;
     Prefs(const Prefs&) = delete;
@@ -27,7 +29,8 @@ public:
 
     // Loads `file`, dropping whatever the store held. True when the store is backed by the file
     // (loaded, or missing and so empty). False when the file was damaged (it is renamed aside, the
-    // store starts empty and writes go to a fresh file) or could not be read at all (the store
+    // store starts empty and writes go to a fresh file; when it can't be renamed yet, changes stay
+    // in memory and each write tries again) or could not be read at all (the store
     // starts empty and stays in memory only, so the unreadable file is left untouched).
     bool Open(std::filesystem::path file);
     const std::filesystem::path& File() const { return file_; }
@@ -60,6 +63,7 @@ private:
     bool Put(std::string_view key, Value value);
     bool Load();
     void MoveDamagedAside(std::string_view why);
+    bool TryMoveDamagedAside();
     std::string Serialize() const;
 
     std::map<std::string, Value, std::less<>> values_;
@@ -72,6 +76,9 @@ private:
     std::shared_ptr<bool> writeFailed_ = std::make_shared<bool>(false);
     Found found_ = Found::Nothing;
     bool cleared_ = false;
+    // The damaged file is still at file_ (an old copy could not make room): each write tries again.
+    bool damagedInPlace_ = false;
+    std::string damagedWhy_;
 };
 
 }  // namespace eng

@@ -18,8 +18,6 @@ constexpr int kCookieCap = 999;
 constexpr int kMaxStars = 3;
 constexpr int kMaxUpgradeLevel = 3;
 constexpr int kLastPlace = GameData::kPlaceCount - 1;
-// Copy numbers past this are not ours: such a name is left alone and never chosen.
-constexpr uint64_t kMaxCopyNumber = 999999999;
 
 std::vector<uint8_t> SerializeRecord(const PlayerForm& data) { return SerializePlayerForm(data); }
 
@@ -111,40 +109,6 @@ void RepairRecord(PlayerForm& f, std::vector<std::string>& notes) {
     }
 }
 
-struct KeptCopy {
-    uint64_t number;  // 1 for file.suffix, N for file.suffix.N; higher is newer
-    std::filesystem::path path;
-};
-
-// The copies of `file` of one kind in its folder, oldest first.
-std::vector<KeptCopy> CopiesOf(const std::filesystem::path& file, const std::string& suffix) {
-    const std::string first = file.filename().string() + "." + suffix;
-    const std::string numbered = first + ".";
-    std::filesystem::path dir = file.parent_path();
-    if (dir.empty()) dir = ".";
-    std::vector<KeptCopy> copies;
-    std::error_code ec;
-    for (auto it = std::filesystem::directory_iterator(dir, ec); !ec && it != std::filesystem::directory_iterator();
-         it.increment(ec)) {
-        const std::string name = it->path().filename().string();
-        uint64_t number = 0;
-        if (name == first) {
-            number = 1;
-        } else if (name.size() > numbered.size() && name.size() <= numbered.size() + 9 &&
-                   name.compare(0, numbered.size(), numbered) == 0 && name[numbered.size()] != '0') {
-            for (size_t i = numbered.size(); i < name.size() && number != UINT64_MAX; ++i)
-                number = name[i] >= '0' && name[i] <= '9' ? number * 10 + static_cast<uint64_t>(name[i] - '0')
-                                                          : UINT64_MAX;
-            if (number < 2 || number > kMaxCopyNumber) continue;
-        } else {
-            continue;
-        }
-        copies.push_back({number, it->path()});
-    }
-    std::sort(copies.begin(), copies.end(), [](const KeptCopy& a, const KeptCopy& b) { return a.number < b.number; });
-    return copies;
-}
-
 // A regular file under the read cap that reads as a record.
 bool ReadableSave(const std::filesystem::path& file, size_t maxBytes) {
     std::error_code ec;
@@ -181,44 +145,20 @@ bool DataControl<T>::Save(const std::string& fileName, const T& data, std::funct
 }
 
 template <class T>
+eng::CopyRule DataControl<T>::CopyRule() {
+    return {"DataControl", kKeptCopies, [](const std::filesystem::path& copy) {
+                return ReadableSave(copy, kMaxFileBytes) ? std::string("readable earlier save ") : std::string();
+            }};
+}
+
+template <class T>
 bool DataControl<T>::TrimCopies(const std::filesystem::path& file, const std::string& suffix, size_t keep) {
-    const auto copies = CopiesOf(file, suffix);
-    for (size_t i = 0; i + keep < copies.size(); ++i) {
-        const auto& path = copies[i].path;
-        const bool readable = ReadableSave(path, kMaxFileBytes);
-        std::error_code ec;
-        // Not recursive: a folder under that name is only taken when it is empty.
-        if (!std::filesystem::remove(path, ec) || ec) {
-            eng::Log("DataControl: could not remove " + path.string() + " to make room for newer copies" +
-                     (ec ? ": " + ec.message() : std::string()));
-            return false;
-        }
-        eng::Log(std::string("DataControl: removed ") + (readable ? "readable earlier save " : "") + path.string() +
-                 ", only the newest " + std::to_string(kKeptCopies) + " " + suffix + " copies are kept");
-    }
-    return true;
+    return eng::TrimCopies(file, suffix, keep, CopyRule());
 }
 
 template <class T>
 std::filesystem::path DataControl<T>::KeepAside(const std::filesystem::path& file, const std::string& suffix) {
-    auto fail = [&](const std::string& why) {
-        eng::Log("DataControl: could not keep " + file.string() + " aside" + (why.empty() ? why : ": " + why));
-        return std::filesystem::path();
-    };
-    if (!TrimCopies(file, suffix, kKeptCopies - 1)) return fail("");
-    const auto copies = CopiesOf(file, suffix);
-    uint64_t number = copies.empty() ? 1 : copies.back().number + 1;
-    // Only a stranger's name numbers that high: the lowest free number does instead.
-    for (size_t i = 0; number > kMaxCopyNumber && i <= copies.size(); ++i)
-        if (i == copies.size() || copies[i].number != i + 1) number = i + 1;
-    std::filesystem::path aside = file;
-    aside += "." + suffix + (number == 1 ? std::string() : "." + std::to_string(number));
-    std::error_code ec;
-    // rename replaces silently: never over a copy that came in since the listing.
-    if (std::filesystem::exists(std::filesystem::symlink_status(aside, ec))) return fail(aside.string() + " exists");
-    std::filesystem::rename(file, aside, ec);
-    if (ec) return fail(ec.message());
-    return aside;
+    return eng::KeepAside(file, suffix, CopyRule());
 }
 
 template <class T>

@@ -59,6 +59,9 @@ public:
     // log line (one that names it as a readable save when it is one). False when one can't go.
     static bool TrimCopies(const std::filesystem::path& file, const std::string& suffix, size_t keep);
 
+    // The bound and log lines of those copies.
+    static eng::CopyRule CopyRule();
+
     // Puts a record into a shape every caller can rely on; each change is described in `notes`.
     static void Repair(T& data, std::vector<std::string>& notes);
 };

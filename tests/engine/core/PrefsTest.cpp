@@ -369,6 +369,88 @@ TEST_F(PrefsTest, EarlierDamagedCopyIsKept) {
     EXPECT_EQ(ReadRaw(dir_ / "prefs.txt.damaged.2"), "first");
 }
 
+std::string CopyName(int n) { return n == 1 ? "prefs.txt.damaged" : "prefs.txt.damaged." + std::to_string(n); }
+
+// However often the file is found damaged, the folder keeps the newest copies only, and the
+// settings are written again each time.
+TEST_F(PrefsTest, DamagedCopiesAreBounded) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> before;  // names already in the folder
+        int starts;                       // damaged starts in a row
+        int newest;                       // number of the newest copy after them
+        std::vector<std::string> strangers;
+    };
+    std::vector<std::string> hundred, ten;
+    for (int n = 1; n <= 100; ++n) hundred.push_back(CopyName(n));
+    for (int n = 1; n <= 10; ++n) ten.push_back(CopyName(n));
+    const std::vector<std::string> strangers = {"prefs.txt.damaged.007", "prefs.txt.damaged.x",
+                                                "prefs.txt.damaged.1000000000", "prefs.txt.old", "other.damaged"};
+    const Case cases[] = {
+        {"a hundred copies", hundred, 1, 101, {}},
+        {"twenty damaged starts", {}, 20, 20, {}},
+        {"names that are not copies", ten, 3, 13, strangers},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path dir = dir_ / c.name;
+        fs::create_directories(dir);
+        const fs::path file = dir / "prefs.txt";
+        for (const auto& n : c.before) WriteRaw(dir / n, "older");
+        for (const auto& n : c.strangers) WriteRaw(dir / n, "not ours");
+        for (int start = 1; start <= c.starts; ++start) {
+            eng::DiskWriter::Get().Flush();  // the last start's write lands before the damage
+            WriteRaw(file, "damaged " + std::to_string(start));
+            LogSink::Clear();
+            Prefs p;
+            EXPECT_FALSE(p.Open(file));
+            EXPECT_TRUE(p.SetInt("start", start));
+            const int oldest = c.newest - c.starts + start - 10;
+            if (oldest >= 1) {
+                EXPECT_TRUE(LogSink::Contains("removed " + (dir / CopyName(oldest)).string()));
+            }
+        }
+        std::set<std::string> expected(c.strangers.begin(), c.strangers.end());
+        expected.insert("prefs.txt");
+        for (int n = c.newest - 9; n <= c.newest; ++n) expected.insert(CopyName(n));
+        EXPECT_EQ(Listing(dir), expected);
+        EXPECT_EQ(ReadRaw(dir / CopyName(c.newest)), "damaged " + std::to_string(c.starts));
+        for (const auto& n : c.strangers) EXPECT_EQ(ReadRaw(dir / n), "not ours") << n;
+        Prefs q;
+        EXPECT_TRUE(q.Open(file));
+        EXPECT_EQ(q.GetInt("start"), c.starts);
+    }
+}
+
+// A copy that can't make room keeps the damaged file where it is, unwritten, until it can.
+TEST_F(PrefsTest, CopyThatCannotGoHoldsWritesUntilItCan) {
+    fs::create_directories(dir_ / CopyName(1) / "inner");  // a folder is never removed with what it holds
+    for (int n = 2; n <= 10; ++n) WriteRaw(dir_ / CopyName(n), "older");
+    WriteRaw(file_, "damaged");
+    Prefs p;
+    EXPECT_FALSE(p.Open(file_));
+    EXPECT_TRUE(LogSink::Contains("could not remove " + (dir_ / CopyName(1)).string()));
+    LogSink::Clear();
+    EXPECT_FALSE(p.SetInt("BGMMute", 1));
+    EXPECT_TRUE(LogSink::Contains("could not remove"));
+    EXPECT_EQ(p.GetInt("BGMMute"), 1);
+    EXPECT_EQ(ReadRaw(file_), "damaged");
+    EXPECT_TRUE(fs::is_directory(dir_ / CopyName(1) / "inner"));
+
+    fs::remove(dir_ / CopyName(1) / "inner");
+    LogSink::Clear();
+    EXPECT_TRUE(p.SetInt("SFXMute", 1));
+    EXPECT_TRUE(LogSink::Contains("removed " + (dir_ / CopyName(1)).string()));
+    std::set<std::string> expected = {"prefs.txt"};
+    for (int n = 2; n <= 11; ++n) expected.insert(CopyName(n));
+    EXPECT_EQ(Listing(dir_), expected);
+    EXPECT_EQ(ReadRaw(dir_ / CopyName(11)), "damaged");
+    Prefs q;
+    EXPECT_TRUE(q.Open(file_));
+    EXPECT_EQ(q.GetInt("BGMMute"), 1);
+    EXPECT_EQ(q.GetInt("SFXMute"), 1);
+}
+
 using DataFolderTest = TempDirTest;
 
 TEST_F(DataFolderTest, SetCreatesTheFolder) {
