@@ -265,11 +265,12 @@ std::optional<std::vector<uint8_t>> DataFolder::ReadFile(const std::filesystem::
 }
 
 std::vector<KeptCopy> CopiesOf(const std::filesystem::path& file, const std::string& kind) {
+    std::vector<KeptCopy> copies;
+    if (file.filename().empty()) return copies;  // no file, so no copies of it
     const std::string first = file.filename().string() + "." + kind;
     const std::string numbered = first + ".";
     std::filesystem::path dir = file.parent_path();
     if (dir.empty()) dir = ".";
-    std::vector<KeptCopy> copies;
     std::error_code ec;
     for (auto it = std::filesystem::directory_iterator(dir, ec); !ec && it != std::filesystem::directory_iterator();
          it.increment(ec)) {

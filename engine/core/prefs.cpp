@@ -185,6 +185,10 @@ bool SameValue(const Map::mapped_type& a, const Map::mapped_type& b) {
     return a == b;
 }
 
+constexpr const char* kDamagedCopy = "damaged";
+
+CopyRule DamagedCopies() { return {"Prefs", Prefs::kKeptCopies, {}}; }
+
 }  // namespace
 
 Prefs& Prefs::Get() {
@@ -202,6 +206,8 @@ bool Prefs::Open(std::filesystem::path file) {
     damagedInPlace_ = false;
     // A write of this file may still be on its way: read what it leaves.
     DiskWriter::Get().WaitFor(file_);
+    // Copies from earlier starts beyond the bound go now, so the folder stays bounded.
+    TrimCopies(file_, kDamagedCopy, kKeptCopies, DamagedCopies());
     return Load();
 }
 
@@ -247,7 +253,7 @@ bool Prefs::TryMoveDamagedAside() {
     std::error_code ec;
     // Gone since (the player may have moved it): nothing is left to overwrite.
     const bool gone = !std::filesystem::exists(std::filesystem::symlink_status(file_, ec)) && !ec;
-    const auto aside = gone ? std::filesystem::path() : KeepAside(file_, "damaged", {"Prefs", kKeptCopies, {}});
+    const auto aside = gone ? std::filesystem::path() : KeepAside(file_, kDamagedCopy, DamagedCopies());
     if (!gone && aside.empty()) {
         Log("Prefs: damaged file " + file_.string() + " (" + damagedWhy_ +
             ") could not be moved aside, keeping changes in memory until it can be");

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <span>
 
 #include "game/Gameplay/StallDef.h"
 #include "game/Utility/UtilityScript.h"
@@ -196,74 +197,77 @@ struct Lesson {
     const char* en;
 };
 
+constexpr Lesson kLessonsKhanomChin[] = {
+    {"เปิดร้านขนมจีนครั้งแรก", "Opened the first Khanom Chin stall."},
+};
+constexpr Lesson kLessonsCongee[] = {
+    {"เปิดร้านโจ๊กครั้งแรก", "Opened the first Congee Chin stall."},
+    {"สอน เมนูต้มเลือดหมู", "How to make pork blood pudding soup."},
+    {"สอน เมนูข้าวต้มปลา", "How to make Fish boiled rice."},
+};
+constexpr Lesson kLessonsRadNa[] = {
+    {"เปิดร้านราดหน้าครั้งแรก", "Opened the first Rad na stall."},
+    {"สอน เมนูเส้นหมี่ผัดซีอิ้วไก่", "How to make Pad See Ew Gai."},
+    {"สอน เมนูเส้นใหญ่ผัดซีอิ้วหมู", "How to make Pad See Ew Moo."},
+    {"สอน เมนูราดหน้าทะเล", "How to make Rad na seafood."},
+};
+constexpr Lesson kLessonsOmelette[] = {
+    {"เปิดร้านไข่เจียว", "Opened the first Omelette stall."},
+    {"สอน เมนูไข่ทรงเครื่อง", "How to make Stir fried omelette."},
+    {"สอน เมนูไข่เจียวหมูสับและไข่เจียวกุ้งสับ", "How to make Minced pork and prawns omelette."},
+    {"สอน เมนูไข่ข้น", "How to make Scrambled egg."},
+    {"สอน เมนูไข่น้ำ", "How to make Egg soup."},
+    {"สอน เมนูไข่ยัดไส้", "How to make Stuffed omelette."},
+};
+constexpr Lesson kLessonsTomYum[] = {
+    {"เปิดร้านต้มยำ", "Opened the first Tom Yum stall."},
+    {"สอน เมนูต้มยำเห็ด และต้มยำปลาทู", "How to make Tom yum with mushroom and mackerels."},
+    {"สอน เมนูต้มยำกุ้งน้ำข้น และต้มยำปลาช่อน",
+     "How to make Tom yum with prawns and striped snake-head fish."},
+    {"สอน เมนูต้มยำไก่น้ำใส", "How to make Tom yum with chicken."},
+    {"สอน เมนูต้มยำทะเลน้ำข้น", "How to make Tom yum with seafood."},
+};
+constexpr Lesson kLessonsPadThai[] = {
+    {"เปิดร้านผัดไทยครั้งแรก", "Opened the first Pad Thai stall."},
+    {"", ""},
+    {"สอน เมนูผัดไทยกุ้งสด และผัดไทยเกี๊ยวกรอบ", "How to make Pad Thai with prawns and Fried wonton."},
+    {"สอน เมนูผัดไทยห่อไข่", "How to make Pad Thai with egg wrap."},
+};
+constexpr Lesson kLessonsFriedRice[] = {
+    {"เปิดร้านข้าวผัด", "Opened the first Fried Rice stall."},
+    {"สอน เมนูข้าวผัดกุ้ง และข้าวผัดปู", "How to make Fried rice with prawns and crab meat."},
+    {"สอน เมนูข้าวผัดแหนม", "How to make Fried rice with fermented pork sausage."},
+    {"สอน เมนูข้าวผัดอเมริกัน", "How to make American fried rice."},
+    {"สอน เมนูข้าวผัดสับปะรด", "How to make Pineapple fried rice."},
+};
+constexpr Lesson kLessonsPadKrapao[] = {
+    {"เปิดร้านข้าวกระเพรา", "Opened the first Pad Krapao stall."},
+};
+constexpr Lesson kLessonsSomTum[] = {
+    {"เปิดร้านส้มตำครั้งแรก", "Opened the first Som Tum stall."},
+    {"สอน เมนูตำไข่เค็มและตำคอหมูย่าง", "How to make Som tum with salted egg and grilled pork neck."},
+    {"สอน เมนูตำผลไม้", "How to make Mixed fruits spicy salad."},
+    {"สอน เมนูตำซั่วและตำถั่วฝักยาว",
+     "How to make Som tum with rice vermicelli noodles and Yard long bean spicy salad."},
+    {"สอน เมนูตำกุ้งสด", "How to make Som tum with shrimps."},
+    {"สอน เมนูตำแตง", "How to make Cucumber spicy salad."},
+    {"สอน เมนูตำปูปลาร้า", "How to make Som tum with fermented fish sauce and crab."},
+    {"สอน เมนูตำทะเล", "How to make Som tum with seafood."},
+};
+constexpr Lesson kLessonsNoodles[] = {
+    {"เปิดร้านก๋วยเตี๋ยวครั้งแรก", "Opened the first Noodles stall."},
+    {"สอน เมนูเส้นเล็กเป็ดพะโล้", "How to make Thin rice noodles with stewed duck."},
+    {"สอน เมนูก๋วยจั็บน้ำข้น", "How to make Rolled rice noodles in five-spices broth."},
+    {"สอน เมนูเส้นใหญ่เย็นตาโฟ", "How to make Flat rice noodles with yentafo sauce."},
+    {"สอน เมนูเส้นเล็กต้มยำ", "How to make Thin rice noodles in tom yum soup."},
+    {"สอน เมนูเส้นใหญ่น้ำตก", "How to make Flat rice boat noodles."},
+};
+
 // One list per stall, as long as its lesson count; the pad thai stall has no lesson for stage 1.
-const std::array<std::vector<Lesson>, kStalls> kLessons = {{
-    {
-        {"เปิดร้านขนมจีนครั้งแรก", "Opened the first Khanom Chin stall."},
-    },
-    {
-        {"เปิดร้านโจ๊กครั้งแรก", "Opened the first Congee Chin stall."},
-        {"สอน เมนูต้มเลือดหมู", "How to make pork blood pudding soup."},
-        {"สอน เมนูข้าวต้มปลา", "How to make Fish boiled rice."},
-    },
-    {
-        {"เปิดร้านราดหน้าครั้งแรก", "Opened the first Rad na stall."},
-        {"สอน เมนูเส้นหมี่ผัดซีอิ้วไก่", "How to make Pad See Ew Gai."},
-        {"สอน เมนูเส้นใหญ่ผัดซีอิ้วหมู", "How to make Pad See Ew Moo."},
-        {"สอน เมนูราดหน้าทะเล", "How to make Rad na seafood."},
-    },
-    {
-        {"เปิดร้านไข่เจียว", "Opened the first Omelette stall."},
-        {"สอน เมนูไข่ทรงเครื่อง", "How to make Stir fried omelette."},
-        {"สอน เมนูไข่เจียวหมูสับและไข่เจียวกุ้งสับ", "How to make Minced pork and prawns omelette."},
-        {"สอน เมนูไข่ข้น", "How to make Scrambled egg."},
-        {"สอน เมนูไข่น้ำ", "How to make Egg soup."},
-        {"สอน เมนูไข่ยัดไส้", "How to make Stuffed omelette."},
-    },
-    {
-        {"เปิดร้านต้มยำ", "Opened the first Tom Yum stall."},
-        {"สอน เมนูต้มยำเห็ด และต้มยำปลาทู", "How to make Tom yum with mushroom and mackerels."},
-        {"สอน เมนูต้มยำกุ้งน้ำข้น และต้มยำปลาช่อน",
-         "How to make Tom yum with prawns and striped snake-head fish."},
-        {"สอน เมนูต้มยำไก่น้ำใส", "How to make Tom yum with chicken."},
-        {"สอน เมนูต้มยำทะเลน้ำข้น", "How to make Tom yum with seafood."},
-    },
-    {
-        {"เปิดร้านผัดไทยครั้งแรก", "Opened the first Pad Thai stall."},
-        {"", ""},
-        {"สอน เมนูผัดไทยกุ้งสด และผัดไทยเกี๊ยวกรอบ", "How to make Pad Thai with prawns and Fried wonton."},
-        {"สอน เมนูผัดไทยห่อไข่", "How to make Pad Thai with egg wrap."},
-    },
-    {
-        {"เปิดร้านข้าวผัด", "Opened the first Fried Rice stall."},
-        {"สอน เมนูข้าวผัดกุ้ง และข้าวผัดปู", "How to make Fried rice with prawns and crab meat."},
-        {"สอน เมนูข้าวผัดแหนม", "How to make Fried rice with fermented pork sausage."},
-        {"สอน เมนูข้าวผัดอเมริกัน", "How to make American fried rice."},
-        {"สอน เมนูข้าวผัดสับปะรด", "How to make Pineapple fried rice."},
-    },
-    {
-        {"เปิดร้านข้าวกระเพรา", "Opened the first Pad Krapao stall."},
-    },
-    {
-        {"เปิดร้านส้มตำครั้งแรก", "Opened the first Som Tum stall."},
-        {"สอน เมนูตำไข่เค็มและตำคอหมูย่าง", "How to make Som tum with salted egg and grilled pork neck."},
-        {"สอน เมนูตำผลไม้", "How to make Mixed fruits spicy salad."},
-        {"สอน เมนูตำซั่วและตำถั่วฝักยาว",
-         "How to make Som tum with rice vermicelli noodles and Yard long bean spicy salad."},
-        {"สอน เมนูตำกุ้งสด", "How to make Som tum with shrimps."},
-        {"สอน เมนูตำแตง", "How to make Cucumber spicy salad."},
-        {"สอน เมนูตำปูปลาร้า", "How to make Som tum with fermented fish sauce and crab."},
-        {"สอน เมนูตำทะเล", "How to make Som tum with seafood."},
-    },
-    {
-        {"เปิดร้านก๋วยเตี๋ยวครั้งแรก", "Opened the first Noodles stall."},
-        {"สอน เมนูเส้นเล็กเป็ดพะโล้", "How to make Thin rice noodles with stewed duck."},
-        {"สอน เมนูก๋วยจั็บน้ำข้น", "How to make Rolled rice noodles in five-spices broth."},
-        {"สอน เมนูเส้นใหญ่เย็นตาโฟ", "How to make Flat rice noodles with yentafo sauce."},
-        {"สอน เมนูเส้นเล็กต้มยำ", "How to make Thin rice noodles in tom yum soup."},
-        {"สอน เมนูเส้นใหญ่น้ำตก", "How to make Flat rice boat noodles."},
-    },
-}};
+constexpr auto kLessons = std::to_array<std::span<const Lesson>>({
+    kLessonsKhanomChin, kLessonsCongee, kLessonsRadNa, kLessonsOmelette, kLessonsTomYum,
+    kLessonsPadThai, kLessonsFriedRice, kLessonsPadKrapao, kLessonsSomTum, kLessonsNoodles,
+});
 
 template <class T, std::size_t N>
 constexpr bool AllSet(const std::array<T, N>& list) {
@@ -285,6 +289,11 @@ static_assert(kGameNameTH.size() == kStalls && AllSet(kGameNameTH) && AllSet(kGa
 static_assert(kHintTH.size() == kStalls && AllSet(kHintTH) && AllSet(kHintEN));
 static_assert(kPlaceNameTH.size() == GameData::kPlaceCount && AllSet(kPlaceNameTH) && AllSet(kPlaceNameEN));
 static_assert(kPlaceMultiply.size() == GameData::kPlaceCount);
+static_assert(kLessons.size() == kStalls && [] {
+    for (std::size_t i = 0; i < kLessons.size(); ++i)
+        if (kLessons[i].size() != static_cast<std::size_t>(kTutorialCount[i])) return false;
+    return true;
+}());
 
 // Thai names go through the font fix-up; any other language leaves the entries empty.
 std::vector<std::string> NameList(const Names& th, const Names& en) {

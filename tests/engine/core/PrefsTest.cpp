@@ -388,6 +388,7 @@ TEST_F(PrefsTest, DamagedCopiesAreBounded) {
                                                 "prefs.txt.damaged.1000000000", "prefs.txt.old", "other.damaged"};
     const Case cases[] = {
         {"a hundred copies", hundred, 1, 101, {}},
+        {"a hundred copies beside a sound file", hundred, 0, 100, {}},
         {"twenty damaged starts", {}, 20, 20, {}},
         {"names that are not copies", ten, 3, 13, strangers},
     };
@@ -410,11 +411,17 @@ TEST_F(PrefsTest, DamagedCopiesAreBounded) {
                 EXPECT_TRUE(LogSink::Contains("removed " + (dir / CopyName(oldest)).string()));
             }
         }
+        if (c.starts == 0) {
+            WriteRaw(file, "ENGPREFS 1\nend 0\n");
+            Prefs p;
+            EXPECT_TRUE(p.Open(file));
+            EXPECT_TRUE(LogSink::Contains("removed " + (dir / CopyName(90)).string()));
+        }
         std::set<std::string> expected(c.strangers.begin(), c.strangers.end());
         expected.insert("prefs.txt");
         for (int n = c.newest - 9; n <= c.newest; ++n) expected.insert(CopyName(n));
         EXPECT_EQ(Listing(dir), expected);
-        EXPECT_EQ(ReadRaw(dir / CopyName(c.newest)), "damaged " + std::to_string(c.starts));
+        EXPECT_EQ(ReadRaw(dir / CopyName(c.newest)), c.starts ? "damaged " + std::to_string(c.starts) : "older");
         for (const auto& n : c.strangers) EXPECT_EQ(ReadRaw(dir / n), "not ours") << n;
         Prefs q;
         EXPECT_TRUE(q.Open(file));
