@@ -28,12 +28,6 @@ struct KnownFault {
     const char* why;
 };
 inline const std::vector<KnownFault> kKnownOtherLanguageWords = {
-    {"/NamePlate \"", "", "the map's place name plates are still drawn in English"},
-    {"/AnimName \"", "", "the map's opening place name plate is still drawn in English"},
-    {"ShopCanvas/Shop/Panel/Window/PlaceIcon \"", "", "the shop's place picture still carries the English place name"},
-    {"UpgradePanel/Window/Slots/", "Icon \"", "the upgrade icons' words are still English"},
-    {"LoginCanvas/Logo", "logo", "the login logo's word"},
-    {"TrophyDetail/Panel/Window/Trophies/T", "trophy", "the trophy pictures' words are still English"},
 };
 
 inline bool KnownOtherWork(const std::string& fault) {
