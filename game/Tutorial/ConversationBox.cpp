@@ -16,6 +16,7 @@ namespace {
 // The step mark beats while the line waits, so that it reads as the way on.
 constexpr float kPulseRate = 5.0f;    // radians per second
 constexpr float kPulseDepth = 0.18f;  // of its size
+constexpr float kWaitingMarkAlpha = 0.3f;
 
 // Splits a line into tags ("<" up to the next ">") and single characters (whole UTF-8 code
 // points, so Thai text types one letter at a time).
@@ -171,6 +172,11 @@ void ConversationBox::Update() {
     if (!stepImg || !stepImg->activeInHierarchy()) return;
     const float k = LineComplete() ? 1 + kPulseDepth * std::sin(eng::Time::time() * kPulseRate) : 1;
     stepImg->transform().SetLocalScale({k, k, 1});
+    // Left up by a wait, the box is no way on: its mark fades so the player looks for the cue.
+    if (auto* img = stepImg->GetComponent<eng::Image>()) {
+        const float a = converGroup && !converGroup->interactable ? kWaitingMarkAlpha : 1.0f;
+        if (img->color.a != a) img->color.a = a;
+    }
 }
 
 void ConversationBox::TakeTapsFrom(eng::GameObject* blocker) {

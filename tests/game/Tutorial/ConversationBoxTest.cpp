@@ -114,6 +114,13 @@ TEST_F(ConversationBoxTest, WaitLeavesTheBoxUpButLetsTouchesThrough) {
     EXPECT_FALSE(box->converGroup->interactable);
     EXPECT_FALSE(box->converGroup->blocksRaycasts);
     EXPECT_FALSE(d.Active("Canvas/Hud"));
+    // The step mark no longer reads as the way on while the box waits on the game.
+    d.Frame();
+    EXPECT_LT(box->stepImg->GetComponent<eng::Image>()->color.a, 0.5f);
+    Play({"Three"});
+    WaitTyped();
+    d.Frame();
+    EXPECT_EQ(box->stepImg->GetComponent<eng::Image>()->color.a, 1.f);
 }
 
 TEST_F(ConversationBoxTest, WithoutACommandTheBoxClosesAfterTheLastLine) {
