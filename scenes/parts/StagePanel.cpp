@@ -94,7 +94,7 @@ StageDetail* BuildStagePanel(eng::Transform* parent, const StagePanelOptions& o)
     detail->timeTxt = Ink(Label("TimeTxt", wt, "0", {280, 55}, {120, 44}, 28));
     // Each restriction says what it forbids beside its picture.
     static const char* const kRules[][2] = {
-        {"ห้ามทำอาหารไหม้", "No burnt food"}, {"ห้ามเสิร์ฟผิดเมนู", "No wrong dish"}, {"ห้ามปล่อยลูกค้ากลับ", "No customer leaves"}};
+        {"ห้ามทำอาหารไหม้", "No burnt food"}, {"ห้ามเสิร์ฟผิดเมนู", "No wrong dish"}, {"ห้ามให้ลูกค้ารอจนกลับ", "No customer leaves"}};
     for (int i = 0; i < 3; ++i) {
         auto* rule = Ui("Rule" + std::to_string(i), wt, {-390.f + 290 * i, 0}, {48, 48});
         AddImage(rule, "UI/Stage/Rule" + std::to_string(i));

@@ -178,7 +178,7 @@ void BuildResultPanel(GameUIControl* ui, eng::Transform* rt) {
     ui->failIcon = {eng::Resources::LoadSprite("UI/Result/Fail0"), eng::Resources::LoadSprite("UI/Result/Fail1")};
     // Written once in the player's language (no Localizer: a lost stage writes over it).
     const bool thai = GlobalSettings::lang == "TH";
-    ui->resultText = Outlined(Label("ResultText", wt, thai ? UtilityScript::SetThai("ผ่าน") : "CLEAR", {0, 250}, {500, 80}, 52));
+    ui->resultText = Outlined(Label("ResultText", wt, thai ? UtilityScript::SetThai("ผ่านด่าน") : "CLEAR", {0, 250}, {500, 80}, 52));
 
     for (int i = 0; i < 3; ++i) {
         const Vec2 at{-20.f + 130 * i, 140};

@@ -178,7 +178,7 @@ TEST_F(GameUIControlTest, WinShowsStarsRewardsAndTheTrophyReached) {
     EXPECT_TRUE(d.Active("StallHud/ResultPanel/Window/Star1"));
     EXPECT_TRUE(d.Active("StallHud/ResultPanel/Window/Star2"));
     EXPECT_FALSE(d.Active("StallHud/ResultPanel/Window/Star3"));
-    EXPECT_EQ(ui->resultText->text, UtilityScript::SetThai("ผ่าน"));  // the win heading, in the player's language
+    EXPECT_EQ(ui->resultText->text, UtilityScript::SetThai("ผ่านด่าน"));  // the win heading, in the player's language
     EXPECT_EQ(CountSound(d.TakeSounds(), "Clear"), 1);
     EXPECT_TRUE(d.Active("StallHud/ResultPanel/Window/TrophyResult"));
     ASSERT_NE(ui->trophyResultImg->sprite, nullptr);
