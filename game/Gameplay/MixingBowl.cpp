@@ -36,6 +36,25 @@ int MixingBowl::IngredientOf(const std::string& code) const {
     return at == allIngr.end() ? -1 : static_cast<int>(at - allIngr.begin());
 }
 
+void MixingBowl::DropIn(eng::GameObject* button, int ingredient, std::function<bool()> shows,
+                        std::function<void()> settled) {
+    if (!button || station::Running(animItems, button->name)) return;
+    isAnim = true;
+    StartCoroutine(station::IngredientIn(
+            &animItems, button, scaleSpeed,
+            [this, ingredient, shows = std::move(shows)]() -> eng::GameObject* {
+                if (ingredient < 0 || static_cast<size_t>(ingredient) >= ingrInBowl.size()) return nullptr;
+                // A bowl emptied meanwhile shows nothing of what was in it.
+                const auto i = static_cast<size_t>(ingredient);
+                return bowlAdd[i] && (!shows || shows()) ? ingrInBowl[i] : nullptr;
+            },
+            [this, settled = std::move(settled)] {
+                // Another button's animation may still run.
+                isAnim = !animItems.empty();
+                if (settled) settled();
+            }));
+}
+
 void MixingBowl::PickBowl(InteractListener* item) {
     (void)item;
     drag.Press(isAnim, addCount);

@@ -49,6 +49,9 @@ protected:
                    const std::function<void(InteractListener*)>& feed, const station::VesselHandlers& on);
     // The ingredient a button's code names, -1 for none.
     int IngredientOf(const std::string& code) const;
+    // The button's ingredient drops in and shows in the bowl while still added and shows() (when
+    // given) holds; then the animation flag follows the others and settled (when given) runs.
+    void DropIn(eng::GameObject* button, int ingredient, std::function<bool()> shows, std::function<void()> settled);
     // Back at its place, normal size, nothing in it.
     void Empty();
     std::string_view Code() const;

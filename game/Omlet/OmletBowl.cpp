@@ -144,17 +144,8 @@ eng::Routine OmletBowl::AnimBowl() {
 }
 
 void OmletBowl::AnimIngrediant(eng::GameObject* button, int ingredient) {
-    if (!button || station::Running(animItems, button->name)) return;
-    isAnim = true;
-    StartCoroutine(station::IngredientIn(
-            &animItems, button, scaleSpeed,
-            [this, ingredient]() -> eng::GameObject* {
-                if (ingredient < 0 || static_cast<size_t>(ingredient) >= ingrInBowl.size()) return nullptr;
-                // A bowl emptied, beaten past its third beat or decided meanwhile shows nothing of it.
-                const bool shows = bowlAdd[static_cast<size_t>(ingredient)] && (ingredient == 0 ? !beats.Finished() : tapCount() < 3);
-                return shows ? ingrInBowl[static_cast<size_t>(ingredient)] : nullptr;
-            },
-            [this] { isAnim = !animItems.empty(); }));
+    // A bowl beaten past its third beat or decided meanwhile shows none of it.
+    DropIn(button, ingredient, [this, ingredient] { return ingredient == 0 ? !beats.Finished() : tapCount() < 3; }, {});
 }
 
 void OmletBowl::HideInside(int from) {

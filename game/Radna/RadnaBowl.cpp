@@ -73,21 +73,10 @@ void RadnaBowl::AddIngredient(InteractListener* thisIngr) {
 }
 
 void RadnaBowl::AnimIngrediant(eng::GameObject* button, int ingredient, int doneMenu) {
-    if (!button || station::Running(animItems, button->name)) return;
-    isAnim = true;
-    StartCoroutine(station::IngredientIn(
-            &animItems, button, scaleSpeed,
-            [this, ingredient]() -> eng::GameObject* {
-                if (ingredient < 0 || static_cast<size_t>(ingredient) >= ingrInBowl.size()) return nullptr;
-                // A bowl emptied meanwhile shows nothing of what was in it.
-                return bowlAdd[static_cast<size_t>(ingredient)] ? ingrInBowl[static_cast<size_t>(ingredient)] : nullptr;
-            },
-            [this, doneMenu] { Settled(doneMenu); }));
+    DropIn(button, ingredient, {}, [this, doneMenu] { Settled(doneMenu); });
 }
 
 void RadnaBowl::Settled(int doneMenu) {
-    // Another button's animation may still run.
-    isAnim = !animItems.empty();
     if (doneMenu < -2) return;
     eng::Log("doneMenu: " + std::to_string(doneMenu));
     if (!isDone || !foodDone) return;
