@@ -4,7 +4,7 @@
 #include "game/Basil/BasilPan.h"
 #include "game/Omlet/OmletPickable.h"
 
-GameBasilMain::GameBasilMain() : WokStall(BasilDef()) {}
+GameBasilMain::GameBasilMain() : StallMain(BasilDef()) {}
 
 WokDish* GameBasilMain::Plates() const { return basilDish; }
 WokVessel* GameBasilMain::Vessel() const { return basilPan; }

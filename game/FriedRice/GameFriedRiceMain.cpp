@@ -3,7 +3,7 @@
 #include "game/FriedRice/FriedRiceDish.h"
 #include "game/FriedRice/FriedRicePan.h"
 
-GameFriedRiceMain::GameFriedRiceMain() : WokStall(FriedRiceDef()) {}
+GameFriedRiceMain::GameFriedRiceMain() : StallMain(FriedRiceDef()) {}
 
 WokDish* GameFriedRiceMain::Plates() const { return friedRiceDish; }
 WokVessel* GameFriedRiceMain::Vessel() const { return friedRicePan; }

@@ -66,6 +66,9 @@ public:
     static bool IsPaste(std::string_view code) { return Contains(code, "Paste|"); }
     static bool IsRice(std::string_view code) { return code == kRice; }
     static constexpr std::string_view kRice = "Rice";
+    // A congee cup, empty ("Cup|-") or filled ("Cup|Rice"): cups refuse it.
+    static bool IsCup(std::string_view code) { return Contains(code, kCup); }
+    static constexpr std::string_view kCup = "Cup";
 
     std::string Text() const;
     operator std::string() const { return Text(); }

@@ -79,3 +79,25 @@ private:
     void SetUpStep1();
     void SetUpStep2();
 };
+
+// One stall's controller: its own static main and its lesson class (a Lesson, in the lesson scene
+// only); the stall adds its stations under its own names. Base is the kit shape it builds on.
+template <class Self, class Lesson = LessonFramework, class Base = StallController>
+class StallMain : public Base {
+public:
+    static inline eng::Ref<Self> main;
+
+    Lesson* tutorial = nullptr;  // scene: only in the lesson scene
+
+    void Awake() override {
+        main = static_cast<Self*>(this);
+        Base::Awake();
+    }
+    void OnDestroy() override {
+        if (main.get() == static_cast<Self*>(this)) main.Reset();
+    }
+
+protected:
+    using Base::Base;
+    LessonFramework* LessonClass() const override { return tutorial; }
+};

@@ -20,24 +20,6 @@ protected:
     void OpenStage(const StallStage& line) override;
 };
 
-// One wok stall's controller: its own static main and its lesson class; the stall adds its plate
-// set and vessel under its own names.
+// One wok stall's controller: the stall adds its plate set and vessel under its own names.
 template <class Self>
-class WokStall : public WokStallMain {
-public:
-    static inline eng::Ref<Self> main;
-
-    LessonFramework* tutorial = nullptr;  // scene: the lesson class, in the lesson scene only
-
-    void Awake() override {
-        main = static_cast<Self*>(this);
-        StallController::Awake();
-    }
-    void OnDestroy() override {
-        if (main.get() == static_cast<Self*>(this)) main.Reset();
-    }
-
-protected:
-    using WokStallMain::WokStallMain;
-    LessonFramework* LessonClass() const override { return tutorial; }
-};
+using WokStall = StallMain<Self, LessonFramework, WokStallMain>;

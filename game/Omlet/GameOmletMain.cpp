@@ -8,16 +8,7 @@
 #include "game/Omlet/OmletPickable.h"
 #include "game/Omlet/Tutorial/OmletTutorial.h"
 
-GameOmletMain::GameOmletMain() : StallController(OmletDef()) {}
-
-void GameOmletMain::Awake() {
-    main = this;
-    StallController::Awake();
-}
-
-void GameOmletMain::OnDestroy() {
-    if (main == this) main.Reset();
-}
+GameOmletMain::GameOmletMain() : StallMain(OmletDef()) {}
 
 void GameOmletMain::OpenStage(const StallStage& line) {
     if (omletDish) omletDish->SetDish(3);
@@ -35,5 +26,3 @@ int GameOmletMain::GetFeaturingMenu() {
     const int m = FeaturedMenuIndex(featuringMenu[static_cast<size_t>(j)]);
     return OnMenuList(m) ? m : 0;
 }
-
-LessonFramework* GameOmletMain::LessonClass() const { return tutorial; }

@@ -13,28 +13,21 @@ class OmletTutorial;
 // The omelette stall (stall 3): nine egg kinds, each served plain, with dipping sauce or with
 // shrimp paste (menu 3k + p). The stage table names egg kinds; each stage opens its bowl
 // ingredients and side items, and the cooking-speed upgrade goes to the bowl.
-class GameOmletMain : public StallController {
+class GameOmletMain : public StallMain<GameOmletMain, OmletTutorial> {
 public:
-    static inline eng::Ref<GameOmletMain> main;
-
     OmletDish* omletDish = nullptr;          // scene
     OmletBowl* omletBowl = nullptr;          // scene
     std::vector<OmletPan*> omletPan;         // scene
     OmletPickable* omletPickable = nullptr;  // scene
-    OmletTutorial* tutorial = nullptr;       // scene: only in the lesson scene
 
     GameOmletMain();
 
     // The featured egg kind's plain menu (3k); menu 0 when the stage does not serve it.
     int GetFeaturingMenu() override;
 
-    void Awake() override;
-    void OnDestroy() override;
-
 protected:
     void OpenStage(const StallStage& line) override;
     std::vector<int> ExpandMenus(const std::vector<int>& listed) override { return def.ExpandMenus(listed); }
     int FeaturedMenuIndex(int featured) const override { return 3 * featured; }
     void SetCookTime(float multiplier) override;
-    LessonFramework* LessonClass() const override;
 };

@@ -1,10 +1,7 @@
 #include "game/Omlet/OmletBowl.h"
 
-#include <algorithm>
-
 #include "engine/core/input.h"
 #include "engine/core/log.h"
-#include "engine/core/resources.h"
 #include "engine/core/world.h"
 #include "game/Gameplay/GameplayComponent.h"
 #include "game/Gameplay/InteractListener.h"
@@ -35,19 +32,16 @@ const char* const kIngredients[] = {"Egg",    "MincePork", "MinceShrimp", "Penna
 
 }  // namespace
 
-OmletBowl::OmletBowl() {
+OmletBowl::OmletBowl() : MixingBowl(5) {
+    std::vector<std::string> menus;
     std::vector<std::vector<int>> recipes;
     for (const Recipe& r : kRecipes) {
-        allMenu.push_back(r.name);
+        menus.push_back(r.name);
         recipes.push_back(r.ingredients);
         baseCooktime.push_back(r.cookTime);
     }
-    for (const char* i : kIngredients) allIngr.push_back(i);
-    menuNum = static_cast<int>(allMenu.size());
-    ingrNum = static_cast<int>(allIngr.size());
-    allRecipe = RecipeMatcher(ingrNum, recipes);
+    SetRecipes(std::move(menus), recipes, {std::begin(kIngredients), std::end(kIngredients)});
     beats.doneCount = 5;
-    bowlAdd.assign(static_cast<size_t>(ingrNum), false);
 }
 
 void OmletBowl::SetCode(const std::string& code) {
@@ -55,29 +49,20 @@ void OmletBowl::SetCode(const std::string& code) {
 }
 
 void OmletBowl::InitIngredient(const std::vector<int>& openSlot) {
-    bowlAdd.assign(static_cast<size_t>(ingrNum), false);
-    ingrSprite = station::Renderers(ingredientGroup, ingrNum);
-    ingrInBowl = station::Children(insideBowl, ingrNum);
     const std::vector<eng::SpritePtr> locks(static_cast<size_t>(ingrNum), ingrLock);
-    shelf.OpenButtons(ingredientGroup, locks, {}, openSlot, allIngr, station::Call(this, &OmletBowl::AddIngredient));
-    station::BindVessel(bowl, {station::Call(this, &OmletBowl::TapBowl), station::Call(this, &OmletBowl::PickBowl),
-                               station::Call(this, &OmletBowl::RefuseItem), station::Call(this, &OmletBowl::CleanBowl)});
-}
-
-void OmletBowl::SetCookTime(float multiplier) {
-    for (int& t : baseCooktime) t = ScaledCookTime(t, multiplier);
+    OpenShelf(locks, openSlot, station::Call(this, &OmletBowl::AddIngredient),
+              {station::Call(this, &OmletBowl::TapBowl), station::Call<MixingBowl>(this, &OmletBowl::PickBowl),
+               station::Call(this, &OmletBowl::RefuseItem), station::Call(this, &OmletBowl::CleanBowl)});
 }
 
 bool OmletBowl::CheckTapable() const { return addCount > 0 && !bowlAdd.empty() && bowlAdd[0]; }
 
-int OmletBowl::FindMenu() const { return allRecipe.FindLogged(bowlAdd, allMenu); }
-
 void OmletBowl::AddIngredient(InteractListener* thisIngr) {
     if (!thisIngr || !bowl) return;
     const std::string x = thisIngr->selfText;
-    const auto at = std::find(allIngr.begin(), allIngr.end(), x);
-    if (at == allIngr.end()) return;
-    const auto i = static_cast<size_t>(at - allIngr.begin());
+    const int k = IngredientOf(x);
+    if (k < 0) return;
+    const auto i = static_cast<size_t>(k);
     if (beats.Finished()) {
         eng::Log("Tap finished, can't add");
         return;
@@ -159,27 +144,13 @@ eng::Routine OmletBowl::AnimBowl() {
 }
 
 void OmletBowl::AnimIngrediant(eng::GameObject* button, int ingredient) {
-    if (!button || station::Running(animItems, button->name)) return;
-    isAnim = true;
-    StartCoroutine(station::IngredientIn(
-            &animItems, button, scaleSpeed,
-            [this, ingredient]() -> eng::GameObject* {
-                if (ingredient < 0 || static_cast<size_t>(ingredient) >= ingrInBowl.size()) return nullptr;
-                // A bowl emptied, beaten past its third beat or decided meanwhile shows nothing of it.
-                const bool shows = bowlAdd[static_cast<size_t>(ingredient)] && (ingredient == 0 ? !beats.Finished() : tapCount() < 3);
-                return shows ? ingrInBowl[static_cast<size_t>(ingredient)] : nullptr;
-            },
-            [this] { isAnim = !animItems.empty(); }));
+    // A bowl beaten past its third beat or decided meanwhile shows none of it.
+    DropIn(button, ingredient, [this, ingredient] { return ingredient == 0 ? !beats.Finished() : tapCount() < 3; }, {});
 }
 
 void OmletBowl::HideInside(int from) {
     for (size_t i = static_cast<size_t>(from); i < ingrInBowl.size(); ++i)
         if (ingrInBowl[i]) ingrInBowl[i]->SetActive(false);
-}
-
-void OmletBowl::PickBowl(InteractListener* item) {
-    (void)item;
-    drag.Press(isAnim, addCount);
 }
 
 void OmletBowl::Update() {
@@ -204,25 +175,13 @@ void OmletBowl::RefuseItem(InteractListener* item) {
 
 void OmletBowl::CleanBowl(InteractListener* thisMortar) {
     (void)thisMortar;
-    addCount = 0;
     HideInside(0);
-    std::fill(bowlAdd.begin(), bowlAdd.end(), false);
     if (eggDone) eggDone->gameObject()->SetActive(false);
-    if (bowl) {
-        bowl->ReturnSelf();
-        bowl->transform().SetLocalScale({1, 1, 1});
-    }
+    Empty();
     beats.Restart();
-    SetCode(std::string(ItemCode::kBowl));
     if (eggSprite) eggSprite->sprite = eggNormal;
     isBlockTap = false;
     drag.Disarm();
 }
 
-std::vector<eng::SpritePtr> OmletBowl::GetSpriteSet() const {
-    const std::string code = bowl ? bowl->selfText : std::string(ItemCode::kBowl);
-    if (ItemCode::IsEmptyBowl(code)) return {};
-    return eng::Resources::LoadAllSprites("Omlet/" + code + "/");
-}
-
-void OmletBowl::SetPickerActive(int index, bool isActive) { shelf.SetActive(ingredientGroup, index, isActive); }
+std::vector<eng::SpritePtr> OmletBowl::GetSpriteSet() const { return SpritesOf("Omlet/", Code()); }

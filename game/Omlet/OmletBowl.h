@@ -7,7 +7,7 @@
 #include "engine/core/render.h"
 #include "engine/core/routine.h"
 #include "game/Gameplay/CookingVessel.h"
-#include "game/Gameplay/Stations.h"
+#include "game/Gameplay/MixingBowl.h"
 
 class InteractListener;
 
@@ -16,12 +16,9 @@ class InteractListener;
 // mix: the recipe whose set equals the bowl's content, else a luck roll between "Special" and
 // "EggFail". The egg alone, beaten at most twice, is a fried egg, ready at once. The bowl is
 // dragged onto a pan (or the bin), which empties it.
-class OmletBowl : public eng::Component {
+class OmletBowl : public MixingBowl {
 public:
-    eng::Transform* ingredientGroup = nullptr;  // scene: child i is the button of ingredient i
-    std::vector<eng::SpriteRenderer*> ingrSprite;
     eng::SpritePtr ingrLock;                     // scene: a locked button's picture
-    InteractListener* bowl = nullptr;            // scene: its code is the bowl's code
     std::vector<eng::SpritePtr> eggMenu;         // scene: finished pictures by recipe index
     eng::SpriteRenderer* eggSprite = nullptr;    // scene: the egg in the bowl
     eng::SpritePtr eggNormal;                    // scene
@@ -29,29 +26,13 @@ public:
     eng::SpritePtr eggFail, eggSpecial;          // scene
     std::vector<eng::GameObject*> mixer;         // scene: [0] the whisk at rest, [1] beating
     bool isEggOnly = false;
-    eng::Transform* insideBowl = nullptr;        // scene: child i is ingredient i lying in the bowl
-    std::vector<eng::GameObject*> ingrInBowl;
     eng::SpriteRenderer* eggDone = nullptr;      // scene: the finished mix, hidden until decided
-    std::vector<std::string> allMenu;
-    std::vector<std::string> allIngr;
-    std::vector<int> baseCooktime;
-    int thisCookTime = 5;
-    int menuNum = 8;
-    int ingrNum = 17;
-    RecipeMatcher allRecipe;
     TapCounter beats;  // tapCount and doneCount (5)
     int luckRate = 5;
-    std::vector<bool> bowlAdd;
-    int addCount = 0;
-    station::PressDrag drag;
     bool isBlockTap = false;
     bool isNoTap = false;
     float stirCount = 0;
     float stirTime = 0.3f;
-    bool isAnim = false;
-    std::vector<std::string> animItems;
-    float scaleSpeed = 0.1f;
-    station::IngredientShelf shelf;
 
     OmletBowl();
 
@@ -59,19 +40,15 @@ public:
     int tapCount() const { return beats.tapCount; }
 
     void InitIngredient(const std::vector<int>& openSlot);
-    void SetCookTime(float multiplier);
     void AddIngredient(InteractListener* thisIngr);
     void TapBowl(InteractListener* item);
-    void PickBowl(InteractListener* item);
     void RefuseItem(InteractListener* item);
     void CleanBowl(InteractListener* thisMortar);
     bool CheckTapable() const;
     // All sprites under "Omlet/" + the code + "/"; none for an unfinished bowl.
     std::vector<eng::SpritePtr> GetSpriteSet() const;
     int GetCookTime() const { return isEggOnly ? 5 : thisCookTime; }
-    void SetPickerActive(int index, bool isActive);
     void SetBlockTap(bool isBlock) { isNoTap = isBlock; }
-    int FindMenu() const;
 
     void Update() override;
 

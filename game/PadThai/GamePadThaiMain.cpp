@@ -3,7 +3,7 @@
 #include "game/PadThai/PadThaiDish.h"
 #include "game/PadThai/PadThaiPan.h"
 
-GamePadThaiMain::GamePadThaiMain() : WokStall(PadThaiDef()) {}
+GamePadThaiMain::GamePadThaiMain() : StallMain(PadThaiDef()) {}
 
 WokDish* GamePadThaiMain::Plates() const { return padThaiDish; }
 WokVessel* GamePadThaiMain::Vessel() const { return padThaiPan; }

@@ -5,16 +5,7 @@
 #include "game/Porridge/PorridgePicker.h"
 #include "game/Porridge/Tutorial/PorridgeTutorial.h"
 
-GamePorridgeMain::GamePorridgeMain() : StallController(PorridgeDef()) {}
-
-void GamePorridgeMain::Awake() {
-    main = this;
-    StallController::Awake();
-}
-
-void GamePorridgeMain::OnDestroy() {
-    if (main == this) main.Reset();
-}
+GamePorridgeMain::GamePorridgeMain() : StallMain(PorridgeDef()) {}
 
 MenuData GamePorridgeMain::CreateMenu(const std::vector<int>& menuIndex) {
     if (std::find(menuIndex.begin(), menuIndex.end(), kRice) != menuIndex.end())
@@ -26,5 +17,3 @@ MenuData GamePorridgeMain::CreateMenu(const std::vector<int>& menuIndex) {
 void GamePorridgeMain::OpenStage(const StallStage& line) {
     if (picker) picker->InitIngredient(line.ingreList);
 }
-
-LessonFramework* GamePorridgeMain::LessonClass() const { return tutorial; }

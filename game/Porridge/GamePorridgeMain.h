@@ -10,26 +10,20 @@ class PorridgeTutorial;
 
 // The congee stall (stall 1): six cup menus, fourteen endless trays, no plates. A customer who
 // orders plain rice always orders the pork blood pudding soup with it, and nothing else.
-class GamePorridgeMain : public StallController {
+class GamePorridgeMain : public StallMain<GamePorridgeMain, PorridgeTutorial> {
 public:
-    static inline eng::Ref<GamePorridgeMain> main;
     // Menu indices.
     static constexpr int kRice = 0, kFishGruel = 1, kPorkPorridge = 2, kChickenPorridge = 3, kShrimpPorridge = 4,
                          kBloodSoup = 5;
 
     std::vector<PorridgeCup*> porridgeCup;  // scene: the lessons use entry 0
     PorridgePicker* picker = nullptr;       // scene
-    PorridgeTutorial* tutorial = nullptr;   // scene: only in the lesson scene
 
     GamePorridgeMain();
 
     // The rice rule: an order with plain rice is exactly plain rice and the blood soup.
     MenuData CreateMenu(const std::vector<int>& menuIndex) override;
 
-    void Awake() override;
-    void OnDestroy() override;
-
 protected:
     void OpenStage(const StallStage& line) override;
-    LessonFramework* LessonClass() const override;
 };

@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr const char* kCup = "Cup";
 
 using M = GamePorridgeMain;
 
@@ -34,8 +33,8 @@ int TrayNumber(const std::string& code) {
 
 }  // namespace
 
-std::string PorridgeCup::EmptyCode() { return ItemCode{kCup, "-"}; }
-std::string PorridgeCup::CupCode(const std::string& dish) { return ItemCode{kCup, dish}; }
+std::string PorridgeCup::EmptyCode() { return ItemCode{std::string(ItemCode::kCup), "-"}; }
+std::string PorridgeCup::CupCode(const std::string& dish) { return ItemCode{std::string(ItemCode::kCup), dish}; }
 
 std::vector<int> PorridgeCup::AcceptList(int type) {
     switch (type) {
@@ -85,7 +84,7 @@ void PorridgeCup::AddIngredient(InteractListener*) {
     GameplayComponent* gc = GameplayComponent::main.get();
     InteractListener* carried = gc ? gc->objPicking.get() : nullptr;
     if (!carried) return;
-    if (carried->selfText.find(kCup) != std::string::npos) {
+    if (ItemCode::IsCup(carried->selfText)) {
         gc->ReleaseItem(carried);
         return;
     }

@@ -4,16 +4,7 @@
 #include "game/Radna/RadnaDish.h"
 #include "game/Radna/Tutorial/RadnaTutorial.h"
 
-GameRadnaMain::GameRadnaMain() : StallController(RadnaDef()) {}
-
-void GameRadnaMain::Awake() {
-    main = this;
-    StallController::Awake();
-}
-
-void GameRadnaMain::OnDestroy() {
-    if (main == this) main.Reset();
-}
+GameRadnaMain::GameRadnaMain() : StallMain(RadnaDef()) {}
 
 void GameRadnaMain::OpenStage(const StallStage& line) {
     if (radnaDish) radnaDish->SetDish(3);
@@ -23,5 +14,3 @@ void GameRadnaMain::OpenStage(const StallStage& line) {
 void GameRadnaMain::SetCookTime(float multiplier) {
     if (radnaBowl) radnaBowl->SetCookTime(multiplier);
 }
-
-LessonFramework* GameRadnaMain::LessonClass() const { return tutorial; }

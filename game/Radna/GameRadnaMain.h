@@ -9,22 +9,15 @@ class RadnaTutorial;
 
 // The rad na stall (stall 2): four rad na dishes finished in the bowl, three stir-fries cooked in
 // the pan; the bowl's ingredients open by stage and the cooking-speed upgrade goes to the bowl.
-class GameRadnaMain : public StallController {
+class GameRadnaMain : public StallMain<GameRadnaMain, RadnaTutorial> {
 public:
-    static inline eng::Ref<GameRadnaMain> main;
-
     RadnaDish* radnaDish = nullptr;      // scene
     RadnaBowl* radnaBowl = nullptr;      // scene
     RadnaPan* radnaPan = nullptr;        // scene
-    RadnaTutorial* tutorial = nullptr;   // scene: only in the lesson scene
 
     GameRadnaMain();
-
-    void Awake() override;
-    void OnDestroy() override;
 
 protected:
     void OpenStage(const StallStage& line) override;
     void SetCookTime(float multiplier) override;
-    LessonFramework* LessonClass() const override;
 };

@@ -1,11 +1,7 @@
 #include "game/Radna/RadnaBowl.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "engine/core/input.h"
 #include "engine/core/log.h"
-#include "engine/core/resources.h"
 #include "engine/core/world.h"
 #include "game/Gameplay/GameplayComponent.h"
 #include "game/Gameplay/InteractListener.h"
@@ -19,44 +15,33 @@ namespace {
 const std::vector<int> kCookTime = {0, 0, 0, 0, 3, 3, 3};
 }  // namespace
 
-RadnaBowl::RadnaBowl() {
+RadnaBowl::RadnaBowl() : MixingBowl(10) {
     const StallDef& def = RadnaDef();
+    std::vector<std::string> menus, ingredients;
     std::vector<std::vector<int>> recipes;
     for (const MenuDef& m : def.menus) {
         // A menu's code is "Dish|<name>" and, for the pan's dishes, "|Done".
-        allMenu.push_back(ItemCode::Parse(m.code).Field(1));
+        menus.push_back(ItemCode::Parse(m.code).Field(1));
         recipes.push_back(m.ingredients);
     }
-    for (const IngredientDef& i : def.ingredients) allIngr.push_back(i.code);
-    menuNum = static_cast<int>(allMenu.size());
-    ingrNum = static_cast<int>(allIngr.size());
-    allRecipe = RecipeMatcher(ingrNum, recipes);
+    for (const IngredientDef& i : def.ingredients) ingredients.push_back(i.code);
+    SetRecipes(std::move(menus), recipes, std::move(ingredients));
     baseCooktime = kCookTime;
-    bowlAdd.assign(static_cast<size_t>(ingrNum), false);
 }
 
 void RadnaBowl::InitIngredient(const std::vector<int>& openSlot) {
-    bowlAdd.assign(static_cast<size_t>(ingrNum), false);
-    ingrSprite = station::Renderers(ingredientGroup, ingrNum);
-    ingrInBowl = station::Children(insideBowl, ingrNum);
     instantDoneCount = static_cast<int>(foodSprite.size());
-    shelf.OpenButtons(ingredientGroup, ingrLock, {}, openSlot, allIngr, station::Call(this, &RadnaBowl::AddIngredient));
-    station::BindVessel(bowl, {{}, station::Call(this, &RadnaBowl::PickBowl), station::Call(this, &RadnaBowl::RefuseItem),
-                               station::Call(this, &RadnaBowl::CleanBowl)});
+    OpenShelf(ingrLock, openSlot, station::Call(this, &RadnaBowl::AddIngredient),
+              {{}, station::Call<MixingBowl>(this, &RadnaBowl::PickBowl), station::Call(this, &RadnaBowl::RefuseItem),
+               station::Call(this, &RadnaBowl::CleanBowl)});
 }
-
-void RadnaBowl::SetCookTime(float multiplier) {
-    for (int& t : baseCooktime) t = ScaledCookTime(t, multiplier);
-}
-
-int RadnaBowl::FindMenu() const { return allRecipe.FindLogged(bowlAdd, allMenu); }
 
 void RadnaBowl::AddIngredient(InteractListener* thisIngr) {
     if (!thisIngr || !bowl) return;
     const std::string x = thisIngr->selfText;
-    const auto at = std::find(allIngr.begin(), allIngr.end(), x);
-    if (at == allIngr.end()) return;
-    const auto i = static_cast<size_t>(at - allIngr.begin());
+    const int k = IngredientOf(x);
+    if (k < 0) return;
+    const auto i = static_cast<size_t>(k);
     if (isDone) {
         eng::Log("Bowl done, can't add");
         return;
@@ -88,21 +73,10 @@ void RadnaBowl::AddIngredient(InteractListener* thisIngr) {
 }
 
 void RadnaBowl::AnimIngrediant(eng::GameObject* button, int ingredient, int doneMenu) {
-    if (!button || station::Running(animItems, button->name)) return;
-    isAnim = true;
-    StartCoroutine(station::IngredientIn(
-            &animItems, button, scaleSpeed,
-            [this, ingredient]() -> eng::GameObject* {
-                if (ingredient < 0 || static_cast<size_t>(ingredient) >= ingrInBowl.size()) return nullptr;
-                // A bowl emptied meanwhile shows nothing of what was in it.
-                return bowlAdd[static_cast<size_t>(ingredient)] ? ingrInBowl[static_cast<size_t>(ingredient)] : nullptr;
-            },
-            [this, doneMenu] { Settled(doneMenu); }));
+    DropIn(button, ingredient, {}, [this, doneMenu] { Settled(doneMenu); });
 }
 
 void RadnaBowl::Settled(int doneMenu) {
-    // Another button's animation may still run.
-    isAnim = !animItems.empty();
     if (doneMenu < -2) return;
     eng::Log("doneMenu: " + std::to_string(doneMenu));
     if (!isDone || !foodDone) return;
@@ -118,11 +92,6 @@ void RadnaBowl::HideInside() {
         if (pic) pic->SetActive(false);
 }
 
-void RadnaBowl::PickBowl(InteractListener* item) {
-    (void)item;
-    drag.Press(isAnim, addCount);
-}
-
 void RadnaBowl::Update() {
     eng::Vec3 at;
     if (bowl && drag.Begins(at)) station::LiftTo(bowl, at);
@@ -135,25 +104,13 @@ void RadnaBowl::RefuseItem(InteractListener* item) {
 
 void RadnaBowl::CleanBowl(InteractListener* thisMortar) {
     (void)thisMortar;
-    addCount = 0;
     HideInside();
-    std::fill(bowlAdd.begin(), bowlAdd.end(), false);
     if (foodDone) {
         foodDone->gameObject()->SetActive(false);
         foodDone->sprite = nullptr;
     }
-    if (bowl) {
-        bowl->ReturnSelf();
-        bowl->transform().SetLocalScale({1, 1, 1});
-        bowl->selfText = ItemCode::kBowl;
-    }
+    Empty();
     isDone = false;
 }
 
-std::vector<eng::SpritePtr> RadnaBowl::GetSpriteSet() const {
-    const std::string_view name = ItemCode::BowlDish(bowl ? bowl->selfText : ItemCode::kBowl);
-    if (ItemCode::IsEmptyBowl(name)) return {};
-    return eng::Resources::LoadAllSprites("Radna/" + std::string(name) + "/");
-}
-
-void RadnaBowl::SetPickerActive(int index, bool isActive) { shelf.SetActive(ingredientGroup, index, isActive); }
+std::vector<eng::SpritePtr> RadnaBowl::GetSpriteSet() const { return SpritesOf("Radna/", ItemCode::BowlDish(Code())); }

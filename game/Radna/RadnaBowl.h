@@ -7,7 +7,7 @@
 #include "engine/core/render.h"
 #include "engine/core/routine.h"
 #include "game/Gameplay/CookingVessel.h"
-#include "game/Gameplay/Stations.h"
+#include "game/Gameplay/MixingBowl.h"
 
 class InteractListener;
 
@@ -16,46 +16,23 @@ class InteractListener;
 // dish is finished in the bowl, a stir-fry becomes a raw mix for the pan ("<name>_Raw"), anything
 // else is "Fail". The bowl is dragged like the other vessels and empties when a plate, the pan or
 // the bin takes it.
-class RadnaBowl : public eng::Component {
+class RadnaBowl : public MixingBowl {
 public:
-    eng::Transform* ingredientGroup = nullptr;   // scene: child i is the button of ingredient i
-    std::vector<eng::SpriteRenderer*> ingrSprite;
     std::vector<eng::SpritePtr> ingrLock;        // scene: each button's locked picture
-    InteractListener* bowl = nullptr;            // scene: its code is the bowl's code
     eng::SpriteRenderer* foodDone = nullptr;     // scene: the finished dish in the bowl
     std::vector<eng::SpritePtr> foodSprite;      // scene: finished pictures by menu index
     int instantDoneCount = 4;
     eng::SpritePtr foodFail;                     // scene
-    eng::Transform* insideBowl = nullptr;        // scene: child i is ingredient i lying in the bowl
-    std::vector<eng::GameObject*> ingrInBowl;
-    std::vector<std::string> allMenu;
-    std::vector<std::string> allIngr;
-    std::vector<int> baseCooktime;
-    int thisCookTime = 10;
-    int menuNum = 7;
-    int ingrNum = 11;
-    RecipeMatcher allRecipe;
-    std::vector<bool> bowlAdd;
-    int addCount = 0;
-    station::PressDrag drag;
     bool isDone = false;
-    bool isAnim = false;
-    std::vector<std::string> animItems;
-    float scaleSpeed = 0.1f;
-    station::IngredientShelf shelf;
 
     RadnaBowl();
 
     void InitIngredient(const std::vector<int>& openSlot);
-    void SetCookTime(float multiplier);
     void AddIngredient(InteractListener* thisIngr);
-    void PickBowl(InteractListener* item);
     void RefuseItem(InteractListener* item);
     void CleanBowl(InteractListener* thisMortar);
     std::vector<eng::SpritePtr> GetSpriteSet() const;
     int GetCookTime() const { return thisCookTime; }
-    void SetPickerActive(int index, bool isActive);
-    int FindMenu() const;
     void AnimIngrediant(eng::GameObject* button, int ingredient, int doneMenu);
     // The added ingredient has settled: what the bowl shows once the dish is decided.
     void Settled(int doneMenu);

@@ -6,16 +6,7 @@
 #include "game/Somtum/SomtumRice.h"
 #include "game/Somtum/SomtumStove.h"
 
-GameSomtumMain::GameSomtumMain() : StallController(SomtumDef()) {}
-
-void GameSomtumMain::Awake() {
-    main = this;
-    StallController::Awake();
-}
-
-void GameSomtumMain::OnDestroy() {
-    if (main == this) main.Reset();
-}
+GameSomtumMain::GameSomtumMain() : StallMain(SomtumDef()) {}
 
 void GameSomtumMain::OpenStage(const StallStage& line) {
     if (somtumDish) somtumDish->SetDish(3);
@@ -33,5 +24,3 @@ void GameSomtumMain::CreateFixRequest(int slot, const std::vector<int>& menuInde
     eng::Log("Enter CreateFixRequest");
     StallController::CreateFixRequest(slot, menuIndex);
 }
-
-LessonFramework* GameSomtumMain::LessonClass() const { return tutorial; }

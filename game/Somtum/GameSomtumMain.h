@@ -12,25 +12,18 @@ class SomtumStove;
 // The som tum stall (stall 8): salads from the mortar and grilled items go on the plates, the
 // steamer's sticky rice goes to the customer as it is. The stage's line opens the mortar's
 // ingredients; the grill, the steamer and three plates are open at every stage.
-class GameSomtumMain : public StallController {
+class GameSomtumMain : public StallMain<GameSomtumMain> {
 public:
-    static inline eng::Ref<GameSomtumMain> main;
-
     SomtumDish* somtumDish = nullptr;      // scene
     SomtumStove* somtumStove = nullptr;    // scene
     SomtumRice* somtumRice = nullptr;      // scene
     SomtumMortar* somtumMortar = nullptr;  // scene
-    LessonFramework* tutorial = nullptr;   // scene: the lesson class, in the lesson scene only
 
     GameSomtumMain();
 
     void CreateFixRequest(int slot, const std::vector<int>& menuIndex) override;
 
-    void Awake() override;
-    void OnDestroy() override;
-
 protected:
     void OpenStage(const StallStage& line) override;
     void SetCookTime(float multiplier) override;
-    LessonFramework* LessonClass() const override;
 };

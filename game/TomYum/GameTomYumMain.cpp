@@ -3,7 +3,7 @@
 #include "game/TomYum/TomYumDish.h"
 #include "game/TomYum/TomYumPot.h"
 
-GameTomYumMain::GameTomYumMain() : WokStall(TomYumDef()) {}
+GameTomYumMain::GameTomYumMain() : StallMain(TomYumDef()) {}
 
 WokDish* GameTomYumMain::Plates() const { return tomYumDish; }
 WokVessel* GameTomYumMain::Vessel() const { return tomYumPot; }

@@ -294,32 +294,33 @@ TEST(ItemCodeTest, PartsAndPlatesMatchAnywhereInTheCode) {
 TEST(ItemCodeTest, StallCodesReadTheirMeaning) {
     struct Case {
         const char* code;
-        bool plate, done, emptyBowl, soup, forPan, setter, paste, rice;
+        bool plate, done, emptyBowl, soup, forPan, setter, paste, rice, cup;
         const char* bowlDish;
     };
     for (const Case& c : std::vector<Case>{
-             {"Dish|5|0|greenCurry|Done", true, true, false, false, false, false, false, false, "Dish|5|0|greenCurry|Done"},
-             {"Dish|2|0|greenCurry", true, false, false, false, false, false, false, false, "Dish|2|0|greenCurry"},
-             {"Bowl", false, false, true, false, false, false, false, false, "Bowl"},
-             {"Prepare", false, false, false, false, false, false, false, false, "Prepare"},
-             {"thick_soup", false, false, false, true, false, false, false, false, "thick"},
-             {"clear_soup", false, false, false, true, false, false, false, false, "clear"},
-             {"Dish|LekDuckNoodle", true, false, false, false, false, false, false, false, "Dish|LekDuckNoodle"},
-             {"BigPorkSeiw_Raw", false, false, false, false, true, false, false, false, "BigPorkSeiw"},
-             {"BigPorkSeiw|Done", false, true, false, false, false, false, false, false, "BigPorkSeiw|Done"},
-             {"Dish|BigPorkRadna", true, false, false, false, false, false, false, false, "Dish|BigPorkRadna"},
-             {"Setter|Tangshai", false, false, false, false, false, true, false, false, "Setter|Tangshai"},
-             {"Paste|ShrimpPaste", false, false, false, false, false, false, true, false, "Paste|ShrimpPaste"},
-             {"Rice", false, false, false, false, false, false, false, true, "Rice"},
-             {"WaterEgg|Done", false, true, false, false, false, false, false, false, "WaterEgg|Done"},
-             {"Dish|Rice|PennataEgg|ShrimpPaste", true, false, false, false, false, false, false, false, "Dish|Rice|PennataEgg|ShrimpPaste"},
-             {"Dish|Rice|MincePorkBasil", true, false, false, false, false, false, false, false, "Dish|Rice|MincePorkBasil"},
-             {"Dish|TumThaiEgg", true, false, false, false, false, false, false, false, "Dish|TumThaiEgg"},
-             {"Cup|Rice", false, false, false, false, false, false, false, false, "Cup|Rice"},
-             {"PadThaiSpecial|Done", false, true, false, false, false, false, false, false, "PadThaiSpecial|Done"},
-             {"Bowl|Done", false, true, false, false, false, false, false, false, "Bowl|Done"},  // only the bare word is empty
-             {"Ricebowl", false, false, false, false, false, false, false, false, "Ricebowl"},   // rice is compared whole
-             {"", false, false, false, false, false, false, false, false, ""}}) {
+             {"Dish|5|0|greenCurry|Done", true, true, false, false, false, false, false, false, false, "Dish|5|0|greenCurry|Done"},
+             {"Dish|2|0|greenCurry", true, false, false, false, false, false, false, false, false, "Dish|2|0|greenCurry"},
+             {"Bowl", false, false, true, false, false, false, false, false, false, "Bowl"},
+             {"Prepare", false, false, false, false, false, false, false, false, false, "Prepare"},
+             {"thick_soup", false, false, false, true, false, false, false, false, false, "thick"},
+             {"clear_soup", false, false, false, true, false, false, false, false, false, "clear"},
+             {"Dish|LekDuckNoodle", true, false, false, false, false, false, false, false, false, "Dish|LekDuckNoodle"},
+             {"BigPorkSeiw_Raw", false, false, false, false, true, false, false, false, false, "BigPorkSeiw"},
+             {"BigPorkSeiw|Done", false, true, false, false, false, false, false, false, false, "BigPorkSeiw|Done"},
+             {"Dish|BigPorkRadna", true, false, false, false, false, false, false, false, false, "Dish|BigPorkRadna"},
+             {"Setter|Tangshai", false, false, false, false, false, true, false, false, false, "Setter|Tangshai"},
+             {"Paste|ShrimpPaste", false, false, false, false, false, false, true, false, false, "Paste|ShrimpPaste"},
+             {"Rice", false, false, false, false, false, false, false, true, false, "Rice"},
+             {"WaterEgg|Done", false, true, false, false, false, false, false, false, false, "WaterEgg|Done"},
+             {"Dish|Rice|PennataEgg|ShrimpPaste", true, false, false, false, false, false, false, false, false, "Dish|Rice|PennataEgg|ShrimpPaste"},
+             {"Dish|Rice|MincePorkBasil", true, false, false, false, false, false, false, false, false, "Dish|Rice|MincePorkBasil"},
+             {"Dish|TumThaiEgg", true, false, false, false, false, false, false, false, false, "Dish|TumThaiEgg"},
+             {"Cup|Rice", false, false, false, false, false, false, false, false, true, "Cup|Rice"},
+             {"Cup|-", false, false, false, false, false, false, false, false, true, "Cup|-"},
+             {"PadThaiSpecial|Done", false, true, false, false, false, false, false, false, false, "PadThaiSpecial|Done"},
+             {"Bowl|Done", false, true, false, false, false, false, false, false, false, "Bowl|Done"},  // only the bare word is empty
+             {"Ricebowl", false, false, false, false, false, false, false, false, false, "Ricebowl"},   // rice is compared whole
+             {"", false, false, false, false, false, false, false, false, false, ""}}) {
         SCOPED_TRACE(c.code);
         EXPECT_EQ(ItemCode::IsPlate(c.code), c.plate);
         EXPECT_EQ(ItemCode::IsDone(c.code), c.done);
@@ -329,6 +330,7 @@ TEST(ItemCodeTest, StallCodesReadTheirMeaning) {
         EXPECT_EQ(ItemCode::IsSetter(c.code), c.setter);
         EXPECT_EQ(ItemCode::IsPaste(c.code), c.paste);
         EXPECT_EQ(ItemCode::IsRice(c.code), c.rice);
+        EXPECT_EQ(ItemCode::IsCup(c.code), c.cup);
         EXPECT_EQ(ItemCode::BowlDish(c.code), c.bowlDish);
     }
 }
