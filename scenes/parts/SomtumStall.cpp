@@ -252,8 +252,36 @@ void BuildStations(StallScene& s) {
     s.play->gameObject()->AddComponent<GameSomtumObjSetter>();
 }
 
-// The lesson box sits over the customers' bodies, under their bubbles and above the stations.
-const Vec2 kBoxAt{-0.5f, 1.0f};
+// A box as wide as the lesson's does not fit between the customers at places 0 and 2, nor
+// between the stations. A lesson that uses the grill and the steamer serves one customer at a
+// time, so its box stands over the other place, under the bubbles and above the stations; the
+// salad lessons, with both customers waiting, leave the grill and the steamer alone, so theirs
+// stands over those.
+const Vec2 kBoxLeft{-3.6f, 1.33f};
+const Vec2 kBoxRight{3.6f, 1.33f};
+const Vec2 kBoxLow{3.7f, -1.1f};
+
+bool AtGrillOrSteamer(const GuideSpot& spot) {
+    using K = GuideSpot::Kind;
+    for (K k : {K::Tray, K::Slot, K::SlotClock, K::Steamer, K::SteamerClock, K::Baskets})
+        if (spot.kind == k) return true;
+    return false;
+}
+
+// Where the box stands at each guide. A guide serves the customer of the next order bubble
+// guided (after the last, of the last): a station guide prepares that customer's dish.
+std::vector<Vec2> BoxPlaces(const std::vector<GuideSpot>& spots) {
+    const bool allStations = std::any_of(spots.begin(), spots.end(), AtGrillOrSteamer);
+    std::vector<Vec2> out(spots.size(), kBoxLow);
+    if (!allStations) return out;
+    const auto last = std::find_if(spots.rbegin(), spots.rend(), [](const GuideSpot& s) { return s.kind == GuideSpot::Kind::Order; });
+    int served = last == spots.rend() ? 0 : last->First();
+    for (size_t g = spots.size(); g-- > 0;) {
+        if (spots[g].kind == GuideSpot::Kind::Order) served = spots[g].First();
+        out[g] = kLayout.PlacePos(served).x < 0 ? kBoxRight : kBoxLeft;
+    }
+    return out;
+}
 
 // Where the som tum stall's guides stand; a guide over several buttons rings them all.
 GuideLayout Guides() {
@@ -313,15 +341,25 @@ void BuildLessonParts(StallScene& s) {
     auto* lesson = lessonGo->AddComponent<SomtumTutorial>();
     ctrl->tutorial = lesson;
     lessonparts::LessonLayout layout = lessonparts::BuildLesson(lesson, SomtumTutorial::kLessons);
-    PlaceLessonBox(layout, kBoxAt);
+    // The opening lines come before any customer and speak of the whole stall.
+    PlaceLessonBox(layout, kBoxRight);
     const GuideLayout guides = Guides();
     for (int stage = 0; stage < SomtumTutorial::kLessons; ++stage) {
         TutorialRef* anchor = lessonparts::Anchor(layout, stage);
         anchor->refObj.clear();
         for (const SomtumRefSpot& spot : SomtumTutorial::RefSpots(stage)) anchor->refObj.push_back(eng::ObjRef(RefObject(s, spot)));
-        for (const GuideSpot& spot : SomtumTutorial::GuideSpots(stage)) {
-            const GuideArea a = PlaceGuide(guides, spot);
-            AddLessonGuide(anchor, a.at, a.size, kBoxAt, spot.kind == GuideSpot::Kind::Order);
+        const std::vector<GuideSpot> spots = SomtumTutorial::GuideSpots(stage);
+        const std::vector<Vec2> boxAt = BoxPlaces(spots);
+        for (size_t g = 0; g < spots.size(); ++g) {
+            const GuideArea a = PlaceGuide(guides, spots[g]);
+            const bool atOrder = spots[g].kind == GuideSpot::Kind::Order;
+            eng::GameObject* guide = AddLessonGuide(anchor, a.at, a.size, boxAt[g], atOrder);
+            // The pointer goes on the side of its guide away from the box.
+            eng::Transform* pointer = guide ? guide->transform().Find("Pointer") : nullptr;
+            if (pointer && boxAt[g].x > a.at.x && pointer->localPosition().x > 0) {
+                const eng::Vec3 p = pointer->localPosition();
+                pointer->SetLocalPosition({-p.x, p.y, p.z});
+            }
         }
     }
 }

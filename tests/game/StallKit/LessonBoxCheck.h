@@ -4,6 +4,7 @@
 // off everything the lessons speak of, and every word in the player's language.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,9 +21,10 @@ namespace stallkit {
 using NamedBoxes = std::vector<std::pair<std::string, ScreenBox>>;
 
 // Shows every guide of the lesson in turn (and, with opening, checks the box before the first as
-// the opening lines leave it).
+// the opening lines leave it). atGuide adds what guide g speaks of (g is -1 before the first).
 inline void ExpectBoxClearAtEveryGuide(eng::TestDriver& d, LessonFramework& lesson, const NamedBoxes& keepClear,
-                                       bool opening = false) {
+                                       bool opening = false,
+                                       const std::function<NamedBoxes(int)>& atGuide = nullptr) {
     ConversationBox* box = lesson.converBox;
     ASSERT_TRUE(box);
     eng::GameObject* speaker = box->transform().Find("Speaker")->gameObject();
@@ -52,6 +54,9 @@ inline void ExpectBoxClearAtEveryGuide(eng::TestDriver& d, LessonFramework& less
                 EXPECT_FALSE(b.Overlaps(target));
             }
             for (const auto& [name, s] : clear) EXPECT_FALSE(b.Overlaps(s)) << name;
+            if (atGuide) {
+                for (const auto& [name, s] : atGuide(g)) EXPECT_FALSE(b.Overlaps(s)) << name;
+            }
         }
         std::string faults;
         for (const std::string& f : player::ReadingFaults()) faults += "\n  " + f;
