@@ -8,6 +8,8 @@
 #include "game/Main/GameSystem.h"
 #include "game/Main/GlobalSettings.h"
 #include "game/Stage/MapPlace.h"
+#include "game/Stage/StoreShopManager.h"
+#include "game/Utility/MessageBoxHandler.h"
 #include "game/Tutorial/ConversationBox.h"
 #include "game/Tutorial/LessonCue.h"
 
@@ -64,7 +66,9 @@ eng::Routine MapTutorial::SetTutorial0() {
 
     GlobalSettings::isBlock = true;
     if (converBox) converBox->SetPos(naviPos);
-    SetPointGuides(true);
+    // One hand, the cue's, drawn over the box: the places' own pointers would lie under it, and
+    // most places can't take the first stall.
+    StartCoroutine(CuePurchase());
     SetConver(SelectLines(), false);
     co_await PlayConver();
     // The map below is the player's now.
@@ -74,12 +78,45 @@ eng::Routine MapTutorial::SetTutorial0() {
     }
     GlobalSettings::isBlock = false;
     isFirstTutorial = false;
-    // The first place's buy plate is the way on, once it shows.
+}
+
+namespace {
+
+MessageBoxHandler* OpenChoice() {
+    MessageBoxHandler* box = GameSystem::instance ? GameSystem::instance->messageBox.get() : nullptr;
+    return box && box->isOpen && box->hasChoice && !box->btnText.empty() && box->btnText[0] ? box : nullptr;
+}
+
+}  // namespace
+
+eng::GameObject* MapTutorial::PurchaseStep() const {
+    if (MessageBoxHandler* box = OpenChoice()) return box->btnText[0]->transform().parent()->gameObject();
+    if (shop && shop->selfCanvas && shop->selfCanvas->interactable && shop->purchaseBtn &&
+        shop->purchaseBtn->gameObject()->activeInHierarchy())
+        return shop->purchaseBtn->gameObject();
     MapPlace* first = scrollContent && scrollContent->childCount() > 0
                           ? scrollContent->GetChild(0)->gameObject()->GetComponent<MapPlace>()
                           : nullptr;
-    if (LessonCue* cue = LessonCue::Of(converBox); cue && first && first->buyPlateAnim)
-        cue->Tap(first->buyPlateAnim->gameObject());
+    return first && first->buyPlateAnim ? first->buyPlateAnim->gameObject() : nullptr;
+}
+
+eng::Routine MapTutorial::CuePurchase() {
+    LessonCue* cue = LessonCue::Of(converBox);
+    eng::Canvas* canvas = cue ? eng::RectOf(cue->gameObject())->canvas() : nullptr;
+    const int order = canvas ? canvas->sortingOrder : 0;
+    cuePurchase = true;
+    while (cue && cuePurchase) {
+        eng::GameObject* step = PurchaseStep();
+        if (step != cue->target.get()) cue->Tap(step);
+        // The confirm box lies on the shell's overlay: the cue goes over it while it is open.
+        if (canvas) {
+            MessageBoxHandler* box = OpenChoice();
+            eng::Canvas* over = box ? eng::RectOf(box->selfCanvas->gameObject())->canvas() : nullptr;
+            canvas->sortingOrder = over ? std::max(order, over->sortingOrder + 1) : order;
+        }
+        co_await eng::EndOfFrame();
+    }
+    if (canvas) canvas->sortingOrder = order;
 }
 
 eng::Routine MapTutorial::SetTutorial2() {
@@ -103,6 +140,7 @@ void MapTutorial::SetPointGuides(bool show) {
 
 void MapTutorial::HidePointGuide() {
     SetPointGuides(false);
+    cuePurchase = false;
     if (LessonCue* cue = LessonCue::Of(converBox)) cue->Hide();
 }
 

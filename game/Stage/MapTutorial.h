@@ -11,6 +11,7 @@ class CanvasGroup;
 }
 class ConversationBox;
 class InteractListener;
+class StoreShopManager;
 
 // The new player's map: a welcome, a pointer at every place, the first purchase through the
 // ordinary map and shop, then a few closing lines and on to the selection tutorial.
@@ -28,6 +29,7 @@ public:
     bool isFirstTutorial = true;
     bool isWaiting = false;
     int skipCount = 0;
+    StoreShopManager* shop = nullptr;  // whose buttons the purchase cue moves on to
 
     // The lines, Thai and English side by side.
     static const std::vector<LessonLine>& WelcomeLines();  // step 1, held open
@@ -36,6 +38,8 @@ public:
 
     eng::Routine SetTutorial0();
     eng::Routine SetTutorial2();
+    // The cue on what the first purchase needs tapped next: the place, the buy button, the confirm.
+    eng::Routine CuePurchase();
     void HidePointGuide();
     eng::Routine PlayConver();
     eng::Routine WaitForProceed();
@@ -49,4 +53,6 @@ private:
     // conver and charanum for the current language, "[WAIT]" appended when hold.
     void SetConver(const std::vector<LessonLine>& said, bool hold);
     void SetPointGuides(bool show);
+    eng::GameObject* PurchaseStep() const;
+    bool cuePurchase = false;
 };

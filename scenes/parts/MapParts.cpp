@@ -166,7 +166,8 @@ StoreShopManager* BuildShop() {
     shop->extraPriceText->color = {0.3f, 0.12f, 0.05f, 1};
     AddImage(Ui("ExtraIcon", w, {170, -80}, {40, 40}), "Map/coin");
 
-    shop->purchaseBtn = AddButton("PurchaseBtn", w, {0, -195}, {260, 80}, "Store/buyButton");
+    shop->purchaseBtn = AddButton("PurchaseBtn", w, {0, -195}, {260, 80}, "Store/buyButton", " ");
+    Localized(ButtonLabel(shop->purchaseBtn), "ซื้อ", "Buy")->fontSize = 36;
     shop->purchaseBtn->AddBinding(shop, "PurchaseStore");
     auto* notEnough = AddImage(Ui("NotEnough", w, {0, -195}, {320, 80}), "Store/notEnough");
     notEnough->gameObject()->SetActive(false);
@@ -239,7 +240,7 @@ void RegisterMapResources() {
     eng::Resources::AddSprite("Map/coin", 48, 48, "coin");
     eng::Resources::AddSprite("Map/cookie", 48, 48, "cookie");
     eng::Resources::AddSprite("Store/panel", 900, 600, "stall shop");
-    eng::Resources::AddSprite("Store/buyButton", 260, 80, "ซื้อ");
+    eng::Resources::AddSprite("Store/buyButton", 260, 80, " ");
     eng::Resources::AddSprite("Store/notEnough", 320, 80, "เงินไม่พอ");
     eng::Resources::AddSprite("Store/notEnough_EN", 340, 80, "Not enough coins");
     eng::Resources::AddSprite("Store/extraTag", 180, 50, "ค่าทำเล");
@@ -360,6 +361,7 @@ MapLayout BuildMap(bool isTutorial) {
     if (isTutorial) {
         out.tutorial = BuildTutorial(&strip->transform());
         selector->turorial = out.tutorial;
+        out.tutorial->shop = out.shop;
     }
     return out;
 }

@@ -126,8 +126,9 @@ TEST_F(MapTutorialTest, NewPlayerBuysKhanomChinAndGoesOnToTheSelectionTutorial) 
         ExpectSaid(select, Expected(MapTutorial::SelectLines(), th), at + " select");
         ASSERT_EQ(block.size(), 1u);
         EXPECT_TRUE(block[0]) << at;
+        // One hand: the cue's on the first place, none of the places' own under the box.
         for (int i = 0; i < 10; ++i)
-            EXPECT_TRUE(Place(i)->gameObject()->transform().GetChild(0)->gameObject()->activeSelf()) << at << i;
+            EXPECT_FALSE(Place(i)->gameObject()->transform().GetChild(0)->gameObject()->activeInHierarchy()) << at << i;
         d.Frames(10);
         EXPECT_FALSE(GlobalSettings::isBlock) << at;
         EXPECT_FALSE(tut->isFirstTutorial) << at;
@@ -139,8 +140,12 @@ TEST_F(MapTutorialTest, NewPlayerBuysKhanomChinAndGoesOnToTheSelectionTutorial) 
         d.Frames(8);
         ASSERT_EQ(shop->focusPlaceID, 0) << at;
         EXPECT_EQ(shop->storeList.front(), 0) << at;
+        d.Frames(20);
+        player::ExpectCueOn(conv, d.Find(kPurchase), at + ", the buy button");
+        EXPECT_EQ(d.Find(kPurchase + "/Label")->GetComponent<eng::Text>()->text, th ? "ซื้อ" : "Buy") << at;
         ASSERT_TRUE(d.TapOn(kPurchase)) << at;
         d.Frames(4);
+        player::ExpectCueOn(conv, d.Find(kConfirm), at + ", the confirm button");
         mark = d.LogMark();
         ASSERT_TRUE(d.TapOn(kConfirm)) << at;
         EXPECT_TRUE(Logged("Sent 1st update")) << at;
