@@ -13,9 +13,10 @@ using stallkit::OnScreen;
 struct KanomjeenLessonLayoutTest : KanomjeenTest {};
 
 TEST_F(KanomjeenLessonLayoutTest, TheBoxCoversNoGuidePlateOrOrder) {
-    for (const char* lang : {"TH", "EN"}) {
-        SCOPED_TRACE(lang);
-        Open(0, true, lang);
+    for (const stallkit::LessonScreen& screen : stallkit::LessonScreens()) {
+        SCOPED_TRACE(screen.Name());
+        screen.Use();
+        Open(0, true, screen.lang);
         d.Frames(2);
         KanomjeenTutorial* lesson = LessonPlayer::Lesson();
         ASSERT_NE(lesson, nullptr);

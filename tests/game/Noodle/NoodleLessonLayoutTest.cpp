@@ -17,9 +17,11 @@ struct NoodleLessonLayoutTest : NoodleTest {};
 
 TEST_F(NoodleLessonLayoutTest, TheBoxCoversNoGuideCounterOrLessonCustomer) {
     const int guides[] = {14, 9, 9, 11, 11, 12};
-    for (int stage = 0; stage < 6; ++stage) {
-        SCOPED_TRACE("lesson " + std::to_string(stage));
-        Open(stage, true, "EN");
+    for (int stage = 0; stage < 6; ++stage)
+    for (const stallkit::LessonScreen& screen : stallkit::LessonScreens()) {
+        SCOPED_TRACE("lesson " + std::to_string(stage) + " " + screen.Name());
+        screen.Use();
+        Open(stage, true, screen.lang);
         d.Frames(2);
         NoodleTutorial* lesson = LessonPlayer::Lesson();
         ASSERT_NE(lesson, nullptr);

@@ -58,9 +58,10 @@ TEST_F(OmletTest, EachLessonGuideStandsOverWhatItsStepSpeaksOf) {
 
 TEST_F(OmletTest, TheLessonBoxCoversNoGuideStationOrLessonCustomer) {
     for (int stage = 0; stage < OmletTutorial::kLessons; ++stage)
-        for (const char* lang : {"TH", "EN"}) {
-            SCOPED_TRACE("lesson " + std::to_string(stage) + " " + lang);
-            Open(stage, true, lang);
+        for (const stallkit::LessonScreen& screen : stallkit::LessonScreens()) {
+            SCOPED_TRACE("lesson " + std::to_string(stage) + " " + screen.Name());
+            screen.Use();
+            Open(stage, true, screen.lang);
             d.Frames(2);
             OmletTutorial* lesson = OmletLessonPlayer::Lesson();
             ASSERT_NE(lesson, nullptr);

@@ -15,9 +15,11 @@ struct PorridgeLessonLayoutTest : PorridgeTest {};
 TEST_F(PorridgeLessonLayoutTest, TheBoxCoversNoGuideCupOrOrder) {
     const int guides[] = {static_cast<int>(PorridgeGuide0::Count), static_cast<int>(PorridgeGuide1::Count),
                           static_cast<int>(PorridgeGuide2::Count)};
-    for (int stage = 0; stage < 3; ++stage) {
-        SCOPED_TRACE("lesson " + std::to_string(stage));
-        Open(stage, true, "EN");
+    for (int stage = 0; stage < 3; ++stage)
+    for (const stallkit::LessonScreen& screen : stallkit::LessonScreens()) {
+        SCOPED_TRACE("lesson " + std::to_string(stage) + " " + screen.Name());
+        screen.Use();
+        Open(stage, true, screen.lang);
         d.Frames(2);
         PorridgeTutorial* lesson = LessonPlayer::Lesson();
         ASSERT_NE(lesson, nullptr);

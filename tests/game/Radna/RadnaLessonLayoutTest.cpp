@@ -24,9 +24,10 @@ stallkit::NamedBoxes Stations(GameRadnaMain* stall) {
 
 TEST_F(RadnaTest, LessonBoxCoversNoGuideStationOrOrder) {
     for (int stage = 0; stage < RadnaTutorial::kLessons; ++stage)
-        for (const char* lang : {"TH", "EN"}) {
-            SCOPED_TRACE("lesson " + std::to_string(stage) + " " + lang);
-            Open(stage, true, lang);
+        for (const stallkit::LessonScreen& screen : stallkit::LessonScreens()) {
+            SCOPED_TRACE("lesson " + std::to_string(stage) + " " + screen.Name());
+            screen.Use();
+            Open(stage, true, screen.lang);
             d.Frames(2);
             RadnaTutorial* lesson = RadnaLessonPlayer::Lesson();
             ASSERT_NE(lesson, nullptr);

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/backend_io.h"
 #include "engine/headless/driver.h"
 #include "game/Tutorial/ConversationBox.h"
 #include "game/Tutorial/LessonFramework.h"
@@ -20,11 +21,26 @@ namespace stallkit {
 
 using NamedBoxes = std::vector<std::pair<std::string, ScreenBox>>;
 
+// The screens a lesson is checked on: three shapes of phone and tablet, each in both languages.
+struct LessonScreen {
+    int w, h;
+    const char* lang;
+    // Sets the screen before the lesson's scene opens, so its layout is the one a player gets.
+    void Use() const { eng::backend::SetScreenSize(w, h); }
+    std::string Name() const { return std::to_string(w) + "x" + std::to_string(h) + " " + lang; }
+};
+inline const std::vector<LessonScreen>& LessonScreens() {
+    static const std::vector<LessonScreen> all = {{1280, 720, "TH"},  {1280, 720, "EN"}, {1920, 1080, "TH"},
+                                                  {1920, 1080, "EN"}, {1560, 720, "TH"}, {1560, 720, "EN"}};
+    return all;
+}
+
 // Shows every guide of the lesson in turn (and, with opening, checks the box before the first as
 // the opening lines leave it). atGuide adds what guide g speaks of (g is -1 before the first).
 inline void ExpectBoxClearAtEveryGuide(eng::TestDriver& d, LessonFramework& lesson, const NamedBoxes& keepClear,
                                        bool opening = false,
                                        const std::function<NamedBoxes(int)>& atGuide = nullptr) {
+    const float w = static_cast<float>(eng::Screen::width()), h = static_cast<float>(eng::Screen::height());
     ConversationBox* box = lesson.converBox;
     ASSERT_TRUE(box);
     eng::GameObject* speaker = box->transform().Find("Speaker")->gameObject();
@@ -38,18 +54,18 @@ inline void ExpectBoxClearAtEveryGuide(eng::TestDriver& d, LessonFramework& less
         const bool guided = g >= 0;
         const ScreenBox target = guided ? OfCollider(lesson.Guide(g)) : ScreenBox{};
         if (guided) {
-            EXPECT_TRUE(target.Inside(1280, 720));
+            EXPECT_TRUE(target.Inside(w, h));
             // Its pointers are whole on the screen too.
             for (auto& pointer : lesson.Guide(g)->GetComponent<TutorialRef>()->refObj) {
                 auto* sr = pointer ? pointer->GetComponent<eng::SpriteRenderer>() : nullptr;
                 if (!sr) continue;
                 const eng::Vec3 at = pointer->transform().position();
                 const ScreenBox p = OnScreen({at.x, at.y}, sr->DrawSize());
-                EXPECT_TRUE(p.Inside(1280, 720)) << "pointer at " << p.x0 << "," << p.y0 << " " << p.x1 << "," << p.y1;
+                EXPECT_TRUE(p.Inside(w, h)) << "pointer at " << p.x0 << "," << p.y0 << " " << p.x1 << "," << p.y1;
             }
         }
         for (const ScreenBox& b : {OfUi(box->gameObject()), OfUi(speaker)}) {
-            EXPECT_TRUE(b.Inside(1280, 720)) << b.x0 << "," << b.y0 << " " << b.x1 << "," << b.y1;
+            EXPECT_TRUE(b.Inside(w, h)) << b.x0 << "," << b.y0 << " " << b.x1 << "," << b.y1;
             if (guided) {
                 EXPECT_FALSE(b.Overlaps(target));
             }

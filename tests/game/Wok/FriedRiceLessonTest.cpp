@@ -159,9 +159,10 @@ TEST_F(FriedRiceLessonTest, BoxCoversNoGuideNorWhatTheLessonUses) {
     using namespace wokscene;
     using stallkit::ScreenBox;
     for (int stage : FriedRiceDef().lessonStages)
-        for (const char* lang : {"TH", "EN"}) {
-            SCOPED_TRACE(std::to_string(stage) + lang);
-            OpenLesson(stage, lang);
+        for (const stallkit::LessonScreen& screen : stallkit::LessonScreens()) {
+            SCOPED_TRACE(std::to_string(stage) + " " + screen.Name());
+            screen.Use();
+            OpenLesson(stage, screen.lang);
             const std::vector<GuideSpot> spots = FriedRiceTutorial::GuideSpots(stage);
             ASSERT_EQ(lesson->guideCount, static_cast<int>(spots.size()));
             stallkit::NamedBoxes used = {
