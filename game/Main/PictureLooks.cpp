@@ -93,6 +93,7 @@ void IconRows() {
     const char* forbidden[] = {"\U0001F525", kCross, "\U0001F6B6"};
     for (int i = 0; i < 3; ++i)
         Put("UI/Stage/Rule" + std::to_string(i), Glyphs({{forbidden[i], 0.5f, 0.5f, 0.62f}, {"\U0001F6AB", 0.5f, 0.5f, 0.95f}}));
+    Put("SelectTutorial/RuleThrow", Glyphs({{"\U0001F5D1\uFE0F", 0.5f, 0.5f, 0.62f}, {"\U0001F6AB", 0.5f, 0.5f, 0.95f}}));
     // Boosters: what they raise, and by how much in figures every language reads.
     const char* boosted[] = {kCoin, kStar, "\u23F1\uFE0F", "\U0001F525"};
     const char* amounts[] = {"x1.25", "x1.2", "+15 s", "+3 s"};

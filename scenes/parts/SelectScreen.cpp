@@ -241,6 +241,7 @@ void BuildClouds() {
 
 struct GuideSpot {
     Vec2 pos, size, box;  // canvas units; box: where the dialogue box's centre goes
+    bool acts = false;    // the player taps here next: the guide points at it
 };
 
 // Where the dialogue box sits, clear of the guide it talks about: low on the screen while the
@@ -249,20 +250,35 @@ struct GuideSpot {
 constexpr Vec2 kBoxLow{0, -255};
 constexpr Vec2 kBoxHigh{0, 180};
 
+// The restriction a rule line speaks of: the first stage has none on its panel, so the guide
+// carries the picture and the words itself.
+struct RuleShown {
+    int guide;
+    const char* picture;
+    const char* th;
+    const char* en;
+};
+const RuleShown kRulesShown[] = {
+    {2, "UI/Stage/Rule0", "ห้ามทำอาหารไหม้", "No burnt food"},
+    {3, "SelectTutorial/RuleThrow", "ห้ามทิ้งอาหาร", "No food thrown away"},
+    {4, "UI/Stage/Rule1", "ห้ามเสิร์ฟผิดเมนู", "No wrong dish"},
+};
+constexpr Vec2 kRuleSpot{0, -30}, kRuleSize{330, 86};
+
 // Guides 0 to 9 of the tutorial, over the screen as BuildSelectScreen lays it out.
 std::vector<GuideSpot> GuideSpots() {
     const Vec2 stage0 = ToCanvas(kPath[0]);
     return {
-        {stage0, {110, 110}, {-40, 40}},      // stage 0
-        {{-20, 100}, {900, 76}, kBoxLow},     // mission and goals
-        {{-120, -30}, {86, 86}, kBoxLow},     // no burnt food
-        {{0, -30}, {330, 86}, kBoxLow},       // no food thrown away: no icon of its own, the rules' row
-        {{0, -30}, {86, 86}, kBoxLow},        // no wrong dish
-        {{220, 40}, {260, 60}, kBoxLow},      // play time
-        {{-60, -140}, {760, 180}, kBoxHigh},  // boosters
-        {{560, -300}, {160, 120}, kBoxHigh},  // the upgrade button
-        {{420, 260}, {90, 90}, kBoxLow},      // the upgrade panel's close button
-        {{260, -270}, {290, 110}, kBoxHigh},  // the start button
+        {stage0, {110, 110}, {-40, 40}, true},      // stage 0
+        {{-20, 100}, {900, 76}, kBoxLow},           // mission and goals
+        {kRuleSpot, kRuleSize, kBoxLow},            // no burnt food
+        {kRuleSpot, kRuleSize, kBoxLow},            // no food thrown away
+        {kRuleSpot, kRuleSize, kBoxLow},            // no wrong dish
+        {{220, 40}, {260, 60}, kBoxLow},            // play time
+        {{-60, -140}, {760, 180}, kBoxHigh},        // boosters
+        {{560, -300}, {160, 120}, kBoxHigh, true},  // the upgrade button
+        {{420, 260}, {90, 90}, kBoxLow},            // the upgrade panel's close button, after its lines
+        {{260, -270}, {290, 110}, kBoxHigh, true},  // the start button
     };
 }
 
@@ -285,12 +301,19 @@ SelectTutorial* BuildTutorial(StageManager* manager, StageDetail* detail, StageU
         Ui("BoxPos", &guide->transform(), spots[g].box - spots[g].pos, {10, 10});
         // A light wash over the guided item: it shows through.
         AddImage(Fill("Frame", &guide->transform()), "SelectTutorial/Frame", {1, 1, 1, 0.35f})->raycastTarget = false;
-        auto* arrow = Ui("Pointer", &guide->transform(), {spots[g].size.x * 0.5f, -spots[g].size.y * 0.5f}, {80, 80});
-        AddImage(arrow, "SelectTutorial/Arrow")->raycastTarget = false;
+        if (spots[g].acts) {
+            auto* arrow = Ui("Pointer", &guide->transform(), {spots[g].size.x * 0.5f, -spots[g].size.y * 0.5f}, {80, 80});
+            AddImage(arrow, "SelectTutorial/Arrow")->raycastTarget = false;
+        }
         guide->SetActive(false);
         tutorial->guideObj[g] = guide;
     }
     tutorial->guideCount = static_cast<int>(spots.size());
+    for (const RuleShown& r : kRulesShown) {
+        auto* shown = Ui("Rule", &tutorial->guideObj[static_cast<size_t>(r.guide)]->transform(), {-kRuleSize.x * 0.5f + 43, 0}, {64, 64});
+        AddImage(shown, r.picture)->raycastTarget = false;
+        Localized(Ink(Label("What", &shown->transform(), "", {150, 0}, {230, 44}, 24, eng::TextAnchor::MiddleLeft)), r.th, r.en);
+    }
     tutorial->guideObj[SelectTutorial::kUpgradePanel] = upgrade->gameObject();
     tutorial->guideObj[SelectTutorial::kStagePanel] = detail->gameObject();
     // Thai only: the mission's name under the goals, on the stage panel itself.
@@ -365,6 +388,7 @@ void RegisterSelectScreenResources() {
         eng::Resources::AddSprite("upgradeIcon/" + std::to_string(i), 80, 80, kIconLabels[i]);
     eng::Resources::AddSprite("SelectTutorial/Frame", 100, 100, "");
     eng::Resources::AddSprite("SelectTutorial/Arrow", 80, 80, "tap");
+    eng::Resources::AddSprite("SelectTutorial/RuleThrow", 64, 64, " ");
     eng::Resources::AddSprite("SelectTutorial/MissionTH", 200, 44, "ภารกิจ");
     eng::Resources::RegisterTemplate(kRowTemplate, [](eng::GameObject& root) { BuildSlotRow(root, true); });
 }

@@ -168,6 +168,16 @@ WokVessel* BuildVessel(const StallDef& def, eng::Transform* play) {
     auto* smokeGo = At("Smoke", &pan->transform(), kVesselPos + Vec2{0, 0.6f}, -0.04f);
     auto* smoke = smokeGo->AddComponent<eng::ParticleSystem>();
     smoke->playOnAwake = false;
+    // Steam rises about a vessel's height and fades there, well below the counters at the top.
+    smoke->startLifetime = {0.8f, 1.2f};
+    smoke->startLifetimeMultiplier = 1;
+    smoke->startSpeed = {0.6f, 0.9f};
+    smoke->startSize = {0.15f, 0.25f};
+    smoke->endSizeFactor = 2;
+    smoke->startColor = {1, 1, 1, 0.7f};
+    smoke->endColor = eng::Color{1, 1, 1, 0};
+    smoke->rateOverTime = 14;
+    smoke->shapeRadius = 0.4f;
     v->smoke = smoke;
 
     auto* buttons = eng::GameObject::Create("Ingredients", play);

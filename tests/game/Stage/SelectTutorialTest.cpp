@@ -279,8 +279,50 @@ TEST_F(SelectTutorialTest, EveryGuidesPointerIsWholeOnScreen) {
             tut->SetGuideActive(g);
             d.Frame();
             ASSERT_EQ(eng::Screen::width(), w);
-            const eng::Rect r = eng::RectOf(d.Find("TutorialCanvas/Overlay/Guide" + std::to_string(g) + "/Pointer"))->screenRect();
+            eng::GameObject* pointer = d.Find("TutorialCanvas/Overlay/Guide" + std::to_string(g) + "/Pointer");
+            if (!pointer) continue;
+            const eng::Rect r = eng::RectOf(pointer)->screenRect();
             EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.w <= w && r.y + r.h <= h) << r.x << "," << r.y << " " << r.w << "x" << r.h;
+        }
+    }
+}
+
+// A guide points only where the player taps next, and a rule line's guide shows the rule it
+// speaks of in the player's language, though the first stage's panel shows none.
+TEST_F(SelectTutorialTest, GuidesPointOnlyWhereThePlayerActsAndShowTheRulesTheySpeakOf) {
+    const struct {
+        int guide;
+        bool points;
+        const char* th;
+        const char* en;
+    } cases[] = {{0, true, nullptr, nullptr},
+                 {1, false, nullptr, nullptr},
+                 {2, false, "ห้ามทำอาหารไหม้", "No burnt food"},
+                 {3, false, "ห้ามทิ้งอาหาร", "No food thrown away"},
+                 {4, false, "ห้ามเสิร์ฟผิดเมนู", "No wrong dish"},
+                 {5, false, nullptr, nullptr},
+                 {6, false, nullptr, nullptr},
+                 {7, true, nullptr, nullptr},
+                 {8, false, nullptr, nullptr},
+                 {9, true, nullptr, nullptr}};
+    for (const char* lang : {"EN", "TH"}) {
+        Begin(lang);
+        for (const auto& c : cases) {
+            const std::string g = "TutorialCanvas/Overlay/Guide" + std::to_string(c.guide);
+            SCOPED_TRACE(std::string(lang) + " guide " + std::to_string(c.guide));
+            tut->SetGuideActive(c.guide);
+            d.Frame();
+            EXPECT_EQ(d.Find(g + "/Pointer") != nullptr, c.points);
+            eng::GameObject* words = d.Find(g + "/Rule/What");
+            if (!c.th) {
+                EXPECT_EQ(words, nullptr);
+                continue;
+            }
+            ASSERT_NE(words, nullptr);
+            EXPECT_TRUE(words->activeInHierarchy());
+            const std::string want = std::string(lang) == "TH" ? UtilityScript::SetThai(c.th) : c.en;
+            EXPECT_EQ(words->GetComponent<eng::Text>()->text, want);
+            player::ExpectReadable("selection tutorial rule " + std::to_string(c.guide));
         }
     }
 }

@@ -5,6 +5,7 @@
 
 #include "WokFixture.h"
 #include "engine/core/input.h"
+#include "engine/core/particles.h"
 #include "engine/core/resources.h"
 #include "game/Gameplay/GameplayComponent.h"
 #include "game/Utility/TimehandlerUI.h"
@@ -331,6 +332,31 @@ TEST_F(WokVesselTest, BasilPictureNumbers) {
     EXPECT_EQ(pan->GetMenuID("ChilkenBasil"), 4);
     EXPECT_EQ(pan->GetMenuID("SquidBasil"), 0);
     EXPECT_EQ(pan->GetMenuID("Basil"), -1);
+}
+
+// The steam of a cooking vessel rises a little and fades below the counters at the top.
+TEST_F(WokVesselTest, SteamStaysBelowTheHud) {
+    for (const Stall& s : AllStalls()) {
+        SCOPED_TRACE(s.def->folder);
+        OpenSetUp(s, 0);
+        ASSERT_TRUE(v->smoke);
+        eng::GameObject* counters = d.Find("StallHud/Display/CounterBack");
+        ASSERT_TRUE(counters);
+        const float hudBottom = eng::RectOf(counters)->screenRect().y;
+        v->smoke->Play();
+        float highest = 0;
+        for (int f = 0; f < 240; ++f) {
+            d.Frame();
+            for (const eng::Particle& p : v->smoke->particles()) {
+                const eng::Vec3 w = v->smoke->WorldPosition(p);
+                const float top = eng::Camera::main()->WorldToScreenPoint({w.x, w.y + p.size * 0.5f, w.z}).y;
+                highest = std::max(highest, top);
+            }
+        }
+        EXPECT_GT(highest, 0);
+        EXPECT_LT(highest, hudBottom);
+        v->smoke->Stop();
+    }
 }
 
 }  // namespace
