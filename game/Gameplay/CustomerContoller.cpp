@@ -82,6 +82,17 @@ eng::Routine CustomerContoller::WaitExit() {
     while (isBusy) co_await eng::EndOfFrame();
 }
 
+namespace {
+// A walking customer is drawn behind the standing ones and their bubbles, still in front of the
+// counter and the street, so it never covers an order on its way past.
+constexpr int kWalkingBehind = 4;
+void SetWalking(eng::GameObject* model, bool walking) {
+    if (!model) return;
+    for (auto* r : model->GetComponentsInChildren<eng::SpriteRenderer>(true))
+        r->sortingOrder += walking ? -kWalkingBehind : kWalkingBehind;
+}
+}  // namespace
+
 eng::Routine CustomerContoller::MoveCustomerIn() {
     eng::ObjRef model = customerObj;
     eng::Ref<CustomerAnim> anim = customerAnim;
@@ -89,8 +100,10 @@ eng::Routine CustomerContoller::MoveCustomerIn() {
     SetActive(false);
     co_await eng::WaitSeconds(0.1f);
     if (anim) anim->SetWalkBool(true);
+    SetWalking(model.get(), true);
     if (model) co_await UtilityScript::MoveTo(model.get(), selfModelGroup, 0.2f, true);
     if (!model || customerObj != model) co_return;
+    SetWalking(model.get(), false);
     if (anim) {
         anim->SetWalkBool(false);
         anim->PlayOrder();
@@ -111,6 +124,7 @@ eng::Routine CustomerContoller::MoveCustomerOut() {
     co_await eng::WaitSeconds(0.1f);
     if (anim && anim->selfAnim) anim->selfAnim->SetTrigger("finish");
     if (anim) anim->SetWalkBool(true);
+    SetWalking(model.get(), true);
     if (GameCustomer::instance) GameCustomer::instance->SetFree(selfSlot);
     if (model && exitPoint) co_await UtilityScript::MoveTo(model.get(), exitPoint, 0.5f, true);
     if (model) eng::Destroy(model.get());

@@ -4,6 +4,7 @@
 
 #include "game/Gameplay/Disposer.h"
 #include "scenes/SceneKit.h"
+#include "tests/game/StallKit/LessonBoxCheck.h"
 
 namespace {
 
@@ -51,21 +52,25 @@ TEST_F(KanomjeenTutorialTest, FirstLessonInEitherLanguageRecordsItAndOpensTheSta
     };
     for (const Case& c : {Case{"TH", "ยินดีด้วยนะ ได้เปิดร้านแรกแล้ว", 24}, Case{"EN", "Congratulations for your first stall.", 27}}) {
         SCOPED_TRACE(c.lang);
-        OpenLesson(c.lang);
-        Begin();
-        EXPECT_EQ(lesson->conver.front(), c.first);
-        ASSERT_TRUE(d.RunUntil([&] { return !lesson->converBox->isPlaying; }, 5));
-        // Thai lines are shown through the Thai fix-up.
-        EXPECT_EQ(lesson->converBox->converText->text, c.lang == "TH" ? UtilityScript::SetThai(c.first) : c.first);
-        // No customer but the lesson's, and the spawner in lesson mode.
-        EXPECT_TRUE(GameCustomer::instance->isTutorial);
+        for (const stallkit::LessonScreen& screen : stallkit::LessonScreensIn(c.lang)) {
+            SCOPED_TRACE(screen.Name());
+            screen.Use();
+            OpenLesson(c.lang);
+            Begin();
+            EXPECT_EQ(lesson->conver.front(), c.first);
+            ASSERT_TRUE(d.RunUntil([&] { return !lesson->converBox->isPlaying; }, 5));
+            // Thai lines are shown through the Thai fix-up.
+            EXPECT_EQ(lesson->converBox->converText->text, c.lang == "TH" ? UtilityScript::SetThai(c.first) : c.first);
+            // No customer but the lesson's, and the spawner in lesson mode.
+            EXPECT_TRUE(GameCustomer::instance->isTutorial);
 
-        LessonPlayer lp(d);
-        ASSERT_TRUE(lp.Play(300));
-        EXPECT_EQ(lp.lines, c.lines);
-        ASSERT_TRUE(d.RunUntil([&] { return ActiveScene() == "GameKanomjeen"; }, 10));
-        EXPECT_EQ(PlayerData::instance->GetStageInfo(0).tutorialCount, 1);
-        EXPECT_EQ(GlobalSettings::stageID, 0);
+            LessonPlayer lp(d);
+            ASSERT_TRUE(lp.Play(300));
+            EXPECT_EQ(lp.lines, c.lines);
+            ASSERT_TRUE(d.RunUntil([&] { return ActiveScene() == "GameKanomjeen"; }, 10));
+            EXPECT_EQ(PlayerData::instance->GetStageInfo(0).tutorialCount, 1);
+            EXPECT_EQ(GlobalSettings::stageID, 0);
+        }
     }
 }
 

@@ -8,6 +8,7 @@
 #include "game/Main/GameUIControl.h"
 #include "game/Stage/StageDetail.h"
 #include "scenes/SceneKit.h"
+#include "tests/game/StallKit/LessonBoxCheck.h"
 
 namespace {
 
@@ -41,26 +42,30 @@ struct NoodleLessonTest : NoodleTutorialTest, ::testing::WithParamInterface<Nood
 
 TEST_P(NoodleLessonTest, FirstLessonIsRecordedAndOpensTheStallAtItsStage) {
     const NoodleLessonCase c = GetParam();
-    OpenLesson(c.stage, c.lang, c.stage);
-    Begin();
-    EXPECT_TRUE(GameCustomer::instance->isTutorial);
-    LessonPlayer lp(d);
-    std::vector<std::string> served;
-    int remakes = 0;
-    ASSERT_TRUE(lp.Play(400, [&] {
-        remakes = lesson->remakes;
-        if (lesson->dish && lesson->dish->selfText != "Dish" &&
-            (served.empty() || served.back() != lesson->dish->selfText))
-            served.push_back(lesson->dish->selfText);
-        return false;
-    }));
-    EXPECT_EQ(lp.lines, c.lines);
-    EXPECT_EQ(remakes, 0);
-    ASSERT_FALSE(served.empty());
-    EXPECT_EQ(served.back(), c.dish);
-    ASSERT_TRUE(d.RunUntil([&] { return ActiveScene() == "GameNoodle"; }, 10));
-    EXPECT_EQ(PlayerData::instance->GetStageInfo(9).tutorialCount, c.stage + 1);
-    EXPECT_EQ(GlobalSettings::stageID, c.stage);
+    for (const stallkit::LessonScreen& screen : stallkit::LessonScreensIn(c.lang)) {
+        SCOPED_TRACE(screen.Name());
+        screen.Use();
+        OpenLesson(c.stage, c.lang, c.stage);
+        Begin();
+        EXPECT_TRUE(GameCustomer::instance->isTutorial);
+        LessonPlayer lp(d);
+        std::vector<std::string> served;
+        int remakes = 0;
+        ASSERT_TRUE(lp.Play(400, [&] {
+            remakes = lesson->remakes;
+            if (lesson->dish && lesson->dish->selfText != "Dish" &&
+                (served.empty() || served.back() != lesson->dish->selfText))
+                served.push_back(lesson->dish->selfText);
+            return false;
+        }));
+        EXPECT_EQ(lp.lines, c.lines);
+        EXPECT_EQ(remakes, 0);
+        ASSERT_FALSE(served.empty());
+        EXPECT_EQ(served.back(), c.dish);
+        ASSERT_TRUE(d.RunUntil([&] { return ActiveScene() == "GameNoodle"; }, 10));
+        EXPECT_EQ(PlayerData::instance->GetStageInfo(9).tutorialCount, c.stage + 1);
+        EXPECT_EQ(GlobalSettings::stageID, c.stage);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

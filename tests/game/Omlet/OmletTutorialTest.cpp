@@ -9,6 +9,7 @@
 #include "game/Tutorial/ConversationBox.h"
 #include "game/Utility/UtilityScript.h"
 #include "scenes/SceneKit.h"
+#include "tests/game/StallKit/LessonBoxCheck.h"
 
 namespace {
 
@@ -53,33 +54,37 @@ struct OmletLessonTest : OmletTutorialTest, ::testing::WithParamInterface<Lesson
 
 TEST_P(OmletLessonTest, FirstRunIsRecordedAndOpensTheStallAtItsStage) {
     const LessonCase& c = GetParam();
-    OpenLesson(c.stage, c.lang, c.stage);
-    Begin();
-    EXPECT_EQ(lesson->conver.front(), c.first);
-    ASSERT_TRUE(d.RunUntil([&] { return !lesson->converBox->isPlaying; }, 5));
-    const std::string lang = c.lang;
-    EXPECT_EQ(lesson->converBox->converText->text, lang == "TH" ? UtilityScript::SetThai(c.first) : std::string(c.first));
-    EXPECT_TRUE(GameCustomer::instance->isTutorial);
-    // The first pan never burns during a lesson; the second can't be touched.
-    EXPECT_TRUE(Pan(0)->isFreeze);
-    EXPECT_FALSE(On(Pan(1)->selfListener));
-    OmletLessonPlayer lp(d);
-    std::vector<std::string> served;
-    int remakes = 0;  // read while the lesson is there: it goes with its scene
-    ASSERT_TRUE(lp.Play(400, [&] {
-        remakes = lesson->remakes;
-        const std::string code = Plate(0)->selfText;
-        // The plate whole and free to be lifted: the serving step.
-        if (!ctrl->omletDish->isBlockDrag && code != OmletDish::kEmpty && (served.empty() || served.back() != code))
-            served.push_back(code);
-        return false;
-    })) << Where();
-    EXPECT_EQ(lp.lines, c.lines);
-    EXPECT_EQ(served, c.dishes);
-    EXPECT_EQ(remakes, 0);
-    ASSERT_TRUE(d.RunUntil([&] { return ActiveScene() == "GameOmlet"; }, 10));
-    EXPECT_EQ(PlayerData::instance->GetStageInfo(3).tutorialCount, c.stage + 1);
-    EXPECT_EQ(GlobalSettings::stageID, c.stage);
+    for (const stallkit::LessonScreen& screen : stallkit::LessonScreensIn(c.lang)) {
+        SCOPED_TRACE(screen.Name());
+        screen.Use();
+        OpenLesson(c.stage, c.lang, c.stage);
+        Begin();
+        EXPECT_EQ(lesson->conver.front(), c.first);
+        ASSERT_TRUE(d.RunUntil([&] { return !lesson->converBox->isPlaying; }, 5));
+        const std::string lang = c.lang;
+        EXPECT_EQ(lesson->converBox->converText->text, lang == "TH" ? UtilityScript::SetThai(c.first) : std::string(c.first));
+        EXPECT_TRUE(GameCustomer::instance->isTutorial);
+        // The first pan never burns during a lesson; the second can't be touched.
+        EXPECT_TRUE(Pan(0)->isFreeze);
+        EXPECT_FALSE(On(Pan(1)->selfListener));
+        OmletLessonPlayer lp(d);
+        std::vector<std::string> served;
+        int remakes = 0;  // read while the lesson is there: it goes with its scene
+        ASSERT_TRUE(lp.Play(400, [&] {
+            remakes = lesson->remakes;
+            const std::string code = Plate(0)->selfText;
+            // The plate whole and free to be lifted: the serving step.
+            if (!ctrl->omletDish->isBlockDrag && code != OmletDish::kEmpty && (served.empty() || served.back() != code))
+                served.push_back(code);
+            return false;
+        })) << Where();
+        EXPECT_EQ(lp.lines, c.lines);
+        EXPECT_EQ(served, c.dishes);
+        EXPECT_EQ(remakes, 0);
+        ASSERT_TRUE(d.RunUntil([&] { return ActiveScene() == "GameOmlet"; }, 10));
+        EXPECT_EQ(PlayerData::instance->GetStageInfo(3).tutorialCount, c.stage + 1);
+        EXPECT_EQ(GlobalSettings::stageID, c.stage);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -4,6 +4,7 @@
 
 #include "game/Utility/UtilityScript.h"
 #include "scenes/SceneKit.h"
+#include "tests/game/StallKit/LessonBoxCheck.h"
 
 namespace {
 
@@ -61,21 +62,25 @@ TEST_F(PorridgeTutorialTest, EachLessonInEitherLanguageRecordsItAndOpensTheStall
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("lesson " + std::to_string(c.stage) + " " + c.lang);
-        OpenLesson(c.stage, c.lang);
-        Begin();
-        EXPECT_EQ(lesson->conver.front(), c.first);
-        ASSERT_TRUE(d.RunUntil([&] { return !lesson->converBox->isPlaying; }, 5));
-        EXPECT_EQ(lesson->converBox->converText->text, c.lang == "TH" ? UtilityScript::SetThai(c.first) : c.first);
-        EXPECT_TRUE(GameCustomer::instance->isTutorial);
+        for (const stallkit::LessonScreen& screen : stallkit::LessonScreensIn(c.lang)) {
+            SCOPED_TRACE(screen.Name());
+            screen.Use();
+            OpenLesson(c.stage, c.lang);
+            Begin();
+            EXPECT_EQ(lesson->conver.front(), c.first);
+            ASSERT_TRUE(d.RunUntil([&] { return !lesson->converBox->isPlaying; }, 5));
+            EXPECT_EQ(lesson->converBox->converText->text, c.lang == "TH" ? UtilityScript::SetThai(c.first) : c.first);
+            EXPECT_TRUE(GameCustomer::instance->isTutorial);
 
-        LessonPlayer lp(d);
-        ASSERT_TRUE(lp.Play(120, [&] { return Place2()->hasMenu; }));
-        EXPECT_EQ(Place2()->reqMenu, c.order);
-        ASSERT_TRUE(lp.Play(300));
-        EXPECT_EQ(lp.lines, c.lines);
-        ASSERT_TRUE(d.RunUntil([&] { return ActiveScene() == "GamePorridge"; }, 10));
-        EXPECT_EQ(PlayerData::instance->GetStageInfo(1).tutorialCount, c.stage + 1);
-        EXPECT_EQ(GlobalSettings::stageID, c.stage);
+            LessonPlayer lp(d);
+            ASSERT_TRUE(lp.Play(120, [&] { return Place2()->hasMenu; }));
+            EXPECT_EQ(Place2()->reqMenu, c.order);
+            ASSERT_TRUE(lp.Play(300));
+            EXPECT_EQ(lp.lines, c.lines);
+            ASSERT_TRUE(d.RunUntil([&] { return ActiveScene() == "GamePorridge"; }, 10));
+            EXPECT_EQ(PlayerData::instance->GetStageInfo(1).tutorialCount, c.stage + 1);
+            EXPECT_EQ(GlobalSettings::stageID, c.stage);
+        }
     }
 }
 

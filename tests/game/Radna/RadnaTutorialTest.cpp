@@ -6,6 +6,7 @@
 #include "game/Utility/TimehandlerUI.h"
 #include "game/Utility/UtilityScript.h"
 #include "scenes/SceneKit.h"
+#include "tests/game/StallKit/LessonBoxCheck.h"
 
 namespace {
 
@@ -50,20 +51,24 @@ TEST_F(RadnaTutorialTest, EveryLessonInEitherLanguageRecordsItAndOpensTheStall) 
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("lesson " + std::to_string(c.stage) + " " + c.lang);
-        OpenLesson(c.stage, c.lang, c.stage);
-        Begin();
-        EXPECT_EQ(lesson->conver.front(), c.first);
-        ASSERT_TRUE(d.RunUntil([&] { return !lesson->converBox->isPlaying; }, 5));
-        EXPECT_EQ(lesson->converBox->converText->text, c.lang == "TH" ? UtilityScript::SetThai(c.first) : c.first);
-        EXPECT_TRUE(GameCustomer::instance->isTutorial);
-        // The pan never burns during a lesson.
-        EXPECT_TRUE(ctrl->radnaPan->isFreeze);
-        RadnaLessonPlayer lp(d);
-        ASSERT_TRUE(lp.Play(300)) << Where();
-        EXPECT_EQ(lp.lines, c.lines);
-        ASSERT_TRUE(d.RunUntil([&] { return ActiveScene() == "GameRadna"; }, 10));
-        EXPECT_EQ(PlayerData::instance->GetStageInfo(2).tutorialCount, c.stage + 1);
-        EXPECT_EQ(GlobalSettings::stageID, c.stage);
+        for (const stallkit::LessonScreen& screen : stallkit::LessonScreensIn(c.lang)) {
+            SCOPED_TRACE(screen.Name());
+            screen.Use();
+            OpenLesson(c.stage, c.lang, c.stage);
+            Begin();
+            EXPECT_EQ(lesson->conver.front(), c.first);
+            ASSERT_TRUE(d.RunUntil([&] { return !lesson->converBox->isPlaying; }, 5));
+            EXPECT_EQ(lesson->converBox->converText->text, c.lang == "TH" ? UtilityScript::SetThai(c.first) : c.first);
+            EXPECT_TRUE(GameCustomer::instance->isTutorial);
+            // The pan never burns during a lesson.
+            EXPECT_TRUE(ctrl->radnaPan->isFreeze);
+            RadnaLessonPlayer lp(d);
+            ASSERT_TRUE(lp.Play(300)) << Where();
+            EXPECT_EQ(lp.lines, c.lines);
+            ASSERT_TRUE(d.RunUntil([&] { return ActiveScene() == "GameRadna"; }, 10));
+            EXPECT_EQ(PlayerData::instance->GetStageInfo(2).tutorialCount, c.stage + 1);
+            EXPECT_EQ(GlobalSettings::stageID, c.stage);
+        }
     }
 }
 

@@ -34,6 +34,12 @@ inline const std::vector<LessonScreen>& LessonScreens() {
                                                   {1920, 1080, "EN"}, {1560, 720, "TH"}, {1560, 720, "EN"}};
     return all;
 }
+inline std::vector<LessonScreen> LessonScreensIn(const std::string& lang) {
+    std::vector<LessonScreen> out;
+    for (const LessonScreen& s : LessonScreens())
+        if (s.lang == lang) out.push_back(s);
+    return out;
+}
 
 // Shows every guide of the lesson in turn (and, with opening, checks the box before the first as
 // the opening lines leave it). atGuide adds what guide g speaks of (g is -1 before the first).

@@ -4,6 +4,7 @@
 #include "WokLessonTest.h"
 
 #include "WokLessonPlayer.h"
+#include "engine/core/backend_io.h"
 #include "game/Main/PlayerData.h"
 #include "scenes/SceneKit.h"
 
@@ -18,6 +19,7 @@ TEST_P(WokLessonTest, RunsToItsFinishCookingExactRecipesOfItsStage) {
     ASSERT_TRUE(eng::World::HasScene(def.LessonScene())) << def.LessonScene();
     // A replay: the lesson list has raised the count past this lesson before it starts.
     const int seen = c.replay ? def.NextLessonCount(c.stage) + 1 : c.stage;
+    eng::backend::SetScreenSize(c.w, c.h);
     Open(def, c.stage, true, c.lang);
     PlayerData::instance->GetStageInfo(def.index).tutorialCount = seen;
     PlayerData::instance->baseTutorial = 2;
