@@ -367,7 +367,8 @@ void RegisterWokResources(const StallDef& def) {
     const int n = static_cast<int>(def.ingredients.size());
     for (int i = 0; i < n; ++i) {
         const std::string name = IngredientName(def, i);
-        Res::AddSprite(P(def, "Button/" + std::to_string(i)), 128, 105, name);
+        // Narrower than a button's step, so that neighbouring names keep a gap between them.
+        Res::AddSprite(P(def, "Button/" + std::to_string(i)), 108, 105, name);
         Res::AddSprite(P(def, "Inside/" + std::to_string(i)), 70, 56, name);
     }
     Res::AddSprite(P(def, "Button/locked"), 128, 105, Shown("ล็อก", "locked"));

@@ -359,5 +359,36 @@ TEST_F(WokVesselTest, SteamStaysBelowTheHud) {
     }
 }
 
+// Neighbouring ingredient names read apart: the window keeps a picture's word within 92% of
+// its width, and what is left of the step between two buttons is a clear gap on the screen.
+TEST_F(WokVesselTest, IngredientNamesKeepAGapToTheirNeighbours) {
+    constexpr float kWordPart = 0.92f, kGap = 16;
+    for (const char* lang : {"TH", "EN"}) {
+        for (const Stall& s : AllStalls()) {
+            SCOPED_TRACE(std::string(lang) + " " + s.def->folder);
+            GlobalSettings::SetLang(lang);
+            OpenAll(s);
+            std::vector<eng::Rect> words;
+            for (int i = 0; i < v->ingredientGroup->childCount(); ++i) {
+                auto* sr = v->ingredientGroup->GetChild(i)->gameObject()->GetComponent<eng::SpriteRenderer>();
+                ASSERT_TRUE(sr && sr->sprite);
+                const eng::Vec2 size = sr->DrawSize();
+                const eng::Vec3 k = sr->transform().lossyScale(), at = sr->transform().position();
+                const eng::Rect w{at.x - size.x * std::abs(k.x) / 2, at.y - size.y * std::abs(k.y) / 2, size.x * std::abs(k.x),
+                                  size.y * std::abs(k.y)};
+                const eng::Vec3 a = eng::Camera::main()->WorldToScreenPoint({w.x + w.w * (1 - kWordPart) / 2, w.y, 0});
+                const eng::Vec3 b = eng::Camera::main()->WorldToScreenPoint({w.x + w.w * (1 + kWordPart) / 2, w.y + w.h, 0});
+                words.push_back({a.x, a.y, b.x - a.x, b.y - a.y});
+            }
+            for (size_t i = 0; i < words.size(); ++i)
+                for (size_t j = i + 1; j < words.size(); ++j) {
+                    if (std::abs(words[i].y - words[j].y) > 1) continue;  // another row
+                    const float gap = std::max(words[j].x - (words[i].x + words[i].w), words[i].x - (words[j].x + words[j].w));
+                    EXPECT_GE(gap, kGap) << s.def->ingredients[i].en << " and " << s.def->ingredients[j].en;
+                }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace wok
