@@ -146,20 +146,17 @@ void SdlBackend::SyncTextInput() {
 bool SdlBackend::PumpEvents() {
     if (!renderer_ || quit_) return false;
     SyncTextInput();
-    // Releases held back from the last pump.
-    if (mouseUpPending_) {
-        mouseHeld_ = mouseUpPending_ = false;
-    }
+    // What was held back from the last pump: a motion or a release that came with a press.
+    mouse_.BeginPump();
     for (auto it = fingers_.begin(); it != fingers_.end();) {
-        it->second.downThisPump = false;
-        if (it->second.upPending) {
-            backend::FeedFinger(it->second.id, it->second.pos, false);
+        it->second.p.BeginPump();
+        backend::FeedFinger(it->second.id, it->second.p.pos, it->second.p.held);
+        if (!it->second.p.held) {
             it = fingers_.erase(it);
         } else {
             ++it;
         }
     }
-    mouseDownThisPump_ = false;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
@@ -176,20 +173,15 @@ bool SdlBackend::PumpEvents() {
                 break;
             case SDL_MOUSEMOTION:
                 if (e.motion.which == SDL_TOUCH_MOUSEID) break;  // a finger, already seen as one
-                mousePos_ = ToScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
+                mouse_.Motion(ToScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
                 break;
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-                mousePos_ = ToScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
-                mouseHeld_ = true;
-                mouseDownThisPump_ = true;
-                mouseUpPending_ = false;
+                mouse_.Down(ToScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
                 break;
             case SDL_MOUSEBUTTONUP:
                 if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-                mousePos_ = ToScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
-                if (mouseDownThisPump_) mouseUpPending_ = true;
-                else mouseHeld_ = false;
+                mouse_.Up(ToScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
                 break;
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
@@ -202,24 +194,17 @@ bool SdlBackend::PumpEvents() {
                         for (auto& [k, f] : fingers_) used.insert(f.id);
                         int id = 0;
                         while (used.count(id)) ++id;
-                        it = fingers_.emplace(e.tfinger.fingerId, Finger{id, pos}).first;
+                        it = fingers_.emplace(e.tfinger.fingerId, Finger{id, {}}).first;
                     }
-                    it->second.pos = pos;
-                    it->second.downThisPump = true;
-                    it->second.upPending = false;
-                    backend::FeedFinger(it->second.id, pos, true);
+                    it->second.p.Down(pos);
                 } else if (it != fingers_.end()) {
-                    it->second.pos = pos;
-                    if (e.type == SDL_FINGERMOTION) {
-                        backend::FeedFinger(it->second.id, pos, true);
-                    } else if (it->second.downThisPump) {
-                        it->second.upPending = true;
-                        backend::FeedFinger(it->second.id, pos, true);
-                    } else {
-                        backend::FeedFinger(it->second.id, pos, false);
-                        fingers_.erase(it);
-                    }
+                    if (e.type == SDL_FINGERMOTION) it->second.p.Motion(pos);
+                    else it->second.p.Up(pos);
+                } else {
+                    break;
                 }
+                backend::FeedFinger(it->second.id, it->second.p.pos, it->second.p.held);
+                if (!it->second.p.held) fingers_.erase(it);
                 break;
             }
             case SDL_KEYDOWN:
@@ -238,7 +223,7 @@ bool SdlBackend::PumpEvents() {
             default: break;
         }
     }
-    backend::FeedMouse(mousePos_, mouseHeld_);
+    backend::FeedMouse(mouse_.pos, mouse_.held);
     UpdateScreenSize();
     return !quit_;
 }

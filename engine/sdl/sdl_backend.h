@@ -1,6 +1,7 @@
 #pragma once
 // The SDL2 back end: a landscape window, touch and mouse input, drawing, sound and the data
 // folder. Use with eng::RunGame.
+#include "engine/sdl/pointer_pump.h"
 #include <SDL.h>
 
 #include <filesystem>
@@ -74,12 +75,10 @@ private:
 
     // Pointer state as fed to the engine. A press and release within one pump are spread over
     // two frames, so a quick tap is never lost.
-    Vec2 mousePos_;
-    bool mouseHeld_ = false, mouseDownThisPump_ = false, mouseUpPending_ = false;
+    PointerPump mouse_;
     struct Finger {
         int id;
-        Vec2 pos;
-        bool downThisPump = false, upPending = false;
+        PointerPump p;
     };
     std::map<SDL_FingerID, Finger> fingers_;
 };

@@ -2,8 +2,10 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/sdl/lru_cache.h"
+#include "engine/sdl/pointer_pump.h"
 #include "engine/sdl/sdl_draw.h"
 #include "engine/sdl/text_layout.h"
 #include "engine/sdl/tone.h"
@@ -145,4 +147,42 @@ TEST(SdlLruCache, DropsTheLeastRecentWithinItsLimits) {
     c.Put(5, 6, 1);  // replacing releases the old value
     EXPECT_EQ(*c.Find(5), 6);
     EXPECT_EQ(c.cost(), 1u);
+}
+
+namespace {
+
+// One pump of pointer events: 'd' down, 'm' motion, 'u' up, each at x (y is 0).
+struct PumpCase {
+    const char* name;
+    std::vector<std::vector<std::pair<char, float>>> pumps;
+    std::vector<std::pair<float, bool>> seen;  // what the game sees after each pump
+};
+
+}  // namespace
+
+TEST(PointerPump, APressIsSeenWhereItWentDownHoweverQuickTheFlick) {
+    const PumpCase cases[] = {
+        {"slow drag", {{{'d', 10}}, {{'m', 20}}, {{'m', 30}}, {{'u', 30}}}, {{10, true}, {20, true}, {30, true}, {30, false}}},
+        {"press and motion in one pump", {{{'d', 10}, {'m', 60}}, {}, {{'u', 60}}}, {{10, true}, {60, true}, {60, false}}},
+        {"a whole flick in one pump", {{{'d', 10}, {'m', 40}, {'m', 70}, {'u', 70}}, {}, {}}, {{10, true}, {70, false}, {70, false}}},
+        {"a tap in one pump", {{{'d', 10}, {'u', 10}}, {}}, {{10, true}, {10, false}}},
+        {"hovering moves freely", {{{'m', 5}}, {{'m', 8}}}, {{5, false}, {8, false}}},
+        {"a release, then a press in the next pump", {{{'d', 10}}, {{'u', 12}}, {{'d', 50}, {'m', 55}}, {}},
+         {{10, true}, {12, false}, {50, true}, {55, true}}},
+    };
+    for (const PumpCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        PointerPump p;
+        ASSERT_EQ(c.pumps.size(), c.seen.size());
+        for (size_t i = 0; i < c.pumps.size(); ++i) {
+            p.BeginPump();
+            for (const auto& [kind, x] : c.pumps[i]) {
+                if (kind == 'd') p.Down({x, 0});
+                else if (kind == 'm') p.Motion({x, 0});
+                else p.Up({x, 0});
+            }
+            EXPECT_EQ(p.pos.x, c.seen[i].first) << "pump " << i;
+            EXPECT_EQ(p.held, c.seen[i].second) << "pump " << i;
+        }
+    }
 }
