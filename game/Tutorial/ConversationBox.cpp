@@ -172,9 +172,11 @@ void ConversationBox::Update() {
     if (!stepImg || !stepImg->activeInHierarchy()) return;
     const float k = LineComplete() ? 1 + kPulseDepth * std::sin(eng::Time::time() * kPulseRate) : 1;
     stepImg->transform().SetLocalScale({k, k, 1});
-    // Left up by a wait, the box is no way on: its mark fades so the player looks for the cue.
+    // Left up by a wait, or its button switched off while the lesson waits on the player's move,
+    // the box is no way on: its mark fades so the player looks for the cue.
     if (auto* img = stepImg->GetComponent<eng::Image>()) {
-        const float a = converGroup && !converGroup->interactable ? kWaitingMarkAlpha : 1.0f;
+        const bool waitsElsewhere = (converGroup && !converGroup->interactable) || (stepBtn && !stepBtn->interactable);
+        const float a = waitsElsewhere ? kWaitingMarkAlpha : 1.0f;
         if (img->color.a != a) img->color.a = a;
     }
 }

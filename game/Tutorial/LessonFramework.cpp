@@ -96,8 +96,13 @@ void LessonFramework::SetGuideActive(int index) {
     if (cue) cue->Hide();
     guide->SetActive(true);
     targetGuide = guide;
+    // The guide marks its place; a hand comes only with the wait for the player's move (the
+    // cue's), so a hand shown while a line still waits for the step is not taken for the way on.
     if (auto* ref = guide->GetComponent<TutorialRef>())
-        for (auto& pointer : ref->refObj) LessonCue::KeepOnScreen(pointer.get());
+        for (auto& pointer : ref->refObj) {
+            LessonCue::KeepOnScreen(pointer.get());
+            if (cue && pointer) pointer->SetActive(false);
+        }
     if (converBox)
         if (auto* ref = guide->GetComponent<TutorialRef>()) converBox->SetPos(ref->GetRefPos());
 }

@@ -121,6 +121,10 @@ TEST_F(ConversationBoxTest, WaitLeavesTheBoxUpButLetsTouchesThrough) {
     WaitTyped();
     d.Frame();
     EXPECT_EQ(box->stepImg->GetComponent<eng::Image>()->color.a, 1.f);
+    // A lesson that waits on the player's move switches the button off, the line still shown.
+    box->stepBtn->interactable = false;
+    d.Frame();
+    EXPECT_LT(box->stepImg->GetComponent<eng::Image>()->color.a, 0.5f);
 }
 
 TEST_F(ConversationBoxTest, WithoutACommandTheBoxClosesAfterTheLastLine) {
