@@ -94,7 +94,8 @@ void CookingVessel::Clock(int style) {
 void CookingVessel::Smoke(bool on) {
     if (!smoke) return;
     if (on) smoke->Play();
-    else smoke->Stop();
+    // Lifted or emptied: the steam goes with it rather than rising on from an empty place.
+    else smoke->Stop(eng::ParticleStopBehavior::StopEmittingAndClear);
 }
 
 std::string CookingVessel::Code() const {

@@ -133,8 +133,12 @@ void IconRows() {
         Put(p, Glyphs({{"\U0001F4CA", 0.5f, 0.5f, 0.7f}}, Shape::Box, {0.55f, 0.85f, 0.55f, 1}));
     for (const char* p : {"UI/Select/Lessons", "UI/Select/Lessons_EN"})
         Put(p, Glyphs({{"\U0001F393", 0.5f, 0.5f, 0.7f}}, Shape::Box, {0.9f, 0.6f, 0.85f, 1}));
+    // The stall's name is written on it in dark ink: a light card.
+    Put("UI/Select/NameBox", Plain(Shape::Box, {0.98f, 0.93f, 0.8f, 1}, {0.55f, 0.4f, 0.25f, 1}));
     Put("UI/Select/Upgrade", Glyphs({{"\U0001F6E0\uFE0F", 0.5f, 0.5f, 0.7f}}, Shape::Box, {0.5f, 0.45f, 0.75f, 1}));
     // Character creation: who the cook is; the chosen card is the brighter one.
+    // A deep green, so the white outlined titles read on it.
+    Put("Setup/BG", Plain(Shape::Box, {0.16f, 0.36f, 0.27f, 1}));
     const char* gender[] = {"Male", "Female"};
     const char* person[] = {"\U0001F468\u200D\U0001F373", "\U0001F469\u200D\U0001F373"};
     for (int g = 0; g < 2; ++g) {

@@ -156,8 +156,12 @@ TEST_F(VesselFixture, SmokeWhileItCooksAndStandsInItsPlace) {
     EXPECT_FALSE(smoke->isPlaying());
     vessel->Resume();
     EXPECT_TRUE(smoke->isPlaying());
+    d.Seconds(1);
+    ASSERT_GT(smoke->particleCount(), 0);
     vessel->Clear();
     EXPECT_FALSE(smoke->isPlaying());
+    // No steam left rising from the emptied vessel.
+    EXPECT_EQ(smoke->particleCount(), 0);
     vessel->Resume();  // an empty vessel put back stays without smoke
     EXPECT_FALSE(smoke->isPlaying());
 }
