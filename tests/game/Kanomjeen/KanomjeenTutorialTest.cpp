@@ -57,12 +57,8 @@ TEST_F(KanomjeenTutorialTest, FirstLessonInEitherLanguageRecordsItAndOpensTheSta
             screen.Use();
             OpenLesson(c.lang);
             Begin();
-            EXPECT_EQ(lesson->conver.front(), c.first);
-            ASSERT_TRUE(d.RunUntil([&] { return !lesson->converBox->isPlaying; }, 5));
-            // Thai lines are shown through the Thai fix-up.
-            EXPECT_EQ(lesson->converBox->converText->text, c.lang == "TH" ? UtilityScript::SetThai(c.first) : c.first);
-            // No customer but the lesson's, and the spawner in lesson mode.
-            EXPECT_TRUE(GameCustomer::instance->isTutorial);
+            // Thai lines through the fix-up; no customer but the lesson's.
+            stallkit::ExpectOpeningLine(d, *lesson, c.first, c.lang);
 
             LessonPlayer lp(d);
             ASSERT_TRUE(lp.Play(300));

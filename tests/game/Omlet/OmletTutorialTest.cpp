@@ -59,11 +59,7 @@ TEST_P(OmletLessonTest, FirstRunIsRecordedAndOpensTheStallAtItsStage) {
         screen.Use();
         OpenLesson(c.stage, c.lang, c.stage);
         Begin();
-        EXPECT_EQ(lesson->conver.front(), c.first);
-        ASSERT_TRUE(d.RunUntil([&] { return !lesson->converBox->isPlaying; }, 5));
-        const std::string lang = c.lang;
-        EXPECT_EQ(lesson->converBox->converText->text, lang == "TH" ? UtilityScript::SetThai(c.first) : std::string(c.first));
-        EXPECT_TRUE(GameCustomer::instance->isTutorial);
+        stallkit::ExpectOpeningLine(d, *lesson, c.first, c.lang);
         // The first pan never burns during a lesson; the second can't be touched.
         EXPECT_TRUE(Pan(0)->isFreeze);
         EXPECT_FALSE(On(Pan(1)->selfListener));

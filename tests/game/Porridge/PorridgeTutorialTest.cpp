@@ -67,10 +67,7 @@ TEST_F(PorridgeTutorialTest, EachLessonInEitherLanguageRecordsItAndOpensTheStall
             screen.Use();
             OpenLesson(c.stage, c.lang);
             Begin();
-            EXPECT_EQ(lesson->conver.front(), c.first);
-            ASSERT_TRUE(d.RunUntil([&] { return !lesson->converBox->isPlaying; }, 5));
-            EXPECT_EQ(lesson->converBox->converText->text, c.lang == "TH" ? UtilityScript::SetThai(c.first) : c.first);
-            EXPECT_TRUE(GameCustomer::instance->isTutorial);
+            stallkit::ExpectOpeningLine(d, *lesson, c.first, c.lang);
 
             LessonPlayer lp(d);
             ASSERT_TRUE(lp.Play(120, [&] { return Place2()->hasMenu; }));

@@ -56,10 +56,7 @@ TEST_F(RadnaTutorialTest, EveryLessonInEitherLanguageRecordsItAndOpensTheStall) 
             screen.Use();
             OpenLesson(c.stage, c.lang, c.stage);
             Begin();
-            EXPECT_EQ(lesson->conver.front(), c.first);
-            ASSERT_TRUE(d.RunUntil([&] { return !lesson->converBox->isPlaying; }, 5));
-            EXPECT_EQ(lesson->converBox->converText->text, c.lang == "TH" ? UtilityScript::SetThai(c.first) : c.first);
-            EXPECT_TRUE(GameCustomer::instance->isTutorial);
+            stallkit::ExpectOpeningLine(d, *lesson, c.first, c.lang);
             // The pan never burns during a lesson.
             EXPECT_TRUE(ctrl->radnaPan->isFreeze);
             RadnaLessonPlayer lp(d);

@@ -24,12 +24,25 @@
 #include "game/Main/GlobalSettings.h"
 #include "game/Main/PlayerData.h"
 #include "game/Main/PlayerForm.h"
+#include "game/Tutorial/ConversationBox.h"
+#include "game/Tutorial/LessonFramework.h"
 #include "game/Utility/DataControl.h"
+#include "game/Utility/UtilityScript.h"
 #include "scenes/Scenes.h"
 #include "tests/game/Player/ScriptedPlayer.h"
 #include "tests/game/TestGlobals.h"
 
 namespace stallkit {
+
+// A lesson just opened says its first line, typed out whole (Thai through the fix-up), with the
+// customer spawner in lesson mode.
+inline void ExpectOpeningLine(eng::TestDriver& d, LessonFramework& lesson, const std::string& first, const std::string& lang) {
+    ASSERT_FALSE(lesson.conver.empty());
+    EXPECT_EQ(lesson.conver.front(), first);
+    ASSERT_TRUE(d.RunUntil([&] { return !lesson.converBox->isPlaying; }, 5));
+    EXPECT_EQ(lesson.converBox->converText->text, lang == "TH" ? UtilityScript::SetThai(first) : first);
+    EXPECT_TRUE(GameCustomer::instance->isTutorial);
+}
 
 // One stall at one stage, with the stall's hands for the scripted player.
 struct StallCase {
