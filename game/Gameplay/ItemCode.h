@@ -68,6 +68,13 @@ public:
     static constexpr std::string_view kRice = "Rice";
     // A congee cup, empty ("Cup|-") or filled ("Cup|Rice"): cups refuse it.
     static bool IsCup(std::string_view code) { return Contains(code, kCup); }
+    // field stands whole between two separators: an inner field, as an omelette menu names its egg.
+    static bool HasInnerField(std::string_view code, std::string_view field) {
+        const std::string inner = std::string(1, kSeparator) + std::string(field) + kSeparator;
+        return code.find(inner) != std::string_view::npos;
+    }
+    // The code past its first field: what a plate takes of a menu ("Dish|A|Done" gives "A|Done").
+    static std::string_view PastFirstField(std::string_view code) { return code.substr(code.find(kSeparator) + 1); }
     static constexpr std::string_view kCup = "Cup";
 
     std::string Text() const;

@@ -11,6 +11,7 @@
 #include "game/Gameplay/CustomerContoller.h"
 #include "game/Gameplay/GameCustomer.h"
 #include "game/Gameplay/InteractListener.h"
+#include "game/Gameplay/ItemCode.h"
 #include "game/Gameplay/StallDef.h"
 #include "game/Omlet/GameOmletMain.h"
 #include "game/Omlet/OmletBowl.h"
@@ -74,7 +75,7 @@ std::string SidePicture(int k) { return "Omlet/Side/" + std::to_string(k); }
 std::string MixName(const std::string& mix) {
     for (int k = 0; k < 9; ++k) {
         const MenuDef& m = Def().menus[static_cast<size_t>(3 * k)];
-        if (m.code.find("|" + mix + "|") != std::string::npos) return Shown(m.th, m.en);
+        if (ItemCode::HasInnerField(m.code, mix)) return Shown(m.th, m.en);
     }
     if (mix == "EggFail") return Shown("ผิดสูตร", "spoilt egg");
     return Shown("ไข่พิเศษ", "special egg");

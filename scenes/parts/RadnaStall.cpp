@@ -67,10 +67,7 @@ std::string MenuName(int m) {
 // The dish a menu code names: "BigPorkSeiw" for "Dish|BigPorkSeiw|Done".
 std::string DishName(int m) { return ItemCode::Parse(Def().menus[static_cast<size_t>(m)].code).Field(1); }
 // What a plate takes: the menu code without its plate field.
-std::string PlateItem(int m) {
-    const std::string& code = Def().menus[static_cast<size_t>(m)].code;
-    return code.substr(code.find('|') + 1);
-}
+std::string PlateItem(int m) { return std::string(ItemCode::PastFirstField(Def().menus[static_cast<size_t>(m)].code)); }
 bool InPan(int m) { return ItemCode::Parse(Def().menus[static_cast<size_t>(m)].code).State().has_value(); }
 
 std::string IngredientPicture(int k) { return "Radna/Ingredient/" + std::to_string(k); }

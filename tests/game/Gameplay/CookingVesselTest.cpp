@@ -339,4 +339,14 @@ TEST(ItemCodeTest, StallCodesReadTheirMeaning) {
     }
 }
 
+TEST(ItemCodeTest, InnerFieldsAndWhatAPlateTakes) {
+    EXPECT_TRUE(ItemCode::HasInnerField("Dish|PorkEgg|Done", "PorkEgg"));
+    EXPECT_FALSE(ItemCode::HasInnerField("Dish|PorkEggs|Done", "PorkEgg"));  // whole fields only
+    EXPECT_FALSE(ItemCode::HasInnerField("PorkEgg|Done", "PorkEgg"));        // the first field is not inner
+    EXPECT_FALSE(ItemCode::HasInnerField("Dish|PorkEgg", "PorkEgg"));        // nor the last
+    EXPECT_EQ(ItemCode::PastFirstField("Dish|BigPorkSeiw|Done"), "BigPorkSeiw|Done");
+    EXPECT_EQ(ItemCode::PastFirstField("Rice"), "Rice");  // one field: all of it
+    EXPECT_EQ(ItemCode::PastFirstField("Dish|"), "");
+}
+
 }  // namespace
