@@ -7,6 +7,7 @@
 #include "game/Gameplay/CustomerContoller.h"
 #include "game/Gameplay/GameCustomer.h"
 #include "game/Gameplay/InteractListener.h"
+#include "game/Gameplay/RequestBoxControl.h"
 #include "game/Gameplay/StallController.h"
 #include "game/Gameplay/StallDef.h"
 #include "game/Main/GameSystem.h"
@@ -514,8 +515,16 @@ LessonOp UntilRef(int r, bool enabled) {
         return (col && col->enabled()) == enabled;
     });
     if (enabled) return until;
-    // A customer's place goes off once the customer is paid: the money is tapped there.
-    return TapOn(RefObject(r), until);
+    // A customer's place goes off once the customer is paid: the money it shows is tapped, so
+    // the cue stands on the money while it shows.
+    return TapOn(
+        [r](LessonFramework& l) -> eng::GameObject* {
+            eng::GameObject* place = RefObject(r)(l);
+            auto* customer = place ? place->GetComponent<CustomerContoller>() : nullptr;
+            eng::GameObject* money = customer && customer->reqBox ? customer->reqBox->moneyGroup : nullptr;
+            return money && money->activeInHierarchy() ? money : place;
+        },
+        until);
 }
 
 LessonOp Carry(Pick from, Pick to, LessonOp op) {
