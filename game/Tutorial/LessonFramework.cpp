@@ -155,10 +155,7 @@ void LessonFramework::ShowCue(eng::GameObject* on, eng::GameObject* from) {
         cue->Hide();
         return;
     }
-    // The cue's hand stands for the guide's own pointers.
-    if (auto* ref = on->GetComponent<TutorialRef>())
-        for (auto& obj : ref->refObj)
-            if (obj) obj->SetActive(false);
+    // A guide's own pointers are already hidden by SetGuideActive: the cue's hand stands for them.
     if (from) cue->Drag(from, on);
     else cue->Tap(on);
 }
