@@ -1,7 +1,8 @@
 // Writes a data folder as a player's would look who has made a character, bought the khanom
 // chin stall at the Floating Market and the noodle stall at Khaosan Road and cleared the first
 // five khanom chin stages, so that a window check can open the game past its first-run screens.
-//   stallsave FOLDER [LANG]
+// With "all", every stall is bought, each at a place of its own, to reach any stall's lessons.
+//   stallsave FOLDER [LANG] [all]
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -12,11 +13,12 @@
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: %s FOLDER [LANG]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s FOLDER [LANG] [all]\n", argv[0]);
         return 2;
     }
     const std::filesystem::path folder = argv[1];
     const std::string lang = argc > 2 ? argv[2] : "EN";
+    const bool everyStall = argc > 3 && std::string(argv[3]) == "all";
     eng::DataFolder::Set(folder);
 
     PlayerForm form;
@@ -38,6 +40,13 @@ int main(int argc, char** argv) {
     StageInfo& noodle = *(*form.stageInfo)[9];
     noodle.placeID = 1;
     noodle.unlockNum = 1;
+    if (everyStall) {
+        for (int stall = 1; stall < 9; ++stall) {
+            StageInfo& s = *(*form.stageInfo)[static_cast<size_t>(stall)];
+            s.placeID = stall + 1;
+            s.unlockNum = stall + 1;
+        }
+    }
 
     const std::vector<uint8_t> bytes = SerializePlayerForm(form);
     if (!eng::DataFolder::WriteFileAtomic(folder / "Kaloma.klx", bytes)) return 1;
