@@ -66,9 +66,6 @@ eng::Routine MapTutorial::SetTutorial0() {
 
     GlobalSettings::isBlock = true;
     if (converBox) converBox->SetPos(naviPos);
-    // One hand, the cue's, drawn over the box: the places' own pointers would lie under it, and
-    // most places can't take the first stall.
-    StartCoroutine(CuePurchase());
     SetConver(SelectLines(), false);
     co_await PlayConver();
     // The map below is the player's now.
@@ -76,6 +73,10 @@ eng::Routine MapTutorial::SetTutorial0() {
         selfCanvas->interactable = false;
         selfCanvas->blocksRaycasts = false;
     }
+    // One hand, the cue's, and only once the line is gone, so that a tap meant for the line is
+    // not spent on it: the places' own pointers would lie under the box, and most places can't
+    // take the first stall.
+    StartCoroutine(CuePurchase());
     GlobalSettings::isBlock = false;
     isFirstTutorial = false;
 }
@@ -157,10 +158,13 @@ eng::Routine MapTutorial::WaitForProceed() {
         if (!listener) listener = targetGuide->AddComponent<InteractListener>();
         listener->onMouseDown = [this](InteractListener* self) { Proceed(self); };
     }
+    LessonCue* cue = LessonCue::Of(converBox);
+    if (cue && targetGuide && targetGuide->activeInHierarchy()) cue->Tap(targetGuide);
     if (converBox && converBox->stepBtn) converBox->stepBtn->interactable = false;
     isWaiting = true;
     while (isWaiting) co_await eng::EndOfFrame();
     if (converBox && converBox->stepBtn) converBox->stepBtn->interactable = true;
+    if (cue) cue->Hide();
 }
 
 void MapTutorial::Proceed(InteractListener*) { isWaiting = false; }

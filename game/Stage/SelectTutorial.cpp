@@ -36,8 +36,9 @@ void SelectTutorial::SetGuideActive(int index) {
         eng::Log("SetGuideActive: no guide " + std::to_string(index));
         return;
     }
+    // It marks what the lines speak of; the one hand, the cue's, comes with the wait for the
+    // player's move, so that no hand is taken for the way on while a line still waits for a tap.
     targetGuide->SetActive(true);
-    if (eng::Transform* pointer = targetGuide->transform().Find("Pointer")) LessonCue::KeepOnScreen(pointer->gameObject());
     if (converBox && targetGuide->transform().childCount() > 0) converBox->SetPos(targetGuide->transform().GetChild(0));
 }
 

@@ -4,6 +4,7 @@
 #include "tests/game/Player/ConversationPlayer.h"
 #include "tests/game/Player/ScreenCheck.h"
 #include "tests/game/Stage/MapFixture.h"
+#include "tests/game/StallKit/LessonBoxCheck.h"
 
 #include "game/Main/CurrencyDisplay.h"
 #include "game/Utility/UtilityScript.h"
@@ -22,6 +23,7 @@ struct MapTutorialTest : MapTest {
     MapTutorial* tut = nullptr;
     ConversationBox* conv = nullptr;
     std::string lastTapped;
+    std::string screen;  // the screen and language played on
     std::vector<Conversation> whole;
 
     void OpenTutorialMap() {
@@ -51,9 +53,10 @@ struct MapTutorialTest : MapTest {
             out.push_back({conv->curText, Speaker()});
             if (blockSeen) blockSeen->push_back(GlobalSettings::isBlock);
             lastTapped = conv->curText;
-            const std::string where = "map tutorial, " + GlobalSettings::lang + ", \"" + conv->curText + "\"";
+            const std::string where = "map tutorial, " + screen + ", \"" + conv->curText + "\"";
             player::ExpectReadable(where);
             player::ExpectBoxOnScreen("TutorialCanvas/Tutorial/Panel/ConverBox", where);
+            player::ExpectNoHandWhileALineWaits(conv, where);
             // Where a person taps: beside the box, not on its button.
             d.PressScreen(player::BesideTheBox(conv));
             d.Frame();
@@ -95,18 +98,23 @@ const std::vector<lesson_script::Said> kThaiScript = {
     {{kOurs, kOurs, kOurs, kOurs, "[WAIT]"}, {0, 0, 1, 0, 0}},
 };
 
+// On every screen shape, in each language: each wait shows its cue whole on the screen before the
+// player taps what it stands on, and no line needs more than a tap beside the box.
 TEST_F(MapTutorialTest, NewPlayerBuysKhanomChinAndGoesOnToTheSelectionTutorial) {
-    const struct {
-        const char* lang;
-        int welcome, done;               // lines said in steps 1 and 3
+    struct Lang {
+        int welcome, done;  // lines said in steps 1 and 3
         std::vector<int> doneSpeakers;
         const std::vector<lesson_script::Said>& script;
-    } cases[] = {{"EN", 5, 5, {0, 0, 1, 1, 0}, kEnglishScript}, {"TH", 5, 4, {0, 0, 1, 0}, kThaiScript}};
-    for (const auto& c : cases) {
+    };
+    const Lang english{5, 5, {0, 0, 1, 1, 0}, kEnglishScript}, thai{5, 4, {0, 0, 1, 0}, kThaiScript};
+    for (const stallkit::LessonScreen& s : stallkit::LessonScreens()) {
+        const bool th = std::string(s.lang) == "TH";
+        const Lang& c = th ? thai : english;
         whole.clear();
-        const std::string at = c.lang;
-        const bool th = std::string(c.lang) == "TH";
-        GlobalSettings::SetLang(c.lang);
+        screen = s.Name();
+        const std::string at = screen;
+        s.Use();
+        GlobalSettings::SetLang(s.lang);
         SetBaseTutorial(0);
         pd->coin = 300;
         for (int s = 0; s < 10; ++s) pd->GetStageInfo(s).placeID = -1;

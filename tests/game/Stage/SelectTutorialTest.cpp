@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "engine/core/backend_io.h"
 #include "tests/game/Player/ConversationPlayer.h"
 #include "tests/game/Player/ScreenCheck.h"
 #include "tests/game/Stage/SelectFixture.h"
+#include "tests/game/StallKit/LessonBoxCheck.h"
 #include "tests/game/Tutorial/LessonScript.h"
 
 using namespace select_test;
@@ -103,10 +103,13 @@ struct SelectTutorialTest : SelectTest {
         }
         const std::string line = conv->converText->text;
         EXPECT_EQ(line, conv->curText);
-        const std::string where = "selection tutorial, " + GlobalSettings::lang + ", line " + std::to_string(shown.size());
+        const std::string where = "selection tutorial, " + screen + ", line " + std::to_string(shown.size());
         player::ExpectReadable(where);
         player::ExpectGuidesSeen("TutorialCanvas/Overlay", where, "TutorialCanvas/ConverBox");
         player::ExpectBoxOnScreen("TutorialCanvas/ConverBox", where);
+        player::ExpectNoHandWhileALineWaits(conv, where);
+        if (eng::Transform* own = tut->targetGuide ? tut->targetGuide->transform().Find("Pointer") : nullptr)
+            EXPECT_FALSE(own->gameObject()->activeInHierarchy()) << where << ": the guide's own hand shows";
         // The conversation in play, before the tap that may end it and start the next.
         if (keepWhole) whole.push_back({tut->conver, tut->charanum});
         keepWhole = false;
@@ -136,10 +139,14 @@ struct SelectTutorialTest : SelectTest {
     eng::CanvasGroup* UpgradeGroup() const { return sm->stageUpgrade->selfCanvas; }
     eng::CanvasGroup* StageGroup() const { return sm->stageDetail->selfCanvas; }
 
-    void PlayThrough(const char* lang, const std::vector<std::vector<std::string>>& script, const Speakers& speakers) {
+    void PlayThrough(const stallkit::LessonScreen& on) {
+        const bool thai = std::string(on.lang) == "TH";
+        const auto& script = thai ? kThai : kEnglish;
+        const Speakers& speakers = thai ? kThaiSpeakers : kEnglishSpeakers;
+        screen = on.Name();
+        on.Use();
         d.strictVisibility = true;
-        Begin(lang);
-        const bool thai = std::string(lang) == "TH";
+        Begin(on.lang);
 
         // Step 1: stage 0 is playable, but the talk keeps it from taps.
         EXPECT_TRUE(Playable(0));
@@ -218,11 +225,19 @@ struct SelectTutorialTest : SelectTest {
     Speakers said;
     std::vector<Conversation> whole;
     bool keepWhole = false;
+    std::string screen = "1280x720";
 };
 
-TEST_F(SelectTutorialTest, EnglishPlayerGoesThroughToTheFirstLesson) { PlayThrough("EN", kEnglish, kEnglishSpeakers); }
+// On every screen shape, in each language: each wait shows its cue whole on the screen before the
+// player taps what it stands on, and no line needs more than a tap beside the box.
+struct SelectTutorialPlayTest : SelectTutorialTest, ::testing::WithParamInterface<stallkit::LessonScreen> {};
 
-TEST_F(SelectTutorialTest, ThaiPlayerGoesThroughToTheFirstLesson) { PlayThrough("TH", kThai, kThaiSpeakers); }
+TEST_P(SelectTutorialPlayTest, PlayerGoesThroughToTheFirstLesson) { PlayThrough(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(Screens, SelectTutorialPlayTest, ::testing::ValuesIn(stallkit::LessonScreens()),
+                         [](const ::testing::TestParamInfo<stallkit::LessonScreen>& i) {
+                             return std::to_string(i.param.w) + "x" + std::to_string(i.param.h) + i.param.lang;
+                         });
 
 TEST_F(SelectTutorialTest, ThaiScriptHasOneLineLessAtTheUpgradeStep) {
     EXPECT_EQ(kEnglish.size(), kThai.size());
@@ -268,43 +283,24 @@ TEST_F(UpgradeWaitTest, APanelLeftHalfFadedKeepsTheTutorialWaiting) {
 
 }  // namespace
 
-// Every guide's pointer lies whole on the screen, on the screens the game is played on.
-TEST_F(SelectTutorialTest, EveryGuidesPointerIsWholeOnScreen) {
-    Begin("EN");
-    for (const auto& [w, h] : {std::pair{1280, 720}, std::pair{1920, 1080}, std::pair{1560, 720}}) {
-        eng::backend::SetScreenSize(w, h);
-        d.Frames(2);
-        for (int g = 0; g < tut->guideCount; ++g) {
-            SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h) + " guide " + std::to_string(g));
-            tut->SetGuideActive(g);
-            d.Frame();
-            ASSERT_EQ(eng::Screen::width(), w);
-            eng::GameObject* pointer = d.Find("TutorialCanvas/Overlay/Guide" + std::to_string(g) + "/Pointer");
-            if (!pointer) continue;
-            const eng::Rect r = eng::RectOf(pointer)->screenRect();
-            EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.w <= w && r.y + r.h <= h) << r.x << "," << r.y << " " << r.w << "x" << r.h;
-        }
-    }
-}
-
-// A guide points only where the player taps next, and a rule line's guide shows the rule it
-// speaks of in the player's language, though the first stage's panel shows none.
-TEST_F(SelectTutorialTest, GuidesPointOnlyWhereThePlayerActsAndShowTheRulesTheySpeakOf) {
+// A guide marks what its lines speak of with no hand of its own (the cue's comes with the wait),
+// and a rule line's guide shows the rule it speaks of in the player's language, though the first
+// stage's panel shows none.
+TEST_F(SelectTutorialTest, GuidesShowNoHandAndShowTheRulesTheySpeakOf) {
     const struct {
         int guide;
-        bool points;
         const char* th;
         const char* en;
-    } cases[] = {{0, true, nullptr, nullptr},
-                 {1, false, nullptr, nullptr},
-                 {2, false, "ห้ามทำอาหารไหม้", "No burnt food"},
-                 {3, false, "ห้ามทิ้งอาหาร", "No food thrown away"},
-                 {4, false, "ห้ามเสิร์ฟผิดเมนู", "No wrong dish"},
-                 {5, false, nullptr, nullptr},
-                 {6, false, nullptr, nullptr},
-                 {7, true, nullptr, nullptr},
-                 {8, false, nullptr, nullptr},
-                 {9, true, nullptr, nullptr}};
+    } cases[] = {{0, nullptr, nullptr},
+                 {1, nullptr, nullptr},
+                 {2, "ห้ามทำอาหารไหม้", "No burnt food"},
+                 {3, "ห้ามทิ้งอาหาร", "No food thrown away"},
+                 {4, "ห้ามเสิร์ฟผิดเมนู", "No wrong dish"},
+                 {5, nullptr, nullptr},
+                 {6, nullptr, nullptr},
+                 {7, nullptr, nullptr},
+                 {8, nullptr, nullptr},
+                 {9, nullptr, nullptr}};
     for (const char* lang : {"EN", "TH"}) {
         Begin(lang);
         for (const auto& c : cases) {
@@ -312,7 +308,8 @@ TEST_F(SelectTutorialTest, GuidesPointOnlyWhereThePlayerActsAndShowTheRulesTheyS
             SCOPED_TRACE(std::string(lang) + " guide " + std::to_string(c.guide));
             tut->SetGuideActive(c.guide);
             d.Frame();
-            EXPECT_EQ(d.Find(g + "/Pointer") != nullptr, c.points);
+            EXPECT_EQ(d.Find(g + "/Pointer"), nullptr);
+            player::ExpectNoHandWhileALineWaits(conv, "guide " + std::to_string(c.guide));
             eng::GameObject* words = d.Find(g + "/Rule/What");
             if (!c.th) {
                 EXPECT_EQ(words, nullptr);
