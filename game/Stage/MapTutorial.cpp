@@ -103,21 +103,16 @@ eng::GameObject* MapTutorial::PurchaseStep() const {
 
 eng::Routine MapTutorial::CuePurchase() {
     LessonCue* cue = LessonCue::Of(converBox);
-    eng::Canvas* canvas = cue ? eng::RectOf(cue->gameObject())->canvas() : nullptr;
-    const int order = canvas ? canvas->sortingOrder : 0;
     cuePurchase = true;
     while (cue && cuePurchase) {
         eng::GameObject* step = PurchaseStep();
         if (step != cue->target.get()) cue->Tap(step);
         // The confirm box lies on the shell's overlay: the cue goes over it while it is open.
-        if (canvas) {
-            MessageBoxHandler* box = OpenChoice();
-            eng::Canvas* over = box ? eng::RectOf(box->selfCanvas->gameObject())->canvas() : nullptr;
-            canvas->sortingOrder = over ? std::max(order, over->sortingOrder + 1) : order;
-        }
+        MessageBoxHandler* box = OpenChoice();
+        cue->DrawOver(box ? box->selfCanvas->gameObject() : nullptr);
         co_await eng::EndOfFrame();
     }
-    if (canvas) canvas->sortingOrder = order;
+    if (cue) cue->DrawOver(nullptr);
 }
 
 eng::Routine MapTutorial::SetTutorial2() {

@@ -108,8 +108,9 @@ struct SelectTutorialTest : SelectTest {
         player::ExpectGuidesSeen("TutorialCanvas/Overlay", where, "TutorialCanvas/ConverBox");
         player::ExpectBoxOnScreen("TutorialCanvas/ConverBox", where);
         player::ExpectNoHandWhileALineWaits(conv, where);
-        if (eng::Transform* own = tut->targetGuide ? tut->targetGuide->transform().Find("Pointer") : nullptr)
+        if (eng::Transform* own = tut->targetGuide ? tut->targetGuide->transform().Find("Pointer") : nullptr) {
             EXPECT_FALSE(own->gameObject()->activeInHierarchy()) << where << ": the guide's own hand shows";
+        }
         // The conversation in play, before the tap that may end it and start the next.
         if (keepWhole) whole.push_back({tut->conver, tut->charanum});
         keepWhole = false;
@@ -279,6 +280,43 @@ TEST_F(UpgradeWaitTest, APanelLeftHalfFadedKeepsTheTutorialWaiting) {
     EXPECT_FALSE(LineWaiting());
     g->alpha = 1;
     EXPECT_EQ(ReadLine(), kEnglish[9][0]);
+}
+
+// A box the player opens over what a wait's cue stands on takes the cue to its way back, drawn
+// over it, and once it is closed the cue is back where it was.
+TEST_F(UpgradeWaitTest, ABoxOpenedDuringAWaitTakesTheCueToItsWayBack) {
+    pd->coin = 0;
+    ToUpgradeWait();
+    const std::string close = kUpgrade + "/Window/CloseBtn", start = kPanel + "/Window/StartBtn";
+    ASSERT_TRUE(d.TapOn("SelectCanvas/MainPanel/UpgradeBtn"));
+    for (size_t i = 0; i < kEnglish[9].size(); ++i) ReadLine();
+    ASSERT_TRUE(Idle());
+    d.Seconds(1);
+    const struct {
+        std::string opener, wayBack, waitedOn;
+    } cases[] = {
+        {kRows + "/Slot1", kConfirm + "/CancelBtn", close},
+        {kPanel + "/Window/Booster0", "GameSystem/MessageBox/Box/Window/Buttons/ConfirmBtn", start},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.opener);
+        if (c.waitedOn == start) {
+            ASSERT_TRUE(d.TapOn(close));
+            EXPECT_EQ(ReadLine(), kEnglish[10][0]);
+            ASSERT_TRUE(Idle());
+            d.Seconds(1);
+        }
+        player::ExpectCueOn(conv, d.Find(c.waitedOn), "before the box");
+        ASSERT_TRUE(d.TapOn(c.opener));
+        d.Seconds(1);
+        player::ExpectCueOn(conv, d.Find(c.wayBack), "on the box");
+        EXPECT_GT(eng::RectOf(LessonCue::Of(conv)->gameObject())->canvas()->sortingOrder,
+                  eng::RectOf(d.Find(c.wayBack))->canvas()->sortingOrder)
+            << "the cue is drawn under the box";
+        ASSERT_TRUE(d.TapOn(c.wayBack)) << player::Unseen(c.wayBack);
+        d.Seconds(1);
+        player::ExpectCueOn(conv, d.Find(c.waitedOn), "after the box");
+    }
 }
 
 }  // namespace
