@@ -193,4 +193,20 @@ TEST_F(MapTutorialTest, EnoughCoinsAreKept) {
     EXPECT_EQ(pd->coin, 500);
 }
 
+// A wait on a guide shows the cue on it, whole on the screen, until the guide is pressed.
+TEST_F(MapTutorialTest, AWaitOnAGuideShowsTheCueOnIt) {
+    SetBaseTutorial(0);
+    OpenTutorialMap();
+    eng::GameObject* guide = Place(0)->buyPlateAnim->gameObject();
+    tut->targetGuide = guide;
+    tut->StartCoroutine(tut->WaitForProceed());
+    d.Frame();
+    EXPECT_TRUE(tut->isWaiting);
+    player::ExpectCueOn(conv, guide, "the guide waited on");
+    tut->Proceed(nullptr);
+    d.Frames(2);
+    EXPECT_FALSE(tut->isWaiting);
+    EXPECT_FALSE(LessonCue::Of(conv)->Showing());
+}
+
 }  // namespace
