@@ -1,6 +1,7 @@
 #include "game/Stage/MapTutorial.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "engine/core/animator.h"
 #include "engine/core/ui.h"
@@ -8,6 +9,7 @@
 #include "game/Main/GameSystem.h"
 #include "game/Main/GlobalSettings.h"
 #include "game/Stage/MapPlace.h"
+#include "game/Stage/PlaceSelector.h"
 #include "game/Stage/StoreShopManager.h"
 #include "game/Utility/MessageBoxHandler.h"
 #include "game/Tutorial/ConversationBox.h"
@@ -92,13 +94,32 @@ MessageBoxHandler* OpenChoice() {
 
 eng::GameObject* MapTutorial::PurchaseStep() const {
     if (MessageBoxHandler* box = OpenChoice()) return box->btnText[0]->transform().parent()->gameObject();
-    if (shop && shop->selfCanvas && shop->selfCanvas->interactable && shop->purchaseBtn &&
-        shop->purchaseBtn->gameObject()->activeInHierarchy())
-        return shop->purchaseBtn->gameObject();
-    MapPlace* first = scrollContent && scrollContent->childCount() > 0
-                          ? scrollContent->GetChild(0)->gameObject()->GetComponent<MapPlace>()
-                          : nullptr;
-    return first && first->buyPlateAnim ? first->buyPlateAnim->gameObject() : nullptr;
+    if (!shop) return nullptr;
+    if (shop->selfCanvas && shop->selfCanvas->interactable) {
+        // The first stall is khanom chin, the shop's first page: its button, or the way back to
+        // that page, or out of a shop whose place costs more than the player has.
+        const bool first = shop->curpage >= 0 && shop->curpage < static_cast<int>(shop->storeList.size()) &&
+                           shop->storeList[static_cast<size_t>(shop->curpage)] == 0;
+        if (first && shop->purchaseBtn && shop->purchaseBtn->gameObject()->activeInHierarchy())
+            return shop->purchaseBtn->gameObject();
+        if (!first && shop->prevBtn && shop->prevBtn->gameObject()->activeInHierarchy()) return shop->prevBtn->gameObject();
+        eng::Transform* window = shop->purchaseBtn ? shop->purchaseBtn->transform().parent() : nullptr;
+        eng::Transform* close = window ? window->Find("CloseBtn") : nullptr;
+        return close ? close->gameObject() : nullptr;
+    }
+    // The free place nearest the middle that takes the stall without a surcharge: its buy plate
+    // once it stands in the middle, else the place itself, which a tap brings there.
+    PlaceSelector* map = shop->placeSelector;
+    if (!map) return nullptr;
+    MapPlace* best = nullptr;
+    for (MapPlace* p : map->allMapPlace) {
+        if (!p || !p->isLocked || shop->Surcharge(p->refID) != 0) continue;
+        if (!best || std::abs(p->selfIndex - map->centerPos) < std::abs(best->selfIndex - map->centerPos)) best = p;
+    }
+    if (!best) return nullptr;
+    if (best->selfIndex == map->centerPos && best->buyPlateAnim && best->buyPlateAnim->GetBool("isShow"))
+        return best->buyPlateAnim->gameObject();
+    return best->placeImg ? best->placeImg->gameObject() : best->gameObject();
 }
 
 eng::Routine MapTutorial::CuePurchase() {

@@ -193,6 +193,48 @@ TEST_F(MapTutorialTest, EnoughCoinsAreKept) {
     EXPECT_EQ(pd->coin, 500);
 }
 
+// Wherever the new player wanders on the way to the first stall, the cue shows the way on: a
+// place too dear is left for the nearest free one, another stall's shop page for khanom chin's.
+TEST_F(MapTutorialTest, TheCueShowsTheWayBackFromEveryDetourOfTheFirstPurchase) {
+    GlobalSettings::SetLang("EN");
+    screen = "1280x720 EN";
+    SetBaseTutorial(0);
+    pd->coin = 0;
+    OpenTutorialMap();
+    StepLines(5);
+    StepLines(1);
+    d.Frames(10);
+    auto image = [&](int i) { return Place(i)->placeImg->gameObject(); };
+    auto plate = [&](int i) { return Place(i)->buyPlateAnim->gameObject(); };
+    player::ExpectCueOn(conv, plate(0), "the first place");
+
+    // Khaosan Road costs more than the player has, even with khanom chin's page.
+    TapPlace(1);
+    Settle();
+    ASSERT_EQ(sel->centerPos, 1);
+    player::ExpectCueOn(conv, image(0), "the nearest free place, from a dear one");
+    TapBuyPlate(1);
+    d.Frames(20);
+    ASSERT_EQ(shop->focusPlaceID, 1);
+    player::ExpectCueOn(conv, d.Find(kClose), "out of the dear place's shop");
+    ASSERT_TRUE(d.TapOn(kClose));
+    d.Frames(20);
+    player::ExpectCueOn(conv, image(0), "back to the free place");
+    TapPlace(0);
+    Settle();
+    player::ExpectCueOn(conv, plate(0), "the free place, in the middle");
+
+    // Another stall's page: back to khanom chin's.
+    TapBuyPlate(0);
+    d.Frames(20);
+    ASSERT_TRUE(d.TapOn(kNext));
+    d.Frames(4);
+    player::ExpectCueOn(conv, d.Find(kPrev), "back to khanom chin's page");
+    ASSERT_TRUE(d.TapOn(kPrev));
+    d.Frames(4);
+    player::ExpectCueOn(conv, d.Find(kPurchase), "the buy button");
+}
+
 // A wait on a guide shows the cue on it, whole on the screen, until the guide is pressed.
 TEST_F(MapTutorialTest, AWaitOnAGuideShowsTheCueOnIt) {
     SetBaseTutorial(0);
