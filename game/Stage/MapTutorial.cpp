@@ -8,6 +8,7 @@
 #include "game/Gameplay/InteractListener.h"
 #include "game/Main/GameSystem.h"
 #include "game/Main/GlobalSettings.h"
+#include "game/Main/RuleViewer.h"
 #include "game/Stage/MapPlace.h"
 #include "game/Stage/PlaceSelector.h"
 #include "game/Stage/StoreShopManager.h"
@@ -94,6 +95,10 @@ MessageBoxHandler* OpenChoice() {
 
 eng::GameObject* MapTutorial::PurchaseStep() const {
     if (MessageBoxHandler* box = OpenChoice()) return box->btnText[0]->transform().parent()->gameObject();
+    if (rules && rules->selfCanvas && rules->selfCanvas->interactable) {
+        eng::Transform* close = rules->selfCanvas->transform().Find("Window/CloseBtn");
+        return close ? close->gameObject() : nullptr;
+    }
     if (!shop) return nullptr;
     if (shop->selfCanvas && shop->selfCanvas->interactable) {
         // The first stall is khanom chin, the shop's first page: its button, or the way back to

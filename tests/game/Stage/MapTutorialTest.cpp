@@ -14,6 +14,9 @@ using namespace map_test;
 
 namespace {
 
+const std::string kRules = "MapCanvas/MapPanel/MetaButtons/RulesBtn";
+const std::string kRulesClose = "MapCanvas/MapPanel/RuleViewer/Panel/Window/CloseBtn";
+
 struct Said {
     std::string line;
     int speaker;
@@ -223,6 +226,14 @@ TEST_F(MapTutorialTest, TheCueShowsTheWayBackFromEveryDetourOfTheFirstPurchase) 
     TapPlace(0);
     Settle();
     player::ExpectCueOn(conv, plate(0), "the free place, in the middle");
+
+    // The rules, opened on the way.
+    ASSERT_TRUE(d.TapOn(kRules));
+    d.Frames(20);
+    player::ExpectCueOn(conv, d.Find(kRulesClose), "out of the rules");
+    ASSERT_TRUE(d.TapOn(kRulesClose));
+    d.Frames(20);
+    player::ExpectCueOn(conv, plate(0), "back from the rules");
 
     // Another stall's page: back to khanom chin's.
     TapBuyPlate(0);
