@@ -79,8 +79,11 @@ void SelectTutorial::CueWait(eng::GameObject* on) {
 }
 
 eng::Routine SelectTutorial::CueStart(eng::GameObject* start) {
+    eng::CanvasGroup* upgrade = PanelOf(kUpgradePanel);
+    eng::Transform* close = upgrade ? upgrade->transform().Find("Window/CloseBtn") : nullptr;
     while (start) {
-        CueWait(start);
+        // The upgrade panel, opened again, lies over the start button: the cue shows its close.
+        CueWait(upgrade && upgrade->interactable && close ? close->gameObject() : start);
         co_await eng::EndOfFrame();
     }
 }

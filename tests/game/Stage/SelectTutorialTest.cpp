@@ -297,10 +297,11 @@ TEST_F(UpgradeWaitTest, ABoxOpenedDuringAWaitTakesTheCueToItsWayBack) {
     } cases[] = {
         {kRows + "/Slot1", kConfirm + "/CancelBtn", close},
         {kPanel + "/Window/Booster0", "GameSystem/MessageBox/Box/Window/Buttons/ConfirmBtn", start},
+        {"SelectCanvas/MainPanel/UpgradeBtn", close, start},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.opener);
-        if (c.waitedOn == start) {
+        if (c.waitedOn == start && tut->converBox->curText != kEnglish[10][0]) {
             ASSERT_TRUE(d.TapOn(close));
             EXPECT_EQ(ReadLine(), kEnglish[10][0]);
             ASSERT_TRUE(Idle());
