@@ -188,7 +188,6 @@ void IconRows() {
     // of their own.
     Put("Store/buyButton", Plain(Shape::Box, {0.45f, 0.78f, 0.4f, 1}));
     Put("SelectTutorial/MissionTH", Plain(Shape::None, kWhite));
-    Put("SelectTutorial/Arrow", One(kPointUp));
     Put("StageSelect/Cloud", One("\u2601\uFE0F", 1.0f));
     Put("UI/Result/Win0", Glyphs({{"\U0001F9D1\u200D\U0001F373", 0.45f, 0.55f, 0.8f}, {"\U0001F389", 0.8f, 0.2f, 0.4f}}));
     Put("UI/Result/Fail0", Glyphs({{"\U0001F9D1\u200D\U0001F373", 0.45f, 0.55f, 0.8f}, {"\U0001F4A7", 0.78f, 0.3f, 0.3f}}));

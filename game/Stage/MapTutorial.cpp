@@ -1,13 +1,16 @@
 #include "game/Stage/MapTutorial.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "engine/core/animator.h"
 #include "engine/core/ui.h"
 #include "game/Gameplay/InteractListener.h"
 #include "game/Main/GameSystem.h"
 #include "game/Main/GlobalSettings.h"
+#include "game/Main/RuleViewer.h"
 #include "game/Stage/MapPlace.h"
+#include "game/Stage/PlaceSelector.h"
 #include "game/Stage/StoreShopManager.h"
 #include "game/Utility/MessageBoxHandler.h"
 #include "game/Tutorial/ConversationBox.h"
@@ -66,9 +69,6 @@ eng::Routine MapTutorial::SetTutorial0() {
 
     GlobalSettings::isBlock = true;
     if (converBox) converBox->SetPos(naviPos);
-    // One hand, the cue's, drawn over the box: the places' own pointers would lie under it, and
-    // most places can't take the first stall.
-    StartCoroutine(CuePurchase());
     SetConver(SelectLines(), false);
     co_await PlayConver();
     // The map below is the player's now.
@@ -76,6 +76,10 @@ eng::Routine MapTutorial::SetTutorial0() {
         selfCanvas->interactable = false;
         selfCanvas->blocksRaycasts = false;
     }
+    // One hand, the cue's, and only once the line is gone, so that a tap meant for the line is
+    // not spent on it: the places' own pointers would lie under the box, and most places can't
+    // take the first stall.
+    StartCoroutine(CuePurchase());
     GlobalSettings::isBlock = false;
     isFirstTutorial = false;
 }
@@ -91,32 +95,50 @@ MessageBoxHandler* OpenChoice() {
 
 eng::GameObject* MapTutorial::PurchaseStep() const {
     if (MessageBoxHandler* box = OpenChoice()) return box->btnText[0]->transform().parent()->gameObject();
-    if (shop && shop->selfCanvas && shop->selfCanvas->interactable && shop->purchaseBtn &&
-        shop->purchaseBtn->gameObject()->activeInHierarchy())
-        return shop->purchaseBtn->gameObject();
-    MapPlace* first = scrollContent && scrollContent->childCount() > 0
-                          ? scrollContent->GetChild(0)->gameObject()->GetComponent<MapPlace>()
-                          : nullptr;
-    return first && first->buyPlateAnim ? first->buyPlateAnim->gameObject() : nullptr;
+    if (rules && rules->selfCanvas && rules->selfCanvas->interactable) {
+        eng::Transform* close = rules->selfCanvas->transform().Find("Window/CloseBtn");
+        return close ? close->gameObject() : nullptr;
+    }
+    if (!shop) return nullptr;
+    if (shop->selfCanvas && shop->selfCanvas->interactable) {
+        // The first stall is khanom chin, the shop's first page: its button, or the way back to
+        // that page, or out of a shop whose place costs more than the player has.
+        const bool first = shop->curpage >= 0 && shop->curpage < static_cast<int>(shop->storeList.size()) &&
+                           shop->storeList[static_cast<size_t>(shop->curpage)] == 0;
+        if (first && shop->purchaseBtn && shop->purchaseBtn->gameObject()->activeInHierarchy())
+            return shop->purchaseBtn->gameObject();
+        if (!first && shop->prevBtn && shop->prevBtn->gameObject()->activeInHierarchy()) return shop->prevBtn->gameObject();
+        eng::Transform* window = shop->purchaseBtn ? shop->purchaseBtn->transform().parent() : nullptr;
+        eng::Transform* close = window ? window->Find("CloseBtn") : nullptr;
+        return close ? close->gameObject() : nullptr;
+    }
+    // The free place nearest the middle that takes the stall without a surcharge: its buy plate
+    // once it stands in the middle, else the place itself, which a tap brings there.
+    PlaceSelector* map = shop->placeSelector;
+    if (!map) return nullptr;
+    MapPlace* best = nullptr;
+    for (MapPlace* p : map->allMapPlace) {
+        if (!p || !p->isLocked || shop->Surcharge(p->refID) != 0) continue;
+        if (!best || std::abs(p->selfIndex - map->centerPos) < std::abs(best->selfIndex - map->centerPos)) best = p;
+    }
+    if (!best) return nullptr;
+    if (best->selfIndex == map->centerPos && best->buyPlateAnim && best->buyPlateAnim->GetBool("isShow"))
+        return best->buyPlateAnim->gameObject();
+    return best->placeImg ? best->placeImg->gameObject() : best->gameObject();
 }
 
 eng::Routine MapTutorial::CuePurchase() {
     LessonCue* cue = LessonCue::Of(converBox);
-    eng::Canvas* canvas = cue ? eng::RectOf(cue->gameObject())->canvas() : nullptr;
-    const int order = canvas ? canvas->sortingOrder : 0;
     cuePurchase = true;
     while (cue && cuePurchase) {
         eng::GameObject* step = PurchaseStep();
         if (step != cue->target.get()) cue->Tap(step);
         // The confirm box lies on the shell's overlay: the cue goes over it while it is open.
-        if (canvas) {
-            MessageBoxHandler* box = OpenChoice();
-            eng::Canvas* over = box ? eng::RectOf(box->selfCanvas->gameObject())->canvas() : nullptr;
-            canvas->sortingOrder = over ? std::max(order, over->sortingOrder + 1) : order;
-        }
+        MessageBoxHandler* box = OpenChoice();
+        cue->DrawOver(box ? box->selfCanvas->gameObject() : nullptr);
         co_await eng::EndOfFrame();
     }
-    if (canvas) canvas->sortingOrder = order;
+    if (cue) cue->DrawOver(nullptr);
 }
 
 eng::Routine MapTutorial::SetTutorial2() {
@@ -157,10 +179,13 @@ eng::Routine MapTutorial::WaitForProceed() {
         if (!listener) listener = targetGuide->AddComponent<InteractListener>();
         listener->onMouseDown = [this](InteractListener* self) { Proceed(self); };
     }
+    LessonCue* cue = LessonCue::Of(converBox);
+    if (cue && targetGuide && targetGuide->activeInHierarchy()) cue->Tap(targetGuide);
     if (converBox && converBox->stepBtn) converBox->stepBtn->interactable = false;
     isWaiting = true;
     while (isWaiting) co_await eng::EndOfFrame();
     if (converBox && converBox->stepBtn) converBox->stepBtn->interactable = true;
+    if (cue) cue->Hide();
 }
 
 void MapTutorial::Proceed(InteractListener*) { isWaiting = false; }

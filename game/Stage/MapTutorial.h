@@ -11,6 +11,7 @@ class CanvasGroup;
 }
 class ConversationBox;
 class InteractListener;
+class RuleViewer;
 class StoreShopManager;
 
 // The new player's map: a welcome, a pointer at every place, the first purchase through the
@@ -30,6 +31,7 @@ public:
     bool isWaiting = false;
     int skipCount = 0;
     StoreShopManager* shop = nullptr;  // whose buttons the purchase cue moves on to
+    RuleViewer* rules = nullptr;       // a panel the player may open on the way: the cue shows its close
 
     // The lines, Thai and English side by side.
     static const std::vector<LessonLine>& WelcomeLines();  // step 1, held open

@@ -2,9 +2,12 @@
 
 #include "engine/core/log.h"
 #include "engine/core/ui.h"
+#include "game/Main/GameSystem.h"
 #include "game/Main/GlobalSettings.h"
+#include "game/Stage/StageUpgrade.h"
 #include "game/Tutorial/ConversationBox.h"
 #include "game/Tutorial/LessonCue.h"
+#include "game/Utility/MessageBoxHandler.h"
 
 namespace {
 
@@ -36,15 +39,52 @@ void SelectTutorial::SetGuideActive(int index) {
         eng::Log("SetGuideActive: no guide " + std::to_string(index));
         return;
     }
+    // It marks what the lines speak of; the one hand, the cue's, comes with the wait for the
+    // player's move, so that no hand is taken for the way on while a line still waits for a tap.
     targetGuide->SetActive(true);
-    if (eng::Transform* pointer = targetGuide->transform().Find("Pointer")) LessonCue::KeepOnScreen(pointer->gameObject());
     if (converBox && targetGuide->transform().childCount() > 0) converBox->SetPos(targetGuide->transform().GetChild(0));
 }
 
 void SelectTutorial::Cue(eng::GameObject* on) {
     if (LessonCue* cue = LessonCue::Of(converBox)) {
-        if (on) cue->Tap(on);
-        else cue->Hide();
+        if (on) {
+            cue->Tap(on);
+            return;
+        }
+        cue->Hide();
+        cue->DrawOver(nullptr);
+    }
+}
+
+void SelectTutorial::CueWait(eng::GameObject* on) {
+    LessonCue* cue = LessonCue::Of(converBox);
+    if (!cue || !on) return;
+    eng::GameObject* way = on;
+    eng::GameObject* over = nullptr;
+    MessageBoxHandler* box = GameSystem::instance ? GameSystem::instance->messageBox.get() : nullptr;
+    eng::GameObject* upgrade = Guide(kUpgradePanel);
+    StageUpgrade* panel = upgrade ? upgrade->GetComponent<StageUpgrade>() : nullptr;
+    if (box && box->isOpen && box->selfCanvas) {
+        way = box->hasChoice ? box->cancelBtn
+                             : (!box->btnText.empty() && box->btnText[0] ? box->btnText[0]->transform().parent()->gameObject()
+                                                                         : nullptr);
+        over = box->selfCanvas->gameObject();
+    } else if (panel && panel->confirmBox && panel->confirmBox->interactable) {
+        eng::Transform* cancel = panel->confirmBox->transform().Find("Window/CancelBtn");
+        way = cancel ? cancel->gameObject() : nullptr;
+    }
+    if (!way) way = on;
+    if (way != cue->target.get()) cue->Tap(way);
+    cue->DrawOver(over);
+}
+
+eng::Routine SelectTutorial::CueStart(eng::GameObject* start) {
+    eng::CanvasGroup* upgrade = PanelOf(kUpgradePanel);
+    eng::Transform* close = upgrade ? upgrade->transform().Find("Window/CloseBtn") : nullptr;
+    while (start) {
+        // The upgrade panel, opened again, lies over the start button: the cue shows its close.
+        CueWait(upgrade && upgrade->interactable && close ? close->gameObject() : start);
+        co_await eng::EndOfFrame();
     }
 }
 
@@ -119,6 +159,7 @@ eng::Routine SelectTutorial::SetTutorial1() {
         if (upgradePanel->alpha >= 1) break;
         if (upgradePanel->interactable) asked = true;
         else if (asked) break;
+        CueWait(Guide(7));
         co_await eng::EndOfFrame();
     }
 
@@ -134,7 +175,10 @@ eng::Routine SelectTutorial::SetTutorial1() {
     SetHideGuide();
     SetPanel(selfCanvas, false);
     Cue(Guide(8));
-    while (upgradePanel && upgradePanel->alpha > 0) co_await eng::EndOfFrame();
+    while (upgradePanel && upgradePanel->alpha > 0) {
+        CueWait(Guide(8));
+        co_await eng::EndOfFrame();
+    }
     Cue(nullptr);
 
     SetPanel(stagePanel, true);
@@ -147,7 +191,7 @@ eng::Routine SelectTutorial::SetTutorial1() {
     // Its guide gone, the start button keeps the cue until it is pressed.
     eng::GameObject* panel = Guide(kStagePanel);
     eng::Transform* start = panel ? panel->transform().Find("Window/StartBtn") : nullptr;
-    Cue(start ? start->gameObject() : nullptr);
+    if (start) StartCoroutine(CueStart(start->gameObject()));
 }
 
 void SelectTutorial::StartTutorial() { StartCoroutine(SetTutorial0()); }

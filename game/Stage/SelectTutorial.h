@@ -49,6 +49,11 @@ private:
     void SetPanel(eng::CanvasGroup* panel, bool usable);
     // The cue of what the player is to tap now (nullptr: none).
     void Cue(eng::GameObject* on);
+    // Each frame of a wait on `on`: a box the player opened meanwhile covers it, and while it is
+    // open the cue shows that box's way back instead.
+    void CueWait(eng::GameObject* on);
+    // The cue on the start button, for as long as the scene lasts.
+    eng::Routine CueStart(eng::GameObject* start);
     // Sets up one say step: the lines of the current language with their speakers, and shows the
     // guide (unless -1). The step's PlayConver follows.
     void Say(std::vector<std::string> th, std::vector<int> thSpeakers, std::vector<std::string> en,

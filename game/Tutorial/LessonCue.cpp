@@ -173,6 +173,17 @@ void LessonCue::KeepOnScreen(eng::GameObject* pointer) {
     pointer->transform().SetPosition({at.x + (u.x - o.x), at.y + (u.y - o.y), at.z});
 }
 
+void LessonCue::DrawOver(eng::GameObject* other) {
+    eng::RectTransform* rt = eng::RectOf(gameObject());
+    eng::Canvas* canvas = rt ? rt->canvas() : nullptr;
+    if (!canvas) return;
+    if (!raised) ownOrder = canvas->sortingOrder;
+    eng::RectTransform* ot = other ? eng::RectOf(other) : nullptr;
+    eng::Canvas* over = ot ? ot->canvas() : nullptr;
+    raised = over != nullptr;
+    canvas->sortingOrder = over ? std::max(ownOrder, over->sortingOrder + 1) : ownOrder;
+}
+
 eng::Rect LessonCue::TargetRect() const { return ScreenRectOf(target.get()); }
 eng::Rect LessonCue::SourceRect() const { return ScreenRectOf(source.get()); }
 

@@ -38,9 +38,14 @@ public:
     // Moves a guide's pointer (a UI picture or a world sprite) so that it lies whole on the
     // screen; one already inside stays where it is.
     static void KeepOnScreen(eng::GameObject* pointer);
+    // Draws the cue's canvas over another's (a box the player opened over the tutorial), or, with
+    // none, back at its own place.
+    void DrawOver(eng::GameObject* other);
 
     void Update() override;
 
 private:
     void Place();
+    int ownOrder = 0;
+    bool raised = false;
 };

@@ -12,6 +12,7 @@
 #include "game/Main/CurrencyDisplay.h"
 #include "game/Main/GameData.h"
 #include "game/Main/MainMapUI.h"
+#include "game/Main/RuleViewer.h"
 #include "game/Stage/MapPlace.h"
 #include "game/Stage/MapTutorial.h"
 #include "game/Stage/PlaceSelector.h"
@@ -362,6 +363,8 @@ MapLayout BuildMap(bool isTutorial) {
         out.tutorial = BuildTutorial(&strip->transform());
         selector->turorial = out.tutorial;
         out.tutorial->shop = out.shop;
+        if (eng::Transform* rules = panel->transform().Find("RuleViewer"))
+            out.tutorial->rules = rules->gameObject()->GetComponent<RuleViewer>();
     }
     return out;
 }

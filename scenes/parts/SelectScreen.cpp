@@ -241,7 +241,6 @@ void BuildClouds() {
 
 struct GuideSpot {
     Vec2 pos, size, box;  // canvas units; box: where the dialogue box's centre goes
-    bool acts = false;    // the player taps here next: the guide points at it
 };
 
 // Where the dialogue box sits, clear of the guide it talks about: low on the screen while the
@@ -269,16 +268,16 @@ constexpr Vec2 kRuleSpot{0, -30}, kRuleSize{330, 86};
 std::vector<GuideSpot> GuideSpots() {
     const Vec2 stage0 = ToCanvas(kPath[0]);
     return {
-        {stage0, {110, 110}, {-40, 40}, true},      // stage 0
+        {stage0, {110, 110}, {-40, 40}},            // stage 0
         {{-20, 100}, {900, 76}, kBoxLow},           // mission and goals
         {kRuleSpot, kRuleSize, kBoxLow},            // no burnt food
         {kRuleSpot, kRuleSize, kBoxLow},            // no food thrown away
         {kRuleSpot, kRuleSize, kBoxLow},            // no wrong dish
         {{220, 40}, {260, 60}, kBoxLow},            // play time
         {{-60, -140}, {760, 180}, kBoxHigh},        // boosters
-        {{560, -300}, {160, 120}, kBoxHigh, true},  // the upgrade button
+        {{560, -300}, {160, 120}, kBoxHigh},        // the upgrade button
         {{420, 260}, {90, 90}, kBoxLow},            // the upgrade panel's close button, after its lines
-        {{260, -270}, {290, 110}, kBoxHigh, true},  // the start button
+        {{260, -270}, {290, 110}, kBoxHigh},        // the start button
     };
 }
 
@@ -301,10 +300,6 @@ SelectTutorial* BuildTutorial(StageManager* manager, StageDetail* detail, StageU
         Ui("BoxPos", &guide->transform(), spots[g].box - spots[g].pos, {10, 10});
         // A light wash over the guided item: it shows through.
         AddImage(Fill("Frame", &guide->transform()), "SelectTutorial/Frame", {1, 1, 1, 0.35f})->raycastTarget = false;
-        if (spots[g].acts) {
-            auto* arrow = Ui("Pointer", &guide->transform(), {spots[g].size.x * 0.5f, -spots[g].size.y * 0.5f}, {80, 80});
-            AddImage(arrow, "SelectTutorial/Arrow")->raycastTarget = false;
-        }
         guide->SetActive(false);
         tutorial->guideObj[g] = guide;
     }
@@ -361,8 +356,8 @@ void RegisterSelectScreenResources() {
     eng::Resources::AddSprite("StageSelect/Cloud", 260, 110, " ");
     eng::Resources::AddSprite("StageSelect/Focus", 70, 70, "next");
     eng::Resources::AddSprite("StageSelect/Star", 40, 40, "star");
-    eng::Resources::AddSprite("StageSelect/PathOn", 100, 35, "path");
-    eng::Resources::AddSprite("StageSelect/PathOff", 100, 35, "path");
+    eng::Resources::AddSprite("StageSelect/PathOn", 100, 35, "");
+    eng::Resources::AddSprite("StageSelect/PathOff", 100, 35, "");
 
     eng::Resources::AddSprite("UI/Select/Back", 80, 80, "back");
     eng::Resources::AddSprite("UI/Select/StarBox", 200, 70, "stars");
@@ -387,7 +382,6 @@ void RegisterSelectScreenResources() {
     for (int i = 0; i < kUpgradeIcons; ++i)
         eng::Resources::AddSprite("upgradeIcon/" + std::to_string(i), 80, 80, kIconLabels[i]);
     eng::Resources::AddSprite("SelectTutorial/Frame", 100, 100, "");
-    eng::Resources::AddSprite("SelectTutorial/Arrow", 80, 80, "tap");
     eng::Resources::AddSprite("SelectTutorial/RuleThrow", 64, 64, " ");
     eng::Resources::AddSprite("SelectTutorial/MissionTH", 200, 44, "ภารกิจ");
     eng::Resources::RegisterTemplate(kRowTemplate, [](eng::GameObject& root) { BuildSlotRow(root, true); });

@@ -20,17 +20,25 @@ inline eng::Vec2 BesideTheBox(const ConversationBox* box) {
     return {w * 0.5f, r.Center().y > h * 0.5f ? h * 0.2f : h * 0.8f};
 }
 
-// Before a person's tap at a screen point while a tutorial waits: the tutorial's cue stands on it
-// and its hand is whole on the screen.
+// Before a person's tap at a screen point while a tutorial waits: the point is on the screen, the
+// tutorial's cue stands on it and its hand is whole on the screen.
 inline void ExpectCueAt(ConversationBox* box, eng::Vec2 screen, const std::string& where) {
     const LessonCue* cue = LessonCue::Of(box);
     ASSERT_TRUE(cue && cue->Showing()) << where << ": nothing shows where to tap";
+    EXPECT_TRUE(screen.x >= 0 && screen.y >= 0 && screen.x <= eng::Screen::width() && screen.y <= eng::Screen::height())
+        << where << ": what is awaited lies off the screen at " << screen.x << "," << screen.y;
     const eng::Rect r = cue->TargetRect();
     EXPECT_TRUE(screen.x >= r.x && screen.x <= r.x + r.w && screen.y >= r.y && screen.y <= r.y + r.h)
         << where << ": the cue stands elsewhere";
     const eng::Rect h = cue->HandRect();
     EXPECT_TRUE(h.x >= 0 && h.y >= 0 && h.x + h.w <= eng::Screen::width() && h.y + h.h <= eng::Screen::height())
-        << where << ": the hand is off the screen";
+        << where << ": the hand is off the screen at " << h.x << "," << h.y << " " << h.w << "x" << h.h;
+}
+// While a line waits for the tap that goes on, no hand points elsewhere: a tap there would only
+// step the line on.
+inline void ExpectNoHandWhileALineWaits(ConversationBox* box, const std::string& where) {
+    const LessonCue* cue = LessonCue::Of(box);
+    EXPECT_FALSE(cue && cue->Showing()) << where << ": a hand shows while the line waits for a tap";
 }
 inline void ExpectCueOn(ConversationBox* box, eng::GameObject* ui, const std::string& where) {
     ASSERT_TRUE(ui) << where;

@@ -4,6 +4,7 @@
 #include "tests/game/Player/ConversationPlayer.h"
 #include "tests/game/Player/ScreenCheck.h"
 #include "tests/game/Stage/MapFixture.h"
+#include "tests/game/StallKit/LessonBoxCheck.h"
 
 #include "game/Main/CurrencyDisplay.h"
 #include "game/Utility/UtilityScript.h"
@@ -12,6 +13,9 @@
 using namespace map_test;
 
 namespace {
+
+const std::string kRules = "MapCanvas/MapPanel/MetaButtons/RulesBtn";
+const std::string kRulesClose = "MapCanvas/MapPanel/RuleViewer/Panel/Window/CloseBtn";
 
 struct Said {
     std::string line;
@@ -22,6 +26,7 @@ struct MapTutorialTest : MapTest {
     MapTutorial* tut = nullptr;
     ConversationBox* conv = nullptr;
     std::string lastTapped;
+    std::string screen;  // the screen and language played on
     std::vector<Conversation> whole;
 
     void OpenTutorialMap() {
@@ -51,9 +56,10 @@ struct MapTutorialTest : MapTest {
             out.push_back({conv->curText, Speaker()});
             if (blockSeen) blockSeen->push_back(GlobalSettings::isBlock);
             lastTapped = conv->curText;
-            const std::string where = "map tutorial, " + GlobalSettings::lang + ", \"" + conv->curText + "\"";
+            const std::string where = "map tutorial, " + screen + ", \"" + conv->curText + "\"";
             player::ExpectReadable(where);
             player::ExpectBoxOnScreen("TutorialCanvas/Tutorial/Panel/ConverBox", where);
+            player::ExpectNoHandWhileALineWaits(conv, where);
             // Where a person taps: beside the box, not on its button.
             d.PressScreen(player::BesideTheBox(conv));
             d.Frame();
@@ -95,18 +101,23 @@ const std::vector<lesson_script::Said> kThaiScript = {
     {{kOurs, kOurs, kOurs, kOurs, "[WAIT]"}, {0, 0, 1, 0, 0}},
 };
 
+// On every screen shape, in each language: each wait shows its cue whole on the screen before the
+// player taps what it stands on, and no line needs more than a tap beside the box.
 TEST_F(MapTutorialTest, NewPlayerBuysKhanomChinAndGoesOnToTheSelectionTutorial) {
-    const struct {
-        const char* lang;
-        int welcome, done;               // lines said in steps 1 and 3
+    struct Lang {
+        int welcome, done;  // lines said in steps 1 and 3
         std::vector<int> doneSpeakers;
         const std::vector<lesson_script::Said>& script;
-    } cases[] = {{"EN", 5, 5, {0, 0, 1, 1, 0}, kEnglishScript}, {"TH", 5, 4, {0, 0, 1, 0}, kThaiScript}};
-    for (const auto& c : cases) {
+    };
+    const Lang english{5, 5, {0, 0, 1, 1, 0}, kEnglishScript}, thai{5, 4, {0, 0, 1, 0}, kThaiScript};
+    for (const stallkit::LessonScreen& s : stallkit::LessonScreens()) {
+        const bool th = std::string(s.lang) == "TH";
+        const Lang& c = th ? thai : english;
         whole.clear();
-        const std::string at = c.lang;
-        const bool th = std::string(c.lang) == "TH";
-        GlobalSettings::SetLang(c.lang);
+        screen = s.Name();
+        const std::string at = screen;
+        s.Use();
+        GlobalSettings::SetLang(s.lang);
         SetBaseTutorial(0);
         pd->coin = 300;
         for (int s = 0; s < 10; ++s) pd->GetStageInfo(s).placeID = -1;
@@ -183,6 +194,72 @@ TEST_F(MapTutorialTest, EnoughCoinsAreKept) {
     pd->coin = 500;
     OpenTutorialMap();
     EXPECT_EQ(pd->coin, 500);
+}
+
+// Wherever the new player wanders on the way to the first stall, the cue shows the way on: a
+// place too dear is left for the nearest free one, another stall's shop page for khanom chin's.
+TEST_F(MapTutorialTest, TheCueShowsTheWayBackFromEveryDetourOfTheFirstPurchase) {
+    GlobalSettings::SetLang("EN");
+    screen = "1280x720 EN";
+    SetBaseTutorial(0);
+    pd->coin = 0;
+    OpenTutorialMap();
+    StepLines(5);
+    StepLines(1);
+    d.Frames(10);
+    auto image = [&](int i) { return Place(i)->placeImg->gameObject(); };
+    auto plate = [&](int i) { return Place(i)->buyPlateAnim->gameObject(); };
+    player::ExpectCueOn(conv, plate(0), "the first place");
+
+    // Khaosan Road costs more than the player has, even with khanom chin's page.
+    TapPlace(1);
+    Settle();
+    ASSERT_EQ(sel->centerPos, 1);
+    player::ExpectCueOn(conv, image(0), "the nearest free place, from a dear one");
+    TapBuyPlate(1);
+    d.Frames(20);
+    ASSERT_EQ(shop->focusPlaceID, 1);
+    player::ExpectCueOn(conv, d.Find(kClose), "out of the dear place's shop");
+    ASSERT_TRUE(d.TapOn(kClose));
+    d.Frames(20);
+    player::ExpectCueOn(conv, image(0), "back to the free place");
+    TapPlace(0);
+    Settle();
+    player::ExpectCueOn(conv, plate(0), "the free place, in the middle");
+
+    // The rules, opened on the way.
+    ASSERT_TRUE(d.TapOn(kRules));
+    d.Frames(20);
+    player::ExpectCueOn(conv, d.Find(kRulesClose), "out of the rules");
+    ASSERT_TRUE(d.TapOn(kRulesClose));
+    d.Frames(20);
+    player::ExpectCueOn(conv, plate(0), "back from the rules");
+
+    // Another stall's page: back to khanom chin's.
+    TapBuyPlate(0);
+    d.Frames(20);
+    ASSERT_TRUE(d.TapOn(kNext));
+    d.Frames(4);
+    player::ExpectCueOn(conv, d.Find(kPrev), "back to khanom chin's page");
+    ASSERT_TRUE(d.TapOn(kPrev));
+    d.Frames(4);
+    player::ExpectCueOn(conv, d.Find(kPurchase), "the buy button");
+}
+
+// A wait on a guide shows the cue on it, whole on the screen, until the guide is pressed.
+TEST_F(MapTutorialTest, AWaitOnAGuideShowsTheCueOnIt) {
+    SetBaseTutorial(0);
+    OpenTutorialMap();
+    eng::GameObject* guide = Place(0)->buyPlateAnim->gameObject();
+    tut->targetGuide = guide;
+    tut->StartCoroutine(tut->WaitForProceed());
+    d.Frame();
+    EXPECT_TRUE(tut->isWaiting);
+    player::ExpectCueOn(conv, guide, "the guide waited on");
+    tut->Proceed(nullptr);
+    d.Frames(2);
+    EXPECT_FALSE(tut->isWaiting);
+    EXPECT_FALSE(LessonCue::Of(conv)->Showing());
 }
 
 }  // namespace

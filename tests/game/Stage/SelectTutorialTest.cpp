@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "engine/core/backend_io.h"
 #include "tests/game/Player/ConversationPlayer.h"
 #include "tests/game/Player/ScreenCheck.h"
 #include "tests/game/Stage/SelectFixture.h"
+#include "tests/game/StallKit/LessonBoxCheck.h"
 #include "tests/game/Tutorial/LessonScript.h"
 
 using namespace select_test;
@@ -103,10 +103,14 @@ struct SelectTutorialTest : SelectTest {
         }
         const std::string line = conv->converText->text;
         EXPECT_EQ(line, conv->curText);
-        const std::string where = "selection tutorial, " + GlobalSettings::lang + ", line " + std::to_string(shown.size());
+        const std::string where = "selection tutorial, " + screen + ", line " + std::to_string(shown.size());
         player::ExpectReadable(where);
         player::ExpectGuidesSeen("TutorialCanvas/Overlay", where, "TutorialCanvas/ConverBox");
         player::ExpectBoxOnScreen("TutorialCanvas/ConverBox", where);
+        player::ExpectNoHandWhileALineWaits(conv, where);
+        if (eng::Transform* own = tut->targetGuide ? tut->targetGuide->transform().Find("Pointer") : nullptr) {
+            EXPECT_FALSE(own->gameObject()->activeInHierarchy()) << where << ": the guide's own hand shows";
+        }
         // The conversation in play, before the tap that may end it and start the next.
         if (keepWhole) whole.push_back({tut->conver, tut->charanum});
         keepWhole = false;
@@ -136,10 +140,14 @@ struct SelectTutorialTest : SelectTest {
     eng::CanvasGroup* UpgradeGroup() const { return sm->stageUpgrade->selfCanvas; }
     eng::CanvasGroup* StageGroup() const { return sm->stageDetail->selfCanvas; }
 
-    void PlayThrough(const char* lang, const std::vector<std::vector<std::string>>& script, const Speakers& speakers) {
+    void PlayThrough(const stallkit::LessonScreen& on) {
+        const bool thai = std::string(on.lang) == "TH";
+        const auto& script = thai ? kThai : kEnglish;
+        const Speakers& speakers = thai ? kThaiSpeakers : kEnglishSpeakers;
+        screen = on.Name();
+        on.Use();
         d.strictVisibility = true;
-        Begin(lang);
-        const bool thai = std::string(lang) == "TH";
+        Begin(on.lang);
 
         // Step 1: stage 0 is playable, but the talk keeps it from taps.
         EXPECT_TRUE(Playable(0));
@@ -218,11 +226,19 @@ struct SelectTutorialTest : SelectTest {
     Speakers said;
     std::vector<Conversation> whole;
     bool keepWhole = false;
+    std::string screen = "1280x720";
 };
 
-TEST_F(SelectTutorialTest, EnglishPlayerGoesThroughToTheFirstLesson) { PlayThrough("EN", kEnglish, kEnglishSpeakers); }
+// On every screen shape, in each language: each wait shows its cue whole on the screen before the
+// player taps what it stands on, and no line needs more than a tap beside the box.
+struct SelectTutorialPlayTest : SelectTutorialTest, ::testing::WithParamInterface<stallkit::LessonScreen> {};
 
-TEST_F(SelectTutorialTest, ThaiPlayerGoesThroughToTheFirstLesson) { PlayThrough("TH", kThai, kThaiSpeakers); }
+TEST_P(SelectTutorialPlayTest, PlayerGoesThroughToTheFirstLesson) { PlayThrough(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(Screens, SelectTutorialPlayTest, ::testing::ValuesIn(stallkit::LessonScreens()),
+                         [](const ::testing::TestParamInfo<stallkit::LessonScreen>& i) {
+                             return std::to_string(i.param.w) + "x" + std::to_string(i.param.h) + i.param.lang;
+                         });
 
 TEST_F(SelectTutorialTest, ThaiScriptHasOneLineLessAtTheUpgradeStep) {
     EXPECT_EQ(kEnglish.size(), kThai.size());
@@ -266,45 +282,64 @@ TEST_F(UpgradeWaitTest, APanelLeftHalfFadedKeepsTheTutorialWaiting) {
     EXPECT_EQ(ReadLine(), kEnglish[9][0]);
 }
 
-}  // namespace
-
-// Every guide's pointer lies whole on the screen, on the screens the game is played on.
-TEST_F(SelectTutorialTest, EveryGuidesPointerIsWholeOnScreen) {
-    Begin("EN");
-    for (const auto& [w, h] : {std::pair{1280, 720}, std::pair{1920, 1080}, std::pair{1560, 720}}) {
-        eng::backend::SetScreenSize(w, h);
-        d.Frames(2);
-        for (int g = 0; g < tut->guideCount; ++g) {
-            SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h) + " guide " + std::to_string(g));
-            tut->SetGuideActive(g);
-            d.Frame();
-            ASSERT_EQ(eng::Screen::width(), w);
-            eng::GameObject* pointer = d.Find("TutorialCanvas/Overlay/Guide" + std::to_string(g) + "/Pointer");
-            if (!pointer) continue;
-            const eng::Rect r = eng::RectOf(pointer)->screenRect();
-            EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.w <= w && r.y + r.h <= h) << r.x << "," << r.y << " " << r.w << "x" << r.h;
+// A box the player opens over what a wait's cue stands on takes the cue to its way back, drawn
+// over it, and once it is closed the cue is back where it was.
+TEST_F(UpgradeWaitTest, ABoxOpenedDuringAWaitTakesTheCueToItsWayBack) {
+    pd->coin = 0;
+    ToUpgradeWait();
+    const std::string close = kUpgrade + "/Window/CloseBtn", start = kPanel + "/Window/StartBtn";
+    ASSERT_TRUE(d.TapOn("SelectCanvas/MainPanel/UpgradeBtn"));
+    for (size_t i = 0; i < kEnglish[9].size(); ++i) ReadLine();
+    ASSERT_TRUE(Idle());
+    d.Seconds(1);
+    const struct {
+        std::string opener, wayBack, waitedOn;
+    } cases[] = {
+        {kRows + "/Slot1", kConfirm + "/CancelBtn", close},
+        {kPanel + "/Window/Booster0", "GameSystem/MessageBox/Box/Window/Buttons/ConfirmBtn", start},
+        {"SelectCanvas/MainPanel/UpgradeBtn", close, start},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.opener);
+        if (c.waitedOn == start && tut->converBox->curText != kEnglish[10][0]) {
+            ASSERT_TRUE(d.TapOn(close));
+            EXPECT_EQ(ReadLine(), kEnglish[10][0]);
+            ASSERT_TRUE(Idle());
+            d.Seconds(1);
         }
+        player::ExpectCueOn(conv, d.Find(c.waitedOn), "before the box");
+        ASSERT_TRUE(d.TapOn(c.opener));
+        d.Seconds(1);
+        player::ExpectCueOn(conv, d.Find(c.wayBack), "on the box");
+        EXPECT_GT(eng::RectOf(LessonCue::Of(conv)->gameObject())->canvas()->sortingOrder,
+                  eng::RectOf(d.Find(c.wayBack))->canvas()->sortingOrder)
+            << "the cue is drawn under the box";
+        ASSERT_TRUE(d.TapOn(c.wayBack)) << player::Unseen(c.wayBack);
+        d.Seconds(1);
+        player::ExpectCueOn(conv, d.Find(c.waitedOn), "after the box");
     }
 }
 
-// A guide points only where the player taps next, and a rule line's guide shows the rule it
-// speaks of in the player's language, though the first stage's panel shows none.
-TEST_F(SelectTutorialTest, GuidesPointOnlyWhereThePlayerActsAndShowTheRulesTheySpeakOf) {
+}  // namespace
+
+// A guide marks what its lines speak of with no hand of its own (the cue's comes with the wait),
+// and a rule line's guide shows the rule it speaks of in the player's language, though the first
+// stage's panel shows none.
+TEST_F(SelectTutorialTest, GuidesShowNoHandAndShowTheRulesTheySpeakOf) {
     const struct {
         int guide;
-        bool points;
         const char* th;
         const char* en;
-    } cases[] = {{0, true, nullptr, nullptr},
-                 {1, false, nullptr, nullptr},
-                 {2, false, "ห้ามทำอาหารไหม้", "No burnt food"},
-                 {3, false, "ห้ามทิ้งอาหาร", "No food thrown away"},
-                 {4, false, "ห้ามเสิร์ฟผิดเมนู", "No wrong dish"},
-                 {5, false, nullptr, nullptr},
-                 {6, false, nullptr, nullptr},
-                 {7, true, nullptr, nullptr},
-                 {8, false, nullptr, nullptr},
-                 {9, true, nullptr, nullptr}};
+    } cases[] = {{0, nullptr, nullptr},
+                 {1, nullptr, nullptr},
+                 {2, "ห้ามทำอาหารไหม้", "No burnt food"},
+                 {3, "ห้ามทิ้งอาหาร", "No food thrown away"},
+                 {4, "ห้ามเสิร์ฟผิดเมนู", "No wrong dish"},
+                 {5, nullptr, nullptr},
+                 {6, nullptr, nullptr},
+                 {7, nullptr, nullptr},
+                 {8, nullptr, nullptr},
+                 {9, nullptr, nullptr}};
     for (const char* lang : {"EN", "TH"}) {
         Begin(lang);
         for (const auto& c : cases) {
@@ -312,7 +347,8 @@ TEST_F(SelectTutorialTest, GuidesPointOnlyWhereThePlayerActsAndShowTheRulesTheyS
             SCOPED_TRACE(std::string(lang) + " guide " + std::to_string(c.guide));
             tut->SetGuideActive(c.guide);
             d.Frame();
-            EXPECT_EQ(d.Find(g + "/Pointer") != nullptr, c.points);
+            EXPECT_EQ(d.Find(g + "/Pointer"), nullptr);
+            player::ExpectNoHandWhileALineWaits(conv, "guide " + std::to_string(c.guide));
             eng::GameObject* words = d.Find(g + "/Rule/What");
             if (!c.th) {
                 EXPECT_EQ(words, nullptr);

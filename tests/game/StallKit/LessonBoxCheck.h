@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -29,6 +30,7 @@ struct LessonScreen {
     void Use() const { eng::backend::SetScreenSize(w, h); }
     std::string Name() const { return std::to_string(w) + "x" + std::to_string(h) + " " + lang; }
 };
+inline void PrintTo(const LessonScreen& s, std::ostream* os) { *os << s.Name(); }
 inline const std::vector<LessonScreen>& LessonScreens() {
     static const std::vector<LessonScreen> all = {{1280, 720, "TH"},  {1280, 720, "EN"}, {1920, 1080, "TH"},
                                                   {1920, 1080, "EN"}, {1560, 720, "TH"}, {1560, 720, "EN"}};
