@@ -40,6 +40,8 @@ const PartRect kSkinRects[kSkinParts] = {
     {{30, -130}, {44, 110}},  {{-32, -215}, {50, 30}},  {{32, -215}, {50, 30}},
 };
 const PartRect kHairRects[kHairParts] = {{{0, 175}, {130, 110}}, {{0, 205}, {120, 50}}};
+// The female look's back hair falls to the shoulders, so the two looks differ at a glance.
+const PartRect kLongBackHair = {{0, 135}, {150, 190}};
 const PartRect kClothRects[kClothParts] = {
     {{0, 30}, {130, 110}},   {{-84, 50}, {40, 70}},   {{84, 50}, {40, 70}},   {{0, -45}, {124, 40}},
     {{-30, -110}, {48, 70}}, {{30, -110}, {48, 70}},  {{-32, -205}, {54, 28}}, {{32, -205}, {54, 28}},
@@ -62,8 +64,10 @@ struct Look {
     const char* templ;   // "MC/Male_UI"
     const char* prefix;  // path prefix of its pictures
     const char* label;   // short name for placeholders
+    PartRect backHair;
 };
-const Look kLooks[] = {{"MC/Male_UI", "MC/Male_UI/", "M"}, {"MC/Female_UI", "MC/Female_UI/", "F"}};
+const Look kLooks[] = {{"MC/Male_UI", "MC/Male_UI/", "M", kHairRects[0]},
+                       {"MC/Female_UI", "MC/Female_UI/", "F", kLongBackHair}};
 
 void RegisterLook(const Look& look) {
     const std::string p = look.prefix;
@@ -74,10 +78,11 @@ void RegisterLook(const Look& look) {
                                       kSkinRects[k].size.y, l + " skin" + std::to_string(s));
     for (int s = 0; s < kHairStyles; ++s)
         for (int c = 0; c < kHairColors; ++c)
-            for (int k = 0; k < kHairParts; ++k)
+            for (int k = 0; k < kHairParts; ++k) {
+                const PartRect& r = k == 0 ? look.backHair : kHairRects[k];
                 eng::Resources::AddSprite(p + "Hair/" + std::to_string(s) + "/c" + std::to_string(c) + std::to_string(k),
-                                          kHairRects[k].size.x, kHairRects[k].size.y,
-                                          l + " hair" + std::to_string(s) + " c" + std::to_string(c));
+                                          r.size.x, r.size.y, l + " hair" + std::to_string(s) + " c" + std::to_string(c));
+            }
     for (int s = 0; s < kCloths; ++s)
         for (int k = 0; k < kClothParts; ++k)
             eng::Resources::AddSprite(p + "Cloth/" + std::to_string(s) + "/" + std::to_string(k), kClothRects[k].size.x,
@@ -86,7 +91,7 @@ void RegisterLook(const Look& look) {
         eng::Resources::AddSprite(p + "Apron/" + std::to_string(s), kApronRect.size.x, kApronRect.size.y,
                                   l + " apron" + std::to_string(s));
 
-    eng::Resources::RegisterTemplate(look.templ, [p](eng::GameObject& root) {
+    eng::Resources::RegisterTemplate(look.templ, [p, backHair = look.backHair](eng::GameObject& root) {
         eng::RectOf(&root)->SetSizeDelta({300, 500});
         auto* model = root.AddComponent<PlayerModelControlUI>();
         model->skinPath = p + "Skin/";
@@ -97,7 +102,7 @@ void RegisterLook(const Look& look) {
             return AddImage(Ui(name, &root.transform(), r.pos, r.size), path);
         };
         // Back to front: back hair, body, face, clothes, apron, fringe. The template shows look 0.
-        model->allHair.push_back(part("Hair0", kHairRects[0], p + "Hair/0/c00"));
+        model->allHair.push_back(part("Hair0", backHair, p + "Hair/0/c00"));
         for (int k = 0; k < kSkinParts; ++k)
             model->allSkin.push_back(part("Skin" + std::to_string(k), kSkinRects[k], p + "Skin/0/" + std::to_string(k)));
         for (const FacePart& f : FaceParts()) part(f.name, {f.pos, f.size}, f.path);

@@ -17,6 +17,7 @@ const eng::Vec2 kSkinAt[15] = {{0, 160},   {-62, 160}, {62, 160},  {0, 88},    {
                                {-84, 40},  {84, 40},   {-92, -30}, {92, -30},  {-96, -80},
                                {96, -80},  {-30, -130}, {30, -130}, {-32, -215}, {32, -215}};
 const eng::Vec2 kHairAt[2] = {{0, 175}, {0, 205}};
+const eng::Vec2 kLongBackHairAt = {0, 135};  // the female look's hair falls to the shoulders
 const eng::Vec2 kClothAt[8] = {{0, 30}, {-84, 50}, {84, 50}, {0, -45}, {-30, -110}, {30, -110}, {-32, -205}, {32, -205}};
 const eng::Vec2 kApronAt = {0, -20};
 
@@ -25,8 +26,9 @@ struct Model {
     const char* path;    // "MC/Male"
     const char* parts;   // prefix of the shared part pictures
     const char* label;
+    eng::Vec2 backHairAt;
 };
-const Model kModels[] = {{"MC/Male", "MC/Male_UI/", "M"}, {"MC/Female", "MC/Female_UI/", "F"}};
+const Model kModels[] = {{"MC/Male", "MC/Male_UI/", "M", kHairAt[0]}, {"MC/Female", "MC/Female_UI/", "F", kLongBackHairAt}};
 
 void RegisterIcons(const Model& m) {
     const std::string icon = std::string(m.path) + "/icon/";
@@ -44,7 +46,7 @@ void RegisterIcons(const Model& m) {
 
 void RegisterModel(const Model& m) {
     const std::string p = m.parts;
-    eng::Resources::RegisterTemplate(m.path, [p](eng::GameObject& root) {
+    eng::Resources::RegisterTemplate(m.path, [p, backHairAt = m.backHairAt](eng::GameObject& root) {
         auto* model = root.AddComponent<PlayerModelControl>();
         model->skinPath = p + "Skin/";
         model->hairPath = p + "Hair/";
@@ -69,7 +71,8 @@ void RegisterModel(const Model& m) {
         model->apron = part("Apron", kApronAt, p + "Apron/0", 12);
         // The back hair behind the head, the fringe in front; the face between.
         for (int k = 0; k < 2; ++k)
-            model->allHair.push_back(part("Hair" + std::to_string(k), kHairAt[k], p + "Hair/0/c0" + std::to_string(k), k == 0 ? 9 : 13));
+            model->allHair.push_back(part("Hair" + std::to_string(k), k == 0 ? backHairAt : kHairAt[k],
+                                          p + "Hair/0/c0" + std::to_string(k), k == 0 ? 9 : 13));
         for (const FacePart& f : FaceParts()) part(f.name, f.pos, f.path, 12);
     });
 }

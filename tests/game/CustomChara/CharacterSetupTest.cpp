@@ -65,6 +65,12 @@ TEST_F(CharacterSetupTest, GenderButtonsSwapPicturesAndOpenTheNameStep) {
     EXPECT_FALSE(setup->charaModel[0]->activeSelf());
     EXPECT_TRUE(setup->charaModel[1]->activeSelf());
     EXPECT_FALSE(Interactable("SetupCanvas/NameStep/StartBtn"));
+    // The chosen look is told apart from the other: the female look's hair falls past its head.
+    auto hairHeight = [&](int g) {
+        eng::Transform* hair = setup->charaModel[static_cast<size_t>(g)]->transform().Find("Hair0");
+        return hair ? eng::RectOf(hair->gameObject())->size().y : 0.f;
+    };
+    EXPECT_GT(hairHeight(1), hairHeight(0) * 1.5f);
     // Out of range from a binding changes nothing.
     setup->ChooseGender(2);
     EXPECT_EQ(setup->nowGender, 1);
