@@ -1,5 +1,6 @@
 #include "game/Tutorial/ConversationBox.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/input.h"
@@ -164,6 +165,52 @@ void ConversationBox::SetPos(eng::Transform* refPos) {
     transform().SetPosition({screen.x, screen.y, at.z});
 }
 
+namespace {
+
+float Overlap(const eng::Rect& a, const eng::Rect& b) {
+    const float w = std::min(a.x + a.w, b.x + b.w) - std::max(a.x, b.x);
+    const float h = std::min(a.y + a.h, b.y + b.h) - std::max(a.y, b.y);
+    return w > 1 && h > 1 ? w * h : 0;  // edges that touch lie over nothing
+}
+
+}  // namespace
+
+void ConversationBox::PlaceClearOf(const std::vector<eng::Rect>& keep) {
+    auto* rt = eng::RectOf(gameObject());
+    rt->Sync();
+    const eng::Rect now = rt->screenRect();
+    const float sw = static_cast<float>(eng::Screen::width()), sh = static_cast<float>(eng::Screen::height());
+    if (now.w <= 0 || now.h <= 0 || now.w > sw || now.h > sh) return;
+    auto over = [&](const eng::Rect& r) {
+        float sum = 0;
+        for (const eng::Rect& k : keep) sum += Overlap(r, k);
+        return sum;
+    };
+    if (over(now) == 0) return;
+    const float margin = sh * 0.01f;
+    const float lo = now.w * 0.5f + margin, hi = sw - now.w * 0.5f - margin;
+    const float xs[] = {std::clamp(now.Center().x, lo, std::max(lo, hi)), sw * 0.5f, lo, std::max(lo, hi)};
+    eng::Vec2 best = now.Center();
+    float bestOver = over(now), bestDist = 0;
+    constexpr int kRows = 36;
+    for (float x : xs)
+        for (int i = 0; i <= kRows; ++i) {
+            const float y = now.h * 0.5f + (sh - now.h) * static_cast<float>(i) / kRows;
+            const eng::Rect r{x - now.w * 0.5f, y - now.h * 0.5f, now.w, now.h};
+            const float o = over(r);
+            const float dx = x - now.Center().x, dy = y - now.Center().y;
+            const float dist = dx * dx + dy * dy;
+            if (o < bestOver || (o == bestOver && dist < bestDist)) {
+                best = {x, y};
+                bestOver = o;
+                bestDist = dist;
+            }
+        }
+    const eng::Vec3 at = transform().position();
+    const eng::Vec2 by = best - now.Center();
+    transform().SetPosition({at.x + by.x, at.y + by.y, at.z});
+}
+
 bool ConversationBox::LineComplete() const {
     return converGroup && converGroup->interactable && !isPlaying && !isReady && stepBtn && stepBtn->interactable;
 }
@@ -190,10 +237,12 @@ void ConversationBox::TakeTapsFrom(eng::GameObject* blocker) {
 
 void BoxTapCatcher::OnMouseDown() {
     if (!box || !box->stepBtn || !box->stepBtn->interactable) return;
-    // A press on the box itself is the step button's.
+    // A box put out of sight (a panel has the screen) has no line to go on with.
+    if (!eng::GroupsBlockRaycasts(*box->gameObject())) return;
+    // A press on the box itself is the step button's, one on a panel's control the control's.
     eng::GameObject* ui = eng::EventSystem::RaycastAt(eng::Input::mousePosition().xy());
     for (eng::GameObject* g = ui; g; g = g->transform().parent() ? g->transform().parent()->gameObject() : nullptr)
-        if (g == box->gameObject()) return;
+        if (g == box->gameObject() || g->GetComponent<eng::Selectable>()) return;
     box->Next();
 }
 

@@ -6,11 +6,14 @@
 #include "game/Gameplay/CookingVessel.h"
 #include "game/Gameplay/CustomerContoller.h"
 #include "game/Gameplay/GameCustomer.h"
+#include "game/Gameplay/GameplayComponent.h"
+#include "game/Gameplay/IngameRecipe.h"
 #include "game/Gameplay/InteractListener.h"
 #include "game/Gameplay/RequestBoxControl.h"
 #include "game/Gameplay/StallController.h"
 #include "game/Gameplay/StallDef.h"
 #include "game/Main/GameSystem.h"
+#include "game/Main/GameUIControl.h"
 #include "game/Main/GlobalSettings.h"
 #include "game/Main/PlayerData.h"
 #include "game/Tutorial/ConversationBox.h"
@@ -74,6 +77,11 @@ void LessonFramework::StartTutorial(eng::Transform* playGroup) {
 }
 
 eng::Routine LessonFramework::PlayConver() {
+    // A line said while paused speaks of the paused screen.
+    if (PauseUp()) {
+        StepAside(false);
+        KeepBoxOffPause(true);
+    }
     if (blocker) blocker->SetActive(true);
     if (converBox) converBox->TakeTapsFrom(blocker);
     if (converBox) co_await converBox->PlayConver(conver, charanum);
@@ -160,7 +168,96 @@ void LessonFramework::ShowCue(eng::GameObject* on, eng::GameObject* from) {
     else cue->Tap(on);
 }
 
-void LessonFramework::Proceed(InteractListener*) { isWaiting = false; }
+void LessonFramework::Proceed(InteractListener*) {
+    // A press on the pause panel reaches the world beneath it too: it is no step of the lesson.
+    if (PauseUp()) return;
+    isWaiting = false;
+}
+
+bool LessonFramework::PauseUp() const {
+    GameplayComponent* play = GameplayComponent::main.get();
+    return play && play->ui && play->ui->blockBG && play->ui->blockBG->activeInHierarchy();
+}
+
+namespace {
+
+bool Under(const eng::GameObject* go, const eng::GameObject* root) {
+    for (const eng::Transform* t = go ? &go->transform() : nullptr; t; t = t->parent())
+        if (t->gameObject() == root) return true;
+    return false;
+}
+
+// r cut to the masks it is drawn inside; false when nothing of it is left.
+bool Unmasked(const eng::GameObject& go, eng::Rect& r) {
+    for (const eng::Transform* t = go.transform().parent(); t; t = t->parent()) {
+        if (!t->gameObject()->GetComponent<eng::RectMask2D>()) continue;
+        const eng::Rect m = eng::RectOf(t->gameObject())->screenRect();
+        const float x0 = std::max(r.x, m.x), y0 = std::max(r.y, m.y);
+        const float x1 = std::min(r.x + r.w, m.x + m.w), y1 = std::min(r.y + r.h, m.y + m.h);
+        if (x1 <= x0 || y1 <= y0) return false;
+        r = {x0, y0, x1 - x0, y1 - y0};
+    }
+    return true;
+}
+
+}  // namespace
+
+std::vector<eng::Rect> LessonFramework::PauseShows() const {
+    std::vector<eng::Rect> out;
+    if (!PauseUp()) return out;
+    eng::GameObject* panel = GameplayComponent::main->ui->blockBG;
+    IngameRecipe* book = panel->GetComponentInChildren<IngameRecipe>();
+    eng::GameObject* page = book && book->selfCanvas ? book->selfCanvas->gameObject() : nullptr;
+    // The open book stands over the whole panel.
+    const bool bookOpen = page && page->activeInHierarchy() && eng::GroupAlpha(*page) > 0.01f;
+    eng::GameObject* shown = bookOpen ? page : panel;
+    const float screen = static_cast<float>(eng::Screen::width()) * static_cast<float>(eng::Screen::height());
+    for (eng::Graphic* g : shown->GetComponentsInChildren<eng::Graphic>()) {
+        eng::GameObject* go = g->gameObject();
+        if (!g->enabled() || (!bookOpen && page && Under(go, page))) continue;
+        // Shades and backdrops: the words and pictures lie on them.
+        if (g->color.a * eng::GroupAlpha(*go) < 0.5f) continue;
+        eng::Rect r = eng::RectOf(go)->screenRect();
+        if (r.w * r.h > 0.25f * screen || !Unmasked(*go, r)) continue;
+        out.push_back(r);
+    }
+    return out;
+}
+
+void LessonFramework::StepAside(bool on) {
+    aside = on;
+    eng::Transform* layer = converBox ? converBox->transform().parent() : nullptr;
+    if (!layer) return;
+    auto* group = layer->gameObject()->GetComponent<eng::CanvasGroup>();
+    if (!group) group = layer->gameObject()->AddComponent<eng::CanvasGroup>();
+    group->alpha = on ? 0.f : 1.f;
+    group->interactable = !on;
+    group->blocksRaycasts = !on;
+}
+
+void LessonFramework::KeepBoxOffPause(bool on) {
+    if (!converBox) return;
+    eng::Transform& t = converBox->transform();
+    // Moved by the lesson meanwhile: that is where it belongs now.
+    if (boxMoved && eng::Vec3::Distance(t.position(), boxMovedTo) > 0.01f) boxMoved = false;
+    if (!on) {
+        if (boxMoved) t.SetPosition(boxHome);
+        boxMoved = false;
+        return;
+    }
+    if (!boxMoved) boxHome = t.position();
+    t.SetPosition(boxHome);
+    converBox->PlaceClearOf(PauseShows());
+    boxMovedTo = t.position();
+    boxMoved = true;
+}
+
+void LessonFramework::Update() {
+    const bool up = PauseUp();
+    if (up != pauseWasUp) StepAside(up);
+    pauseWasUp = up;
+    KeepBoxOffPause(up && !aside);
+}
 
 eng::Routine LessonFramework::WaitForAction(eng::GameObject* target) {
     auto* listener = target ? target->GetComponent<InteractListener>() : nullptr;

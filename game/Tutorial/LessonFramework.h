@@ -220,11 +220,20 @@ public:
         return refObj[i]->template GetComponent<T>();
     }
 
+    // The player's pause panel is up. While it is, the lesson steps aside (its box and cue out of
+    // sight, its guides deaf) until play goes on or the lesson says a line of the paused screen;
+    // a box shown then keeps off the panel's words and buttons, or the open book's dishes.
+    bool PauseUp() const;
+    bool Aside() const { return aside; }
+    // The screen rects of what the open pause panel or recipe book shows.
+    std::vector<eng::Rect> PauseShows() const;
+
     // The lesson count to store once lesson `stage` of `stall` has been seen; a stage without a
     // lesson before the stall's next one counts as seen too (the stall's definition says which).
     static int NextTutorialCount(int stall, int stage);
 
     void Start() override;
+    void Update() override;
     const eng::MethodTable* Methods() const override;
 
 protected:
@@ -255,6 +264,15 @@ protected:
     void CueOnGuide(const LessonStep& step);
 
 private:
+    void StepAside(bool on);
+    // Keeps the shown box off what the pause panel shows (on), or takes it back where the lesson
+    // put it.
+    void KeepBoxOffPause(bool on);
+    bool aside = false;
+    bool pauseWasUp = false;
+    bool boxMoved = false;
+    eng::Vec3 boxHome, boxMovedTo;
+
     template <int N>
     eng::Routine LessonTH() {
         return RunLesson(N, LessonLang::TH);

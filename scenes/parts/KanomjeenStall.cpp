@@ -127,8 +127,10 @@ void BuildLessonParts(StallScene& s) {
     // Until the lesson's tour of the recipe book is over, neither closes.
     recipeClose->GetComponent<eng::Button>()->interactable = false;
     resume->GetComponent<eng::Button>()->interactable = false;
-    // The display comes up when the lesson reaches the pause button.
+    // The display comes up when the lesson reaches the pause button; until then nothing on it
+    // takes a touch.
     s.ui->selfCanvas->alpha = 0;
+    layout.selfCanvas->blocksRaycasts = true;
 
     struct Guide {
         G name;

@@ -1,0 +1,178 @@
+// Every stall's first lesson with the pause panel and the recipe book opened halfway: what they
+// show is in sight and readable, the lesson takes none of their presses, and it goes on after.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/ui.h"
+#include "engine/headless/visibility.h"
+#include "game/Gameplay/IngameRecipe.h"
+#include "game/Main/GameUIControl.h"
+#include "scenes/SceneKit.h"
+#include "tests/game/Kanomjeen/KanomjeenLessonPlayer.h"
+#include "tests/game/Noodle/NoodleLessonPlayer.h"
+#include "tests/game/Omlet/OmletLessonPlayer.h"
+#include "tests/game/Player/ScreenCheck.h"
+#include "tests/game/Porridge/PorridgeLessonPlayer.h"
+#include "tests/game/Radna/RadnaLessonPlayer.h"
+#include "tests/game/Somtum/SomtumLessonPlayer.h"
+#include "tests/game/StallKit/LessonBoxCheck.h"
+#include "tests/game/StallKit/StallKit.h"
+#include "tests/game/Wok/WokLessonPlayer.h"
+
+namespace {
+
+const std::string kPanel = "StallHud/PausePanel";
+const std::string kPauseBtn = "StallHud/Display/PauseBtn";
+const std::string kWindow = kPanel + "/Window";
+const std::string kResume = kWindow + "/ResumeBtn";
+const std::string kRecipeBtn = kPanel + "/RecipeBook/RecipeBtn";
+const std::string kPage = kPanel + "/RecipeBook/RecipePanel/Page";
+const std::string kBookClose = kPage + "/CloseBtn";
+
+struct PauseCase {
+    const char* name;
+    const StallDef& (*def)();
+    std::function<std::unique_ptr<player::LessonPlayer>(eng::TestDriver&)> player;
+    // The lesson itself opens the pause panel and the book; it must be let do it.
+    bool tour = false;
+};
+
+template <class P>
+std::function<std::unique_ptr<player::LessonPlayer>(eng::TestDriver&)> Make() {
+    return [](eng::TestDriver& d) { return std::make_unique<P>(d); };
+}
+std::function<std::unique_ptr<player::LessonPlayer>(eng::TestDriver&)> Wok(const StallDef& (*def)()) {
+    return [def](eng::TestDriver& d) { return std::make_unique<wok::WokLessonPlayer>(d, def()); };
+}
+
+std::string Name(const ::testing::TestParamInfo<PauseCase>& info) { return info.param.name; }
+
+LessonFramework* TheLesson() {
+    eng::Scene* scene = eng::World::Get().activeScene();
+    if (!scene) return nullptr;
+    for (const auto& root : scene->roots())
+        if (auto* l = root->GetComponentInChildren<LessonFramework>()) return l;
+    return nullptr;
+}
+
+// Every word and button drawn under root, inside what clips it, with nothing drawn over it.
+std::string Covered(eng::TestDriver& d, const std::string& rootPath) {
+    eng::GameObject* root = d.Find(rootPath);
+    if (!root) return "\n  no " + rootPath;
+    std::string out;
+    for (const eng::UiDrawItem& it : eng::BuildUiDrawList()) {
+        bool under = false;
+        for (const eng::Transform* t = &it.object->transform(); t && !under; t = t->parent()) under = t->gameObject() == root;
+        const bool words = it.kind == eng::UiDrawItem::Kind::Text && player::detail::HasWords(it);
+        const bool button = it.kind == eng::UiDrawItem::Kind::Image && it.object->GetComponent<eng::Button>();
+        if (!under || !(words || button)) continue;
+        if (it.clipped && !it.clip.Contains(it.screenRect.Center())) continue;  // scrolled away
+        std::string why;
+        if (!eng::VisibleOnScreen(*it.object, &why)) out += "\n  " + why;
+    }
+    return out;
+}
+
+struct LessonPauseTest : stallkit::StallTest, ::testing::WithParamInterface<PauseCase> {
+    void SetUp() override {
+        StallTest::SetUp();
+        RegisterAllScenes();
+        eng::World::RegisterScene("SelectScene", [](eng::Scene&) { scenekit::AddCamera(); });
+    }
+
+    // The panel (or, open, the book's page) is seen whole and read; the lesson's box, when it is
+    // shown, lies over none of it.
+    void ExpectPanelInSight(const std::string& where, bool book) {
+        SCOPED_TRACE(where);
+        const std::string covered = Covered(d, book ? kPage : kWindow) + (book ? "" : Covered(d, kRecipeBtn));
+        EXPECT_TRUE(covered.empty()) << covered;
+        player::ExpectReadable(where);
+    }
+
+    bool Ready(const std::string& path) {
+        eng::GameObject* go = d.Find(path);
+        auto* b = go ? go->GetComponent<eng::Button>() : nullptr;
+        return b && b->IsInteractable() && go->activeInHierarchy() && eng::GroupsInteractable(*go);
+    }
+};
+
+TEST_P(LessonPauseTest, PauseAndBookOpenedHalfwayAreSeenWholeAndTheLessonGoesOn) {
+    const PauseCase c = GetParam();
+    const StallDef& def = c.def();
+    for (const char* lang : {"TH", "EN"}) {
+        SCOPED_TRACE(lang);
+        eng::backend::SetScreenSize(1280, 720);
+        Open(def, 0, true, lang);
+        if (HasFatalFailure()) return;
+        PlayerData::instance->GetStageInfo(def.index).tutorialCount = 0;
+        ASSERT_TRUE(d.RunUntil([&] { return TheLesson() && !TheLesson()->conver.empty(); }, 8));
+        LessonFramework* lesson = TheLesson();
+        std::unique_ptr<player::LessonPlayer> lp = c.player(d);
+        bool sawPanel = false, sawBook = false, paused = false;
+        ASSERT_TRUE(lp->Play(600, [&] {
+            auto* book = d.Find(kPage) ? d.Find(kPage)->GetComponentInParent<IngameRecipe>() : nullptr;
+            const bool up = d.Active(kPanel);
+            const bool bookOpen = up && book && book->selfCanvas->alpha == 1;
+            ConversationBox* box = lesson->converBox;
+            // Checked where the screen is settled: no fade going and no line being typed.
+            const bool settled = !box->isPlaying && (box->converGroup->alpha == 0 || box->converGroup->alpha == 1);
+            if (up && settled && !bookOpen && !sawPanel && book && book->selfCanvas->alpha == 0) {
+                ExpectPanelInSight("the pause panel", false);
+                sawPanel = true;
+            }
+            if (bookOpen && settled && !sawBook) {
+                ExpectPanelInSight("the recipe book", true);
+                sawBook = true;
+            }
+            if (c.tour) return false;
+            // Halfway, while a line is on screen: the player pauses, looks at the book, closes
+            // it and plays on. The presses reach neither the line nor a guide under them.
+            if (!paused && lp->conversations.size() >= 3 && box->LineComplete() && Ready(kPauseBtn)) {
+                paused = true;
+                const std::string line = box->converText->text;
+                const size_t said = lp->conversations.size();
+                EXPECT_TRUE(d.TapOn(kPauseBtn));
+                d.Frames(30);
+                EXPECT_TRUE(d.Active(kPanel));
+                ExpectPanelInSight("the pause panel", false);
+                sawPanel = true;
+                EXPECT_TRUE(d.TapOn(kRecipeBtn));
+                d.Frames(40);
+                ExpectPanelInSight("the recipe book", true);
+                sawBook = true;
+                EXPECT_TRUE(d.TapOn(kBookClose));
+                d.Frames(40);
+                EXPECT_TRUE(d.TapOn(kResume));
+                d.Frames(10);
+                EXPECT_FALSE(d.Active(kPanel));
+                EXPECT_EQ(box->converText->text, line) << "a press on the panel went on with the lines";
+                EXPECT_EQ(lp->conversations.size(), said);
+                EXPECT_TRUE(box->LineComplete()) << "the line is no longer waiting for the player";
+                EXPECT_EQ(box->converGroup->alpha, 1) << "the box did not come back";
+            }
+            return false;
+        })) << "the lesson did not go on";
+        EXPECT_TRUE(sawPanel) << "the pause panel was never opened";
+        EXPECT_TRUE(sawBook) << "the recipe book was never opened";
+        ASSERT_TRUE(d.RunUntil([&] { return testglobals::ActiveScene() == def.PlayScene(); }, 10));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FirstLessons, LessonPauseTest,
+    ::testing::Values(PauseCase{"Kanomjeen", KanomjeenDef, Make<kj::LessonPlayer>(), true},
+                      PauseCase{"Porridge", PorridgeDef, Make<pc::LessonPlayer>()},
+                      PauseCase{"Noodle", NoodleDef, Make<nd::LessonPlayer>()},
+                      PauseCase{"Radna", RadnaDef, Make<rn::RadnaLessonPlayer>()},
+                      PauseCase{"Omlet", OmletDef, Make<om::OmletLessonPlayer>()},
+                      PauseCase{"Somtum", SomtumDef, Make<st::SomtumLessonPlayer>()},
+                      PauseCase{"PadThai", PadThaiDef, Wok(PadThaiDef)},
+                      PauseCase{"Basil", BasilDef, Wok(BasilDef)},
+                      PauseCase{"FriedRice", FriedRiceDef, Wok(FriedRiceDef)},
+                      PauseCase{"TomYum", TomYumDef, Wok(TomYumDef)}),
+    Name);
+
+}  // namespace
