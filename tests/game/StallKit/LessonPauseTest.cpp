@@ -102,10 +102,10 @@ struct LessonPauseTest : stallkit::StallTest, ::testing::WithParamInterface<Paus
 TEST_P(LessonPauseTest, PauseAndBookOpenedHalfwayAreSeenWholeAndTheLessonGoesOn) {
     const PauseCase c = GetParam();
     const StallDef& def = c.def();
-    for (const char* lang : {"TH", "EN"}) {
-        SCOPED_TRACE(lang);
-        eng::backend::SetScreenSize(1280, 720);
-        Open(def, 0, true, lang);
+    for (const stallkit::LessonScreen& screen : stallkit::LessonScreens()) {
+        SCOPED_TRACE(screen.Name());
+        screen.Use();
+        Open(def, 0, true, screen.lang);
         if (HasFatalFailure()) return;
         PlayerData::instance->GetStageInfo(def.index).tutorialCount = 0;
         ASSERT_TRUE(d.RunUntil([&] { return TheLesson() && !TheLesson()->conver.empty(); }, 8));
