@@ -181,33 +181,46 @@ void ConversationBox::PlaceClearOf(const std::vector<eng::Rect>& keep) {
     const eng::Rect now = rt->screenRect();
     const float sw = static_cast<float>(eng::Screen::width()), sh = static_cast<float>(eng::Screen::height());
     if (now.w <= 0 || now.h <= 0 || now.w > sw || now.h > sh) return;
-    auto over = [&](const eng::Rect& r) {
+    auto over = [&](eng::Vec2 c) {
+        const eng::Rect r{c.x - now.w * 0.5f, c.y - now.h * 0.5f, now.w, now.h};
         float sum = 0;
         for (const eng::Rect& k : keep) sum += Overlap(r, k);
         return sum;
     };
-    if (over(now) == 0) return;
+    const eng::Vec2 home = now.Center();
+    if (over(home) == 0) return;
+    // Whole on the screen, a little in from its edges.
     const float margin = sh * 0.01f;
-    const float lo = now.w * 0.5f + margin, hi = sw - now.w * 0.5f - margin;
-    const float xs[] = {std::clamp(now.Center().x, lo, std::max(lo, hi)), sw * 0.5f, lo, std::max(lo, hi)};
-    eng::Vec2 best = now.Center();
-    float bestOver = over(now), bestDist = 0;
+    const float x0 = now.w * 0.5f + margin, x1 = std::max(x0, sw - now.w * 0.5f - margin);
+    const float y0 = now.h * 0.5f + margin, y1 = std::max(y0, sh - now.h * 0.5f - margin);
+    auto inside = [&](eng::Vec2 c) { return eng::Vec2{std::clamp(c.x, x0, x1), std::clamp(c.y, y0, y1)}; };
+    // Nudged just off each thing to keep, or anywhere on a grid of the screen.
+    std::vector<eng::Vec2> tries;
+    const float gap = 2;
+    for (const eng::Rect& k : keep) {
+        tries.push_back({k.x - gap - now.w * 0.5f, home.y});
+        tries.push_back({k.x + k.w + gap + now.w * 0.5f, home.y});
+        tries.push_back({home.x, k.y - gap - now.h * 0.5f});
+        tries.push_back({home.x, k.y + k.h + gap + now.h * 0.5f});
+    }
     constexpr int kRows = 36;
-    for (float x : xs)
-        for (int i = 0; i <= kRows; ++i) {
-            const float y = now.h * 0.5f + (sh - now.h) * static_cast<float>(i) / kRows;
-            const eng::Rect r{x - now.w * 0.5f, y - now.h * 0.5f, now.w, now.h};
-            const float o = over(r);
-            const float dx = x - now.Center().x, dy = y - now.Center().y;
-            const float dist = dx * dx + dy * dy;
-            if (o < bestOver || (o == bestOver && dist < bestDist)) {
-                best = {x, y};
-                bestOver = o;
-                bestDist = dist;
-            }
+    for (float x : {home.x, sw * 0.5f, x0, x1})
+        for (int i = 0; i <= kRows; ++i) tries.push_back({x, y0 + (y1 - y0) * static_cast<float>(i) / kRows});
+    eng::Vec2 best = home;
+    float bestOver = over(home), bestDist = 0;
+    for (eng::Vec2 t : tries) {
+        const eng::Vec2 c = inside(t);
+        const float o = over(c);
+        const float dx = c.x - home.x, dy = c.y - home.y;
+        const float dist = dx * dx + dy * dy;
+        if (o < bestOver || (o == bestOver && dist < bestDist)) {
+            best = c;
+            bestOver = o;
+            bestDist = dist;
         }
+    }
     const eng::Vec3 at = transform().position();
-    const eng::Vec2 by = best - now.Center();
+    const eng::Vec2 by = best - home;
     transform().SetPosition({at.x + by.x, at.y + by.y, at.z});
 }
 

@@ -1,6 +1,9 @@
 #include "game/Tutorial/LessonFramework.h"
 
+#include <cmath>
+
 #include "engine/core/log.h"
+#include "engine/core/render.h"
 #include "engine/core/ui.h"
 #include "engine/core/world.h"
 #include "game/Gameplay/CookingVessel.h"
@@ -80,7 +83,7 @@ eng::Routine LessonFramework::PlayConver() {
     // A line said while paused speaks of the paused screen.
     if (PauseUp()) {
         StepAside(false);
-        KeepBoxOffPause(true);
+        KeepBoxOff(PauseShows());
     }
     if (blocker) blocker->SetActive(true);
     if (converBox) converBox->TakeTapsFrom(blocker);
@@ -200,6 +203,31 @@ bool Unmasked(const eng::GameObject& go, eng::Rect& r) {
     return true;
 }
 
+// The display's score, hearts and coins with a little room round them, while the display shows.
+std::vector<eng::Rect> CountersShown(GameUIControl* ui) {
+    std::vector<eng::Rect> out;
+    if (!ui || !ui->selfCanvas || ui->selfCanvas->alpha < 0.5f) return out;
+    const float room = static_cast<float>(eng::Screen::height()) / 60;
+    for (eng::Text* t : {ui->scoreTxt, ui->heartTxt, ui->moneyTxt}) {
+        if (!t || !t->gameObject()->activeInHierarchy()) continue;
+        eng::Transform* row = t->transform().parent() ? t->transform().parent() : &t->transform();
+        const eng::Rect r = eng::RectOf(row->gameObject())->screenRect();
+        out.push_back({r.x - room, r.y - room, r.w + 2 * room, r.h + 2 * room});
+    }
+    return out;
+}
+
+eng::Rect ScreenRectOfSprite(const eng::SpriteRenderer& sr) {
+    const eng::Vec2 size = sr.DrawSize();
+    const eng::Vec3 s = sr.transform().lossyScale(), p = sr.transform().position();
+    const float w = size.x * std::abs(s.x), h = size.y * std::abs(s.y);
+    eng::Camera* cam = eng::Camera::main();
+    if (!cam) return {};
+    const eng::Vec3 a = cam->WorldToScreenPoint({p.x - w / 2, p.y - h / 2, 0});
+    const eng::Vec3 b = cam->WorldToScreenPoint({p.x + w / 2, p.y + h / 2, 0});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
 }  // namespace
 
 std::vector<eng::Rect> LessonFramework::PauseShows() const {
@@ -221,6 +249,30 @@ std::vector<eng::Rect> LessonFramework::PauseShows() const {
         if (r.w * r.h > 0.25f * screen || !Unmasked(*go, r)) continue;
         out.push_back(r);
     }
+    // The display's counters stay in sight beside the panel.
+    const std::vector<eng::Rect> counters = CountersShown(GameplayComponent::main->ui);
+    out.insert(out.end(), counters.begin(), counters.end());
+    return out;
+}
+
+std::vector<eng::Rect> LessonFramework::PlayShows() const {
+    GameplayComponent* play = GameplayComponent::main.get();
+    std::vector<eng::Rect> out = CountersShown(play ? play->ui : nullptr);
+    if (GameCustomer::instance)
+        for (CustomerContoller* c : GameCustomer::instance->customer) {
+            // Waiting for its dishes, or holding up the money it pays with.
+            const bool bubble = c && c->reqBox && c->reqBox->boxBG && c->reqBox->boxBG->gameObject()->activeInHierarchy();
+            if (!c || (!c->hasMenu && !bubble)) continue;
+            if (eng::GameObject* body = c->customerObj.get(); body && body->activeInHierarchy())
+                for (eng::SpriteRenderer* sr : body->GetComponentsInChildren<eng::SpriteRenderer>())
+                    if (sr->sprite && sr->color.a > 0.5f) out.push_back(ScreenRectOfSprite(*sr));
+            if (bubble) out.push_back(ScreenRectOfSprite(*c->reqBox->boxBG));
+        }
+    if (targetGuide && targetGuide->activeInHierarchy()) out.push_back(LessonCue::ScreenRectOf(targetGuide));
+    if (cue && cue->Showing()) {
+        out.push_back(cue->TargetRect());
+        if (cue->drag) out.push_back(cue->SourceRect());
+    }
     return out;
 }
 
@@ -235,28 +287,37 @@ void LessonFramework::StepAside(bool on) {
     group->blocksRaycasts = !on;
 }
 
-void LessonFramework::KeepBoxOffPause(bool on) {
+void LessonFramework::KeepBoxOff(const std::vector<eng::Rect>& keep) {
     if (!converBox) return;
     eng::Transform& t = converBox->transform();
     // Moved by the lesson meanwhile: that is where it belongs now.
-    if (boxMoved && eng::Vec3::Distance(t.position(), boxMovedTo) > 0.01f) boxMoved = false;
-    if (!on) {
-        if (boxMoved) t.SetPosition(boxHome);
+    if (!boxMoved || eng::Vec3::Distance(t.position(), boxMovedTo) > 0.01f) {
+        boxHome = t.position();
         boxMoved = false;
-        return;
     }
-    if (!boxMoved) boxHome = t.position();
+    // Where it stands lies over nothing: it stays, so that it does not come and go.
+    const eng::Vec3 now = t.position();
+    converBox->PlaceClearOf(keep);
+    if (eng::Vec3::Distance(t.position(), now) <= 0.01f) return;
     t.SetPosition(boxHome);
-    converBox->PlaceClearOf(PauseShows());
+    converBox->PlaceClearOf(keep);
     boxMovedTo = t.position();
     boxMoved = true;
 }
 
 void LessonFramework::Update() {
     const bool up = PauseUp();
-    if (up != pauseWasUp) StepAside(up);
+    if (up != pauseWasUp) {
+        StepAside(up);
+        // Back where the lesson put it once the pause panel is gone.
+        if (!up && boxMoved && converBox) {
+            converBox->transform().SetPosition(boxHome);
+            boxMoved = false;
+        }
+    }
     pauseWasUp = up;
-    KeepBoxOffPause(up && !aside);
+    if (up && aside) return;  // out of sight
+    KeepBoxOff(up ? PauseShows() : PlayShows());
 }
 
 eng::Routine LessonFramework::WaitForAction(eng::GameObject* target) {

@@ -227,6 +227,9 @@ public:
     bool Aside() const { return aside; }
     // The screen rects of what the open pause panel or recipe book shows.
     std::vector<eng::Rect> PauseShows() const;
+    // The screen rects of what the box leaves in sight during play: the display's score, hearts
+    // and coins, the waiting customers with their orders, and what the step points at.
+    std::vector<eng::Rect> PlayShows() const;
 
     // The lesson count to store once lesson `stage` of `stall` has been seen; a stage without a
     // lesson before the stall's next one counts as seen too (the stall's definition says which).
@@ -265,9 +268,9 @@ protected:
 
 private:
     void StepAside(bool on);
-    // Keeps the shown box off what the pause panel shows (on), or takes it back where the lesson
-    // put it.
-    void KeepBoxOffPause(bool on);
+    // Puts the box where the lesson put it, or the nearest place from there that lies over none
+    // of keep.
+    void KeepBoxOff(const std::vector<eng::Rect>& keep);
     bool aside = false;
     bool pauseWasUp = false;
     bool boxMoved = false;

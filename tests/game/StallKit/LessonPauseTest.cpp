@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 #include <memory>
 #include <string>
 
 #include "engine/core/ui.h"
 #include "engine/headless/visibility.h"
+#include "game/Gameplay/CustomerContoller.h"
+#include "game/Gameplay/RequestBoxControl.h"
 #include "game/Gameplay/IngameRecipe.h"
 #include "game/Main/GameUIControl.h"
 #include "scenes/SceneKit.h"
@@ -73,6 +76,32 @@ std::string Covered(eng::TestDriver& d, const std::string& rootPath) {
         std::string why;
         if (!eng::VisibleOnScreen(*it.object, &why)) out += "\n  " + why;
     }
+    return out;
+}
+
+stallkit::ScreenBox ScreenOf(const eng::Rect& world) {
+    return stallkit::OnScreen({world.x + world.w / 2, world.y + world.h / 2}, {world.w, world.h});
+}
+
+// What the box must leave in sight whatever the line says: the coins and score the display
+// shows, the stall's name sign, and every customer with the order it holds up.
+stallkit::NamedBoxes AlwaysInSight(eng::TestDriver& d) {
+    stallkit::NamedBoxes out;
+    if (eng::GameObject* counters = d.Find("StallHud/Display/CounterBack"); counters && eng::GroupAlpha(*counters) > 0.5f)
+        out.emplace_back("the display's coins", stallkit::OfUi(counters));
+    if (eng::GameObject* sign = d.Find("Sign"))
+        if (auto* sr = sign->GetComponent<eng::SpriteRenderer>()) out.emplace_back("the stall's sign", ScreenOf(player::detail::WorldBox(*sr)));
+    eng::Scene* scene = eng::World::Get().activeScene();
+    for (const auto& root : scene ? scene->roots() : std::vector<std::shared_ptr<eng::GameObject>>{})
+        for (CustomerContoller* c : root->GetComponentsInChildren<CustomerContoller>()) {
+            eng::GameObject* body = c->customerObj.get();
+            if (!body || !body->activeInHierarchy()) continue;
+            const std::string who = "the customer at place " + std::to_string(c->selfSlot);
+            for (eng::SpriteRenderer* sr : body->GetComponentsInChildren<eng::SpriteRenderer>())
+                if (sr->sprite && sr->color.a > 0.5f) out.emplace_back(who, ScreenOf(player::detail::WorldBox(*sr)));
+            if (c->reqBox && c->reqBox->boxBG && c->reqBox->boxBG->gameObject()->activeInHierarchy())
+                out.emplace_back(who + "'s order", ScreenOf(player::detail::WorldBox(*c->reqBox->boxBG)));
+        }
     return out;
 }
 
@@ -159,6 +188,46 @@ TEST_P(LessonPauseTest, PauseAndBookOpenedHalfwayAreSeenWholeAndTheLessonGoesOn)
         EXPECT_TRUE(sawBook) << "the recipe book was never opened";
         ASSERT_TRUE(d.RunUntil([&] { return testglobals::ActiveScene() == def.PlayScene(); }, 10));
     }
+}
+
+// Every line of every lesson, as the player meets it on each screen: the box and its speaker
+// lie over no customer, no order, no sign and no coins.
+TEST_P(LessonPauseTest, EveryLineLeavesTheCustomersTheSignAndTheCoinsInSight) {
+    const PauseCase c = GetParam();
+    const StallDef& def = c.def();
+    for (int stage : def.lessonStages)
+        for (const stallkit::LessonScreen& screen : stallkit::LessonScreens()) {
+            SCOPED_TRACE(screen.Name() + " lesson " + std::to_string(stage));
+            screen.Use();
+            Open(def, stage, true, screen.lang);
+            if (HasFatalFailure()) return;
+            PlayerData::instance->GetStageInfo(def.index).tutorialCount = stage;
+            ASSERT_TRUE(d.RunUntil([&] { return TheLesson() && !TheLesson()->conver.empty(); }, 8));
+            LessonFramework* lesson = TheLesson();
+            std::unique_ptr<player::LessonPlayer> lp = c.player(d);
+            std::set<std::string> faults;
+            ASSERT_TRUE(lp->Play(600, [&] {
+                ConversationBox* box = lesson->converBox;
+                eng::Rect drawn;
+                if (box->converGroup->alpha < 1 || lesson->Aside() || !player::DrawnBounds(*box->gameObject(), drawn)) return false;
+                const stallkit::ScreenBox b{drawn.x, drawn.y, drawn.x + drawn.w, drawn.y + drawn.h};
+                // Paused, the stall lies under the panel's shade: only the display's coins count.
+                const bool paused = d.Active(kPanel);
+                for (const auto& [what, r] : AlwaysInSight(d))
+                    if (!paused || what == "the display's coins")
+                    if (std::min(b.x1, r.x1) - std::max(b.x0, r.x0) > 1 && std::min(b.y1, r.y1) - std::max(b.y0, r.y0) > 1)
+                        faults.insert("\n  \"" + box->curText + "\": the box lies over " + what + " (" +
+                                      std::to_string(static_cast<int>(std::min(b.x1, r.x1) - std::max(b.x0, r.x0))) + " x " +
+                                      std::to_string(static_cast<int>(std::min(b.y1, r.y1) - std::max(b.y0, r.y0))) + " px)");
+                return false;
+            }));
+            std::string all;
+            for (const std::string& f : faults) all += f;
+            EXPECT_TRUE(all.empty()) << all;
+            if (testglobals::ActiveScene() != "SelectScene") {
+                ASSERT_TRUE(d.RunUntil([&] { return testglobals::ActiveScene() == def.PlayScene(); }, 10));
+            }
+        }
 }
 
 INSTANTIATE_TEST_SUITE_P(
