@@ -1,5 +1,7 @@
-// Every stall's first lesson with the pause panel and the recipe book opened halfway: what they
-// show is in sight and readable, the lesson takes none of their presses, and it goes on after.
+// What every stall's lessons leave in sight: the pause panel and the recipe book opened halfway
+// through the first lesson are seen whole and read, their presses reach no line, and the lesson
+// goes on after; and every line of every lesson leaves what it points at, the customers, the
+// stall's sign and the display's coins uncovered.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -105,7 +107,7 @@ stallkit::NamedBoxes AlwaysInSight(eng::TestDriver& d) {
     return out;
 }
 
-struct LessonPauseTest : stallkit::StallTest, ::testing::WithParamInterface<PauseCase> {
+struct LessonSightTest : stallkit::StallTest, ::testing::WithParamInterface<PauseCase> {
     void SetUp() override {
         StallTest::SetUp();
         RegisterAllScenes();
@@ -128,7 +130,7 @@ struct LessonPauseTest : stallkit::StallTest, ::testing::WithParamInterface<Paus
     }
 };
 
-TEST_P(LessonPauseTest, PauseAndBookOpenedHalfwayAreSeenWholeAndTheLessonGoesOn) {
+TEST_P(LessonSightTest, PauseAndBookOpenedHalfwayAreSeenWholeAndTheLessonGoesOn) {
     const PauseCase c = GetParam();
     const StallDef& def = c.def();
     for (const stallkit::LessonScreen& screen : stallkit::LessonScreens()) {
@@ -192,7 +194,7 @@ TEST_P(LessonPauseTest, PauseAndBookOpenedHalfwayAreSeenWholeAndTheLessonGoesOn)
 
 // Every line of every lesson, as the player meets it on each screen: the box and its speaker
 // lie over no customer, no order, no sign and no coins.
-TEST_P(LessonPauseTest, EveryLineLeavesTheCustomersTheSignAndTheCoinsInSight) {
+TEST_P(LessonSightTest, EveryLineLeavesItsTargetTheCustomersTheSignAndTheCoinsInSight) {
     const PauseCase c = GetParam();
     const StallDef& def = c.def();
     for (int stage : def.lessonStages)
@@ -213,8 +215,12 @@ TEST_P(LessonPauseTest, EveryLineLeavesTheCustomersTheSignAndTheCoinsInSight) {
                 const stallkit::ScreenBox b{drawn.x, drawn.y, drawn.x + drawn.w, drawn.y + drawn.h};
                 // Paused, the stall lies under the panel's shade: only the display's coins count.
                 const bool paused = d.Active(kPanel);
-                for (const auto& [what, r] : AlwaysInSight(d))
-                    if (!paused || what == "the display's coins")
+                stallkit::NamedBoxes keep = AlwaysInSight(d);
+                auto add = [&](const std::string& what, const eng::Rect& r) { keep.emplace_back(what, stallkit::ScreenBox{r.x, r.y, r.x + r.w, r.y + r.h}); };
+                if (lesson->targetGuide && lesson->targetGuide->activeInHierarchy()) add("the guide", LessonCue::ScreenRectOf(lesson->targetGuide));
+                if (lesson->cue && lesson->cue->Showing()) add("what the cue shows", lesson->cue->TargetRect());
+                for (const auto& [what, r] : keep)
+                    if (!paused || what == "the display's coins" || what == "what the cue shows")
                     if (std::min(b.x1, r.x1) - std::max(b.x0, r.x0) > 1 && std::min(b.y1, r.y1) - std::max(b.y0, r.y0) > 1)
                         faults.insert("\n  \"" + box->curText + "\": the box lies over " + what + " (" +
                                       std::to_string(static_cast<int>(std::min(b.x1, r.x1) - std::max(b.x0, r.x0))) + " x " +
@@ -231,7 +237,7 @@ TEST_P(LessonPauseTest, EveryLineLeavesTheCustomersTheSignAndTheCoinsInSight) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    FirstLessons, LessonPauseTest,
+    FirstLessons, LessonSightTest,
     ::testing::Values(PauseCase{"Kanomjeen", KanomjeenDef, Make<kj::LessonPlayer>(), true},
                       PauseCase{"Porridge", PorridgeDef, Make<pc::LessonPlayer>()},
                       PauseCase{"Noodle", NoodleDef, Make<nd::LessonPlayer>()},
