@@ -63,24 +63,6 @@ LessonFramework* TheLesson() {
     return nullptr;
 }
 
-// Every word and button drawn under root, inside what clips it, with nothing drawn over it.
-std::string Covered(eng::TestDriver& d, const std::string& rootPath) {
-    eng::GameObject* root = d.Find(rootPath);
-    if (!root) return "\n  no " + rootPath;
-    std::string out;
-    for (const eng::UiDrawItem& it : eng::BuildUiDrawList()) {
-        bool under = false;
-        for (const eng::Transform* t = &it.object->transform(); t && !under; t = t->parent()) under = t->gameObject() == root;
-        const bool words = it.kind == eng::UiDrawItem::Kind::Text && player::detail::HasWords(it);
-        const bool button = it.kind == eng::UiDrawItem::Kind::Image && it.object->GetComponent<eng::Button>();
-        if (!under || !(words || button)) continue;
-        if (it.clipped && !it.clip.Contains(it.screenRect.Center())) continue;  // scrolled away
-        std::string why;
-        if (!eng::VisibleOnScreen(*it.object, &why)) out += "\n  " + why;
-    }
-    return out;
-}
-
 stallkit::ScreenBox ScreenOf(const eng::Rect& world) {
     return stallkit::OnScreen({world.x + world.w / 2, world.y + world.h / 2}, {world.w, world.h});
 }
@@ -118,7 +100,12 @@ struct LessonSightTest : stallkit::StallTest, ::testing::WithParamInterface<Paus
     // shown, lies over none of it.
     void ExpectPanelInSight(const std::string& where, bool book) {
         SCOPED_TRACE(where);
-        const std::string covered = Covered(d, book ? kPage : kWindow) + (book ? "" : Covered(d, kRecipeBtn));
+        std::string covered;
+        for (const std::string& path : book ? std::vector<std::string>{kPage} : std::vector<std::string>{kWindow, kRecipeBtn}) {
+            eng::GameObject* root = d.Find(path);
+            ASSERT_TRUE(root) << path;
+            for (const std::string& f : player::CoveredFaults(*root)) covered += "\n  " + f;
+        }
         EXPECT_TRUE(covered.empty()) << covered;
         player::ExpectReadable(where);
     }
