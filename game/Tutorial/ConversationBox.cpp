@@ -189,10 +189,9 @@ void ConversationBox::PlaceClearOf(const std::vector<eng::Rect>& keep) {
     };
     const eng::Vec2 home = now.Center();
     if (over(home) == 0) return;
-    // Whole on the screen, a little in from its edges.
-    const float margin = sh * 0.01f;
-    const float x0 = now.w * 0.5f + margin, x1 = std::max(x0, sw - now.w * 0.5f - margin);
-    const float y0 = now.h * 0.5f + margin, y1 = std::max(y0, sh - now.h * 0.5f - margin);
+    // Whole on the screen.
+    const float x0 = now.w * 0.5f, x1 = std::max(x0, sw - now.w * 0.5f);
+    const float y0 = now.h * 0.5f, y1 = std::max(y0, sh - now.h * 0.5f);
     auto inside = [&](eng::Vec2 c) { return eng::Vec2{std::clamp(c.x, x0, x1), std::clamp(c.y, y0, y1)}; };
     // Nudged just off each thing to keep, or anywhere on a grid of the screen.
     std::vector<eng::Vec2> tries;
