@@ -145,7 +145,15 @@ TEST_P(LessonSightTest, PauseAndBookOpenedHalfwayAreSeenWholeAndTheLessonGoesOn)
                 ExpectPanelInSight("the recipe book", true);
                 sawBook = true;
             }
-            if (c.tour) return false;
+            if (c.tour) {
+                // Until the lesson brings the display up, its pause button takes no press.
+                eng::GameObject* pause = d.Find(kPauseBtn);
+                if (pause && eng::GroupAlpha(*pause) < 0.5f && !box->isPlaying) {
+                    EXPECT_NE(eng::EventSystem::RaycastAt(eng::RectOf(pause)->screenRect().Center()), pause)
+                        << "the hidden pause button can be pressed";
+                }
+                return false;
+            }
             // Halfway, while a line is on screen: the player pauses, looks at the book, closes
             // it and plays on. The presses reach neither the line nor a guide under them.
             if (!paused && lp->conversations.size() >= 3 && box->LineComplete() && Ready(kPauseBtn)) {
