@@ -232,7 +232,7 @@ TEST_P(LessonSightTest, EveryLineLeavesItsTargetTheCustomersTheSignAndTheCoinsIn
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    FirstLessons, LessonSightTest,
+    Stalls, LessonSightTest,
     ::testing::Values(PauseCase{"Kanomjeen", KanomjeenDef, Make<kj::LessonPlayer>(), true},
                       PauseCase{"Porridge", PorridgeDef, Make<pc::LessonPlayer>()},
                       PauseCase{"Noodle", NoodleDef, Make<nd::LessonPlayer>()},
