@@ -1,5 +1,6 @@
 #include "game/Tutorial/ConversationBox.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/input.h"
@@ -164,6 +165,64 @@ void ConversationBox::SetPos(eng::Transform* refPos) {
     transform().SetPosition({screen.x, screen.y, at.z});
 }
 
+namespace {
+
+float Overlap(const eng::Rect& a, const eng::Rect& b) {
+    const float w = std::min(a.x + a.w, b.x + b.w) - std::max(a.x, b.x);
+    const float h = std::min(a.y + a.h, b.y + b.h) - std::max(a.y, b.y);
+    return w > 1 && h > 1 ? w * h : 0;  // edges that touch lie over nothing
+}
+
+}  // namespace
+
+void ConversationBox::PlaceClearOf(const std::vector<eng::Rect>& keep) {
+    auto* rt = eng::RectOf(gameObject());
+    rt->Sync();
+    const eng::Rect now = rt->screenRect();
+    const float sw = static_cast<float>(eng::Screen::width()), sh = static_cast<float>(eng::Screen::height());
+    if (now.w <= 0 || now.h <= 0 || now.w > sw || now.h > sh) return;
+    auto over = [&](eng::Vec2 c) {
+        const eng::Rect r{c.x - now.w * 0.5f, c.y - now.h * 0.5f, now.w, now.h};
+        float sum = 0;
+        for (const eng::Rect& k : keep) sum += Overlap(r, k);
+        return sum;
+    };
+    const eng::Vec2 home = now.Center();
+    if (over(home) == 0) return;
+    // Whole on the screen.
+    const float x0 = now.w * 0.5f, x1 = std::max(x0, sw - now.w * 0.5f);
+    const float y0 = now.h * 0.5f, y1 = std::max(y0, sh - now.h * 0.5f);
+    auto inside = [&](eng::Vec2 c) { return eng::Vec2{std::clamp(c.x, x0, x1), std::clamp(c.y, y0, y1)}; };
+    // Nudged just off each thing to keep, or anywhere on a grid of the screen.
+    std::vector<eng::Vec2> tries;
+    const float gap = 2;
+    for (const eng::Rect& k : keep) {
+        tries.push_back({k.x - gap - now.w * 0.5f, home.y});
+        tries.push_back({k.x + k.w + gap + now.w * 0.5f, home.y});
+        tries.push_back({home.x, k.y - gap - now.h * 0.5f});
+        tries.push_back({home.x, k.y + k.h + gap + now.h * 0.5f});
+    }
+    constexpr int kRows = 36;
+    for (float x : {home.x, sw * 0.5f, x0, x1})
+        for (int i = 0; i <= kRows; ++i) tries.push_back({x, y0 + (y1 - y0) * static_cast<float>(i) / kRows});
+    eng::Vec2 best = home;
+    float bestOver = over(home), bestDist = 0;
+    for (eng::Vec2 t : tries) {
+        const eng::Vec2 c = inside(t);
+        const float o = over(c);
+        const float dx = c.x - home.x, dy = c.y - home.y;
+        const float dist = dx * dx + dy * dy;
+        if (o < bestOver || (o == bestOver && dist < bestDist)) {
+            best = c;
+            bestOver = o;
+            bestDist = dist;
+        }
+    }
+    const eng::Vec3 at = transform().position();
+    const eng::Vec2 by = best - home;
+    transform().SetPosition({at.x + by.x, at.y + by.y, at.z});
+}
+
 bool ConversationBox::LineComplete() const {
     return converGroup && converGroup->interactable && !isPlaying && !isReady && stepBtn && stepBtn->interactable;
 }
@@ -190,10 +249,12 @@ void ConversationBox::TakeTapsFrom(eng::GameObject* blocker) {
 
 void BoxTapCatcher::OnMouseDown() {
     if (!box || !box->stepBtn || !box->stepBtn->interactable) return;
-    // A press on the box itself is the step button's.
+    // A box put out of sight (a panel has the screen) has no line to go on with.
+    if (!eng::GroupsBlockRaycasts(*box->gameObject())) return;
+    // A press on the box itself is the step button's, one on a panel's control the control's.
     eng::GameObject* ui = eng::EventSystem::RaycastAt(eng::Input::mousePosition().xy());
     for (eng::GameObject* g = ui; g; g = g->transform().parent() ? g->transform().parent()->gameObject() : nullptr)
-        if (g == box->gameObject()) return;
+        if (g == box->gameObject() || g->GetComponent<eng::Selectable>()) return;
     box->Next();
 }
 

@@ -46,6 +46,9 @@ public:
     void TakeTapsFrom(eng::GameObject* blocker);
     // A whole line is shown and waits to be stepped past.
     bool LineComplete() const;
+    // Moves the box, whole on the screen, to the place nearest to where it stands that lies over
+    // none of keep (screen pixels); where every place does, to the one over the least of them.
+    void PlaceClearOf(const std::vector<eng::Rect>& keep);
 
     // The typing elements of a line: one per visible character, each carrying the open tags.
     static std::vector<std::string> TextCompile(const std::string& text);

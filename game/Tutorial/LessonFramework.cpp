@@ -1,16 +1,22 @@
 #include "game/Tutorial/LessonFramework.h"
 
+#include <cmath>
+
 #include "engine/core/log.h"
+#include "engine/core/render.h"
 #include "engine/core/ui.h"
 #include "engine/core/world.h"
 #include "game/Gameplay/CookingVessel.h"
 #include "game/Gameplay/CustomerContoller.h"
 #include "game/Gameplay/GameCustomer.h"
+#include "game/Gameplay/GameplayComponent.h"
+#include "game/Gameplay/IngameRecipe.h"
 #include "game/Gameplay/InteractListener.h"
 #include "game/Gameplay/RequestBoxControl.h"
 #include "game/Gameplay/StallController.h"
 #include "game/Gameplay/StallDef.h"
 #include "game/Main/GameSystem.h"
+#include "game/Main/GameUIControl.h"
 #include "game/Main/GlobalSettings.h"
 #include "game/Main/PlayerData.h"
 #include "game/Tutorial/ConversationBox.h"
@@ -74,6 +80,11 @@ void LessonFramework::StartTutorial(eng::Transform* playGroup) {
 }
 
 eng::Routine LessonFramework::PlayConver() {
+    // A line said while paused speaks of the paused screen.
+    if (PauseUp()) {
+        StepAside(false);
+        KeepBoxOff(PauseShows());
+    }
     if (blocker) blocker->SetActive(true);
     if (converBox) converBox->TakeTapsFrom(blocker);
     if (converBox) co_await converBox->PlayConver(conver, charanum);
@@ -160,7 +171,154 @@ void LessonFramework::ShowCue(eng::GameObject* on, eng::GameObject* from) {
     else cue->Tap(on);
 }
 
-void LessonFramework::Proceed(InteractListener*) { isWaiting = false; }
+void LessonFramework::Proceed(InteractListener*) {
+    // A press on the pause panel reaches the world beneath it too: it is no step of the lesson.
+    if (PauseUp()) return;
+    isWaiting = false;
+}
+
+bool LessonFramework::PauseUp() const {
+    GameplayComponent* play = GameplayComponent::main.get();
+    return play && play->ui && play->ui->blockBG && play->ui->blockBG->activeInHierarchy();
+}
+
+namespace {
+
+bool Under(const eng::GameObject* go, const eng::GameObject* root) {
+    for (const eng::Transform* t = go ? &go->transform() : nullptr; t; t = t->parent())
+        if (t->gameObject() == root) return true;
+    return false;
+}
+
+// r cut to the masks it is drawn inside; false when nothing of it is left.
+bool Unmasked(const eng::GameObject& go, eng::Rect& r) {
+    for (const eng::Transform* t = go.transform().parent(); t; t = t->parent()) {
+        if (!t->gameObject()->GetComponent<eng::RectMask2D>()) continue;
+        const eng::Rect m = eng::RectOf(t->gameObject())->screenRect();
+        const float x0 = std::max(r.x, m.x), y0 = std::max(r.y, m.y);
+        const float x1 = std::min(r.x + r.w, m.x + m.w), y1 = std::min(r.y + r.h, m.y + m.h);
+        if (x1 <= x0 || y1 <= y0) return false;
+        r = {x0, y0, x1 - x0, y1 - y0};
+    }
+    return true;
+}
+
+// The display's score, hearts and coins with a little room round them, while the display shows.
+std::vector<eng::Rect> CountersShown(GameUIControl* ui) {
+    std::vector<eng::Rect> out;
+    if (!ui || !ui->selfCanvas || ui->selfCanvas->alpha < 0.5f) return out;
+    const float room = static_cast<float>(eng::Screen::height()) / 60;
+    for (eng::Text* t : {ui->scoreTxt, ui->heartTxt, ui->moneyTxt}) {
+        if (!t || !t->gameObject()->activeInHierarchy()) continue;
+        eng::Transform* row = t->transform().parent() ? t->transform().parent() : &t->transform();
+        const eng::Rect r = eng::RectOf(row->gameObject())->screenRect();
+        out.push_back({r.x - room, r.y - room, r.w + 2 * room, r.h + 2 * room});
+    }
+    return out;
+}
+
+eng::Rect ScreenRectOfSprite(const eng::SpriteRenderer& sr) {
+    const eng::Vec2 size = sr.DrawSize();
+    const eng::Vec3 s = sr.transform().lossyScale(), p = sr.transform().position();
+    const float w = size.x * std::abs(s.x), h = size.y * std::abs(s.y);
+    eng::Camera* cam = eng::Camera::main();
+    if (!cam) return {};
+    const eng::Vec3 a = cam->WorldToScreenPoint({p.x - w / 2, p.y - h / 2, 0});
+    const eng::Vec3 b = cam->WorldToScreenPoint({p.x + w / 2, p.y + h / 2, 0});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
+}  // namespace
+
+std::vector<eng::Rect> LessonFramework::PauseShows() const {
+    std::vector<eng::Rect> out;
+    if (!PauseUp()) return out;
+    eng::GameObject* panel = GameplayComponent::main->ui->blockBG;
+    IngameRecipe* book = panel->GetComponentInChildren<IngameRecipe>();
+    eng::GameObject* page = book && book->selfCanvas ? book->selfCanvas->gameObject() : nullptr;
+    // The open book stands over the whole panel.
+    const bool bookOpen = page && page->activeInHierarchy() && eng::GroupAlpha(*page) > 0.01f;
+    eng::GameObject* shown = bookOpen ? page : panel;
+    const float screen = static_cast<float>(eng::Screen::width()) * static_cast<float>(eng::Screen::height());
+    for (eng::Graphic* g : shown->GetComponentsInChildren<eng::Graphic>()) {
+        eng::GameObject* go = g->gameObject();
+        if (!g->enabled() || (!bookOpen && page && Under(go, page))) continue;
+        // Shades and backdrops: the words and pictures lie on them.
+        if (g->color.a * eng::GroupAlpha(*go) < 0.5f) continue;
+        eng::Rect r = eng::RectOf(go)->screenRect();
+        if (r.w * r.h > 0.25f * screen || !Unmasked(*go, r)) continue;
+        out.push_back(r);
+    }
+    // The display's counters stay in sight beside the panel.
+    const std::vector<eng::Rect> counters = CountersShown(GameplayComponent::main->ui);
+    out.insert(out.end(), counters.begin(), counters.end());
+    return out;
+}
+
+std::vector<eng::Rect> LessonFramework::PlayShows() const {
+    GameplayComponent* play = GameplayComponent::main.get();
+    std::vector<eng::Rect> out = CountersShown(play ? play->ui : nullptr);
+    if (GameCustomer::instance)
+        for (CustomerContoller* c : GameCustomer::instance->customer) {
+            // Waiting for its dishes, or holding up the money it pays with.
+            const bool bubble = c && c->reqBox && c->reqBox->boxBG && c->reqBox->boxBG->gameObject()->activeInHierarchy();
+            if (!c || (!c->hasMenu && !bubble)) continue;
+            if (eng::GameObject* body = c->customerObj.get(); body && body->activeInHierarchy())
+                for (eng::SpriteRenderer* sr : body->GetComponentsInChildren<eng::SpriteRenderer>())
+                    if (sr->sprite && sr->color.a > 0.5f) out.push_back(ScreenRectOfSprite(*sr));
+            if (bubble) out.push_back(ScreenRectOfSprite(*c->reqBox->boxBG));
+        }
+    if (targetGuide && targetGuide->activeInHierarchy()) out.push_back(LessonCue::ScreenRectOf(targetGuide));
+    if (cue && cue->Showing()) {
+        out.push_back(cue->TargetRect());
+        if (cue->drag) out.push_back(cue->SourceRect());
+    }
+    return out;
+}
+
+void LessonFramework::StepAside(bool on) {
+    aside = on;
+    eng::Transform* layer = converBox ? converBox->transform().parent() : nullptr;
+    if (!layer) return;
+    auto* group = layer->gameObject()->GetComponent<eng::CanvasGroup>();
+    if (!group) group = layer->gameObject()->AddComponent<eng::CanvasGroup>();
+    group->alpha = on ? 0.f : 1.f;
+    group->interactable = !on;
+    group->blocksRaycasts = !on;
+}
+
+void LessonFramework::KeepBoxOff(const std::vector<eng::Rect>& keep) {
+    if (!converBox) return;
+    eng::Transform& t = converBox->transform();
+    // Moved by the lesson meanwhile: that is where it belongs now.
+    if (!boxMoved || eng::Vec3::Distance(t.position(), boxMovedTo) > 0.01f) {
+        boxHome = t.position();
+        boxMoved = false;
+    }
+    // Where it stands lies over nothing: it stays, so that it does not come and go.
+    const eng::Vec3 now = t.position();
+    converBox->PlaceClearOf(keep);
+    if (eng::Vec3::Distance(t.position(), now) <= 0.01f) return;
+    t.SetPosition(boxHome);
+    converBox->PlaceClearOf(keep);
+    boxMovedTo = t.position();
+    boxMoved = true;
+}
+
+void LessonFramework::Update() {
+    const bool up = PauseUp();
+    if (up != pauseWasUp) {
+        StepAside(up);
+        // Back where the lesson put it once the pause panel is gone.
+        if (!up && boxMoved && converBox) {
+            converBox->transform().SetPosition(boxHome);
+            boxMoved = false;
+        }
+    }
+    pauseWasUp = up;
+    if (up && aside) return;  // out of sight
+    KeepBoxOff(up ? PauseShows() : PlayShows());
+}
 
 eng::Routine LessonFramework::WaitForAction(eng::GameObject* target) {
     auto* listener = target ? target->GetComponent<InteractListener>() : nullptr;

@@ -220,11 +220,23 @@ public:
         return refObj[i]->template GetComponent<T>();
     }
 
+    // The player's pause panel is up. While it is, the lesson steps aside (its box and cue out of
+    // sight, its guides deaf) until play goes on or the lesson says a line of the paused screen;
+    // a box shown then keeps off the panel's words and buttons, or the open book's dishes.
+    bool PauseUp() const;
+    bool Aside() const { return aside; }
+    // The screen rects of what the open pause panel or recipe book shows.
+    std::vector<eng::Rect> PauseShows() const;
+    // The screen rects of what the box leaves in sight during play: the display's score, hearts
+    // and coins, the waiting customers with their orders, and what the step points at.
+    std::vector<eng::Rect> PlayShows() const;
+
     // The lesson count to store once lesson `stage` of `stall` has been seen; a stage without a
     // lesson before the stall's next one counts as seen too (the stall's definition says which).
     static int NextTutorialCount(int stall, int stage);
 
     void Start() override;
+    void Update() override;
     const eng::MethodTable* Methods() const override;
 
 protected:
@@ -255,6 +267,15 @@ protected:
     void CueOnGuide(const LessonStep& step);
 
 private:
+    void StepAside(bool on);
+    // Puts the box where the lesson put it, or the nearest place from there that lies over none
+    // of keep.
+    void KeepBoxOff(const std::vector<eng::Rect>& keep);
+    bool aside = false;
+    bool pauseWasUp = false;
+    bool boxMoved = false;
+    eng::Vec3 boxHome, boxMovedTo;
+
     template <int N>
     eng::Routine LessonTH() {
         return RunLesson(N, LessonLang::TH);

@@ -127,8 +127,10 @@ void BuildLessonParts(StallScene& s) {
     // Until the lesson's tour of the recipe book is over, neither closes.
     recipeClose->GetComponent<eng::Button>()->interactable = false;
     resume->GetComponent<eng::Button>()->interactable = false;
-    // The display comes up when the lesson reaches the pause button.
+    // The display comes up when the lesson reaches the pause button; until then nothing on it
+    // takes a touch.
     s.ui->selfCanvas->alpha = 0;
+    layout.selfCanvas->blocksRaycasts = true;
 
     struct Guide {
         G name;
@@ -147,7 +149,8 @@ void BuildLessonParts(StallScene& s) {
         {G::Serve, PlatePos(0), {1.8f, 1.3f}},
         {G::Money, order, {2.0f, 1.3f}},
         {G::Curries, (ShelfPos(0) + ShelfPos(1)) * 0.5f, {3.0f, 1.3f}},
-        {G::Toppings, (ShelfPos(9) + ShelfPos(10)) * 0.5f, {3.6f, 1.3f}},
+        // The side dishes: vegetables, dried chilies and boiled egg.
+        {G::Toppings, (ShelfPos(8) + ShelfPos(10)) * 0.5f, {5.6f, 1.3f}},
         {G::Pause, pause, {1.2f, 1.2f}},
     };
     for (const Guide& g : guides) AddLessonGuide(anchor, g.at, g.size, kBoxAt, g.name == G::Order || g.name == G::Money);

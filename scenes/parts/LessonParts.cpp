@@ -100,6 +100,9 @@ LessonLayout BuildLesson(LessonFramework* lesson, int stages, float textSpeed) {
     auto* overlay = scenekit::Fill("Overlay", &canvas->transform());
     scenekit::AddImage(overlay, "", {0, 0, 0, 0});
     out.selfCanvas = overlay->AddComponent<eng::CanvasGroup>();
+    // The display's pause button stays in reach during a lesson; a lesson that brings the display
+    // up itself blocks it until then.
+    out.selfCanvas->blocksRaycasts = false;
     out.converBox = BuildConversationBox(&canvas->transform(), textSpeed);
 
     out.fieldBlocker = WorldBlocker("FieldBlocker", kFieldOrder);

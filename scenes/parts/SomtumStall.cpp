@@ -257,8 +257,9 @@ void BuildStations(StallScene& s) {
 // time, so its box stands over the other place, under the bubbles and above the stations; the
 // salad lessons, with both customers waiting, leave the grill and the steamer alone, so theirs
 // stands over those.
-const Vec2 kBoxLeft{-3.6f, 1.33f};
-const Vec2 kBoxRight{3.6f, 1.33f};
+// On the right it stands just under the stall's name sign.
+const Vec2 kBoxLeft{-3.6f, 1.15f};
+const Vec2 kBoxRight{3.6f, 1.15f};
 const Vec2 kBoxLow{3.7f, -1.1f};
 
 bool AtGrillOrSteamer(const GuideSpot& spot) {

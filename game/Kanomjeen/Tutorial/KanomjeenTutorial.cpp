@@ -31,25 +31,6 @@ void SetBlocking(eng::CanvasGroup* g, bool on) {
     if (g) g->blocksRaycasts = on;
 }
 
-// While the recipe book is open the box lies over its second row's name whole, so no dish name
-// is cut by the box's edge and the first row stays readable.
-void BoxOverTheBooksSecondRow(LessonFramework& l) {
-    auto* book = l.RefAs<eng::CanvasGroup>(R::Book);
-    eng::Transform* rows = book ? book->transform().Find("Page/RecipeScroll/Viewport/Content") : nullptr;
-    if (!l.converBox || !rows || rows->childCount() < 2) return;
-    eng::Transform* row = rows->GetChild(1);
-    eng::Transform* name = row->Find("Name");
-    auto* rowRect = eng::RectOf(row->gameObject());
-    auto* boxRect = eng::RectOf(l.converBox->gameObject());
-    if (!name || !rowRect || !boxRect) return;
-    l.converBox->SetPos(row);
-    // From the row's left edge and level with its name: the book scales with the screen, the box
-    // does not, so it is not as tall nor as wide as a row on every screen.
-    const eng::Rect r = rowRect->screenRect();
-    const eng::Vec3 at = l.converBox->transform().position();
-    l.converBox->transform().SetPosition({r.x + boxRect->sizeDelta().x * 0.5f, name->position().y, at.z});
-}
-
 }  // namespace
 
 void KanomjeenTutorial::OnStartTutorial(eng::Transform*) {
@@ -197,7 +178,7 @@ const LessonBook& KanomjeenTutorial::Lessons() const {
                         }))}),
              // 15
              Step()
-                 .Before({lessonBlocks(true), Do(BoxOverTheBooksSecondRow)})
+                 .Before({lessonBlocks(true)})
                  .Say({
                      {0, "สูตรอาหารจะแสดงทุกเมนู\nที่ทำได้ในด่านนี้", "Recipe show all menu\nwe can cook in this stage."},
                      {1, "ยิ่งด่านสูง เมนูก็ยิ่งเยอะ\nบางเมนูก็ใช้วัตถุดิบมากขึ้น",

@@ -203,6 +203,21 @@ inline std::vector<std::string> ReadingFaults() {
     return out;
 }
 
+// Every word and button drawn under root (inside what clips it) that something drawn later
+// covers, as a fault naming what covers it.
+inline std::vector<std::string> CoveredFaults(const eng::GameObject& root) {
+    std::vector<std::string> out;
+    for (const eng::UiDrawItem& it : eng::BuildUiDrawList()) {
+        const bool words = it.kind == eng::UiDrawItem::Kind::Text && detail::HasWords(it);
+        const bool button = it.kind == eng::UiDrawItem::Kind::Image && it.object->GetComponent<eng::Button>();
+        if (!detail::Under(it.object, &root) || !(words || button)) continue;
+        if (it.clipped && !it.clip.Contains(it.screenRect.Center())) continue;  // scrolled away
+        std::string why;
+        if (!eng::VisibleOnScreen(*it.object, &why)) out.push_back(why);
+    }
+    return out;
+}
+
 // Texts and buttons inside the screen, apart and big enough to read, in the player's language;
 // where names the step.
 inline bool ExpectReadable(const std::string& where) {

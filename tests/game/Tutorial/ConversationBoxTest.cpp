@@ -211,3 +211,36 @@ TEST_F(ConversationBoxTest, SetPosPutsTheBoxOnAWorldSpot) {
 }
 
 }  // namespace
+
+// The box keeps off what must stay in sight: one over nothing stays; one over a thing is nudged
+// just off it, the shortest way; with no clear place on the screen it takes the one
+// it covers least of, whole on the screen.
+TEST_F(ConversationBoxTest, PlacedClearOfWhatMustStayInSight) {
+    eng::RectTransform* rt = eng::RectOf(box->gameObject());
+    struct Case {
+        const char* what;
+        std::vector<eng::Rect> keep;
+        eng::Vec2 centre;  // where the box's centre ends; it starts at (640, 360), 760 x 180
+    };
+    const Case cases[] = {
+        {"nothing in its way", {{0, 600, 200, 100}}, {640, 360}},
+        {"a bubble over its top", {{900, 430, 200, 120}}, {640, 338}},
+        {"a row under it", {{0, 0, 1280, 300}}, {640, 392}},
+        {"a pillar at its left", {{200, 0, 100, 720}}, {682, 360}},
+        // No room anywhere off the whole screen: off the panel in its middle at least, upwards.
+        {"nowhere clear", {{0, 0, 1280, 720}, {300, 200, 700, 300}}, {640, 592}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        rt->SetAnchoredPosition({0, 0});
+        rt->Sync();
+        box->PlaceClearOf(c.keep);
+        rt->Sync();
+        const eng::Rect r = rt->screenRect();
+        // Edges that touch by a pixel lie over nothing.
+        EXPECT_NEAR(r.Center().x, c.centre.x, 3);
+        EXPECT_NEAR(r.Center().y, c.centre.y, 3);
+        EXPECT_EQ(r.w, 760);
+        EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.w <= 1280 && r.y + r.h <= 720);
+    }
+}
