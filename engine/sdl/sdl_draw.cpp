@@ -358,28 +358,53 @@ void Painter::DrawPlaceholder(const Sprite* sprite, Color fill, const SDL_FRect&
     if (label && sprite) DrawPlaceholderLabel(*sprite, fill, dst, center, angle);
 }
 
-void Painter::DrawPlaceholderLabel(const Sprite& sprite, Color fill, const SDL_FRect& dst, SDL_FPoint center,
-                                   double angle) {
-    const float w = dst.w, h = dst.h;
-    if (w < 14 || h < 9) return;
+bool Painter::PlaceLabel(const Sprite& sprite, Color fill, float w, float h, PlacedLabel& out) {
+    if (w < 14 || h < 9) return false;
     const bool boxed = sprite.look.shape == PlaceholderLook::Shape::Box && sprite.look.glyphs.empty();
     // What a player must read is at least 16 px at 720 lines, however small its picture is drawn.
     const float minPx = 16.f * static_cast<float>(h_) / 720.f;
     int px = LabelPx(boxed ? std::min(h * 0.32f, 28.f) : std::min(h * 0.18f, 20.f));
-    if (px == 0) return;  // a picture too thin to carry a word (a path, a bar) says nothing
+    if (px == 0) return false;  // a picture too thin to carry a word (a path, a bar) says nothing
     px = std::max(px, static_cast<int>(std::ceil(minPx)));
     const float lum = 0.299f * fill.r + 0.587f * fill.g + 0.114f * fill.b;
-    SDL_Color tc = lum > 0.55f ? SDL_Color{25, 25, 30, To8(fill.a)} : SDL_Color{250, 250, 250, To8(fill.a)};
+    out.text = lum > 0.55f ? SDL_Color{25, 25, 30, To8(fill.a)} : SDL_Color{250, 250, 250, To8(fill.a)};
     // Under a drawn picture the label sits on a light backing of its own, so that it reads over it.
-    SDL_Color back{0, 0, 0, 0};
+    out.back = SDL_Color{0, 0, 0, 0};
     if (!boxed) {
-        tc = SDL_Color{25, 25, 30, To8(fill.a)};
-        back = SDL_Color{255, 255, 255, To8(fill.a * 0.8f)};
+        out.text = SDL_Color{25, 25, 30, To8(fill.a)};
+        out.back = SDL_Color{255, 255, 255, To8(fill.a * 0.8f)};
     }
-    // Kept inside the picture's height, so that what covers the picture covers its label too.
-    const float under = std::max(h * 0.1f, static_cast<float>(px) * 0.8f);
-    const SDL_FPoint mid = Rot(dst, center, angle)(w * 0.5f, boxed ? h * 0.5f : std::max(h * 0.5f, h - under));
-    text_.DrawLabel(r_, sprite.label, px, mid.x, mid.y, w * 0.92f, tc, angle, minPx, back);
+    // A box shape is the label's own box; on a drawn picture the label keeps to its lower half.
+    // Either way its box stays inside the picture, so that what covers the picture covers its
+    // label too and the picture's neighbours leave it whole.
+    out.fit = text_.FitLabel(r_, sprite.label, px, w * 0.92f, boxed ? h * 0.92f : h * 0.55f, minPx);
+    if (out.fit.empty()) return false;
+    out.y = boxed ? h * 0.5f : std::max(h * 0.5f, h - out.fit.height * 0.5f);
+    return true;
+}
+
+void Painter::DrawPlaceholderLabel(const Sprite& sprite, Color fill, const SDL_FRect& dst, SDL_FPoint center,
+                                   double angle) {
+    PlacedLabel pl;
+    if (PlaceLabel(sprite, fill, dst.w, dst.h, pl)) DrawLabelAt(pl, dst, center, angle);
+}
+
+void Painter::DrawLabelAt(const PlacedLabel& pl, const SDL_FRect& dst, SDL_FPoint center, double angle) {
+    const SDL_FPoint mid = Rot(dst, center, angle)(dst.w * 0.5f, pl.y);
+    text_.DrawLabel(r_, pl.fit, mid.x, mid.y, pl.text, angle, pl.back);
+}
+
+static SDL_FRect GlyphsAbove(const PlaceholderLook& look, const SDL_FRect& dst, float room) {
+    if (look.shape != PlaceholderLook::Shape::None || look.glyphs.empty() || !(room > 0)) return dst;
+    float y0 = dst.h, y1 = 0;
+    for (const PlaceholderLook::Glyph& g : look.glyphs) {
+        const float gh = g.size * std::min(dst.w, dst.h);
+        y0 = std::min(y0, g.y * dst.h - gh * 0.5f);
+        y1 = std::max(y1, g.y * dst.h + gh * 0.5f);
+    }
+    if (y1 <= room || y1 <= y0) return dst;
+    const float k = std::min(1.f, room / (y1 - y0));
+    return {dst.x + dst.w * 0.5f * (1 - k), dst.y + room - y1 * k, dst.w * k, dst.h * k};
 }
 
 void Painter::DrawSprite(const SpritePtr& sprite, Color color, const SDL_FRect& dst, SDL_FPoint center, double angle,
@@ -394,17 +419,23 @@ void Painter::DrawSprite(const SpritePtr& sprite, Color color, const SDL_FRect& 
         return;
     }
     if (sprite)
-        // The label is drawn over the cached picture at the screen's own size, free to reach
-        // beyond the picture.
+        // The label is drawn over the cached picture at the screen's own size.
         if (const Image* ph = PlaceholderFor(*sprite, dst.w, dst.h, false)) {
             // A look's own translucent fill makes the whole picture translucent.
             const float lookAlpha = sprite->look.fill.a > 0 ? sprite->look.fill.a : 1.0f;
             const SDL_Color c = ToSdl(Color{color.r, color.g, color.b, color.a * sprite->tint.a * lookAlpha});
             SDL_SetTextureColorMod(ph->tex, c.r, c.g, c.b);
             SDL_SetTextureAlphaMod(ph->tex, c.a);
-            if (angle == 0) SDL_RenderCopyF(r_, ph->tex, nullptr, &dst);
-            else SDL_RenderCopyExF(r_, ph->tex, nullptr, &dst, angle, &center, SDL_FLIP_NONE);
-            if (label) DrawPlaceholderLabel(*sprite, Mul(BaseColour(*sprite), color), dst, center, angle);
+            PlacedLabel pl;
+            const bool said = label && PlaceLabel(*sprite, Mul(BaseColour(*sprite), color), dst.w, dst.h, pl);
+            if (angle == 0) {
+                // Pictures of glyphs alone make room for their label above it, so it covers none of them.
+                const SDL_FRect pic = said ? GlyphsAbove(sprite->look, dst, pl.y - pl.fit.height * 0.5f) : dst;
+                SDL_RenderCopyF(r_, ph->tex, nullptr, &pic);
+            } else {
+                SDL_RenderCopyExF(r_, ph->tex, nullptr, &dst, angle, &center, SDL_FLIP_NONE);
+            }
+            if (said) DrawLabelAt(pl, dst, center, angle);
             return;
         }
     const Color fill = sprite ? Mul(BaseColour(*sprite), color) : color;

@@ -55,7 +55,15 @@ private:
                     bool flipX, bool flipY, bool label);
     void DrawPlaceholder(const Sprite* sprite, Color fill, const SDL_FRect& dst, SDL_FPoint center, double angle,
                          bool label);
-    // A placeholder's label over its picture (dst as for DrawSprite).
+    // A placeholder's label over its picture (dst as for DrawSprite): fitted, with the centre of
+    // its box y pixels below the picture's top, in colour text on back.
+    struct PlacedLabel {
+        LabelFit fit;
+        float y = 0;
+        SDL_Color text{}, back{};
+    };
+    bool PlaceLabel(const Sprite& sprite, Color fill, float w, float h, PlacedLabel& out);
+    void DrawLabelAt(const PlacedLabel& label, const SDL_FRect& dst, SDL_FPoint center, double angle);
     void DrawPlaceholderLabel(const Sprite& sprite, Color fill, const SDL_FRect& dst, SDL_FPoint center, double angle);
     void DrawWorld();
     void DrawParticles(const ParticleSystem& ps);
