@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/draw_list.h"
 #include "engine/core/render.h"
 #include "engine/core/ui.h"
 #include "engine/core/world.h"
@@ -163,6 +164,12 @@ inline std::vector<std::string> ReadingFaults() {
             if (!Apart(e, it.drawRect, 3))
                 out.push_back("placeholder word \"" + word + "\" of " + path + " over the text " + eng::PathOf(*t.object));
         }
+    }
+    // The words the window writes on world placeholder pictures.
+    for (const eng::WorldDrawItem& w : eng::BuildWorldDrawList()) {
+        if (!w.label || !w.sprite || !w.object || w.color.a < 0.1f) continue;
+        const std::string f = LanguageFault(eng::PathOf(*w.object), w.sprite->label, english);
+        if (!f.empty()) out.push_back("placeholder word: " + f);
     }
     // A button a person can see, with another button drawn over a good part of it.
     for (size_t i = 0; i < items.size(); ++i) {
