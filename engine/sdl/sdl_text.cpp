@@ -72,11 +72,13 @@ TextSystem::TextSystem()
     : fonts_(kMaxFonts, kMaxFonts, [](TTF_Font*& f) { TTF_CloseFont(f); }),
       textures_(kMaxTextTextures, kMaxTextPixels, [](TextTexture& t) { SDL_DestroyTexture(t.tex); }),
       glyphs_(kMaxGlyphTextures, kMaxGlyphPixels, [](TextTexture& t) { SDL_DestroyTexture(t.tex); }),
-      layouts_(kMaxLayouts, kMaxLayouts) {}
+      layouts_(kMaxLayouts, kMaxLayouts),
+      labelPlans_(kMaxLayouts, kMaxLayouts) {}
 
 TextSystem::~TextSystem() {
     if (measurer_) backend::SetTextMeasurer({});
     layouts_.Clear();
+    labelPlans_.Clear();
     textures_.Clear();
     glyphs_.Clear();
     fonts_.Clear();
@@ -367,6 +369,38 @@ std::string Trim(const std::string& s) {
 }  // namespace
 
 LabelFit TextSystem::FitLabel(SDL_Renderer* r, const std::string& text, int px, float maxW, float maxH, float minH) {
+    std::string key = text;
+    key += '\x1f';
+    key += std::to_string(px);
+    for (float v : {maxW, maxH, minH}) {
+        key += '|';
+        AppendNum(key, v);
+    }
+    if (const LabelPlan* plan = labelPlans_.Find(key)) {
+        LabelFit fit;
+        fit.scaleX = plan->sx;
+        fit.scaleY = plan->sy;
+        fit.width = plan->w;
+        fit.height = plan->h;
+        for (size_t i = 0; i < plan->rows.size(); ++i) {
+            const TextTexture* t = Texture(r, plan->rows[i], px, false, false);
+            if (!t) return {};
+            fit.rows.push_back({t, plan->tops[i], plan->ys[i]});
+        }
+        return fit;
+    }
+    std::vector<std::string> rows;
+    LabelFit fit = FitLabelNow(r, text, px, maxW, maxH, minH, rows);
+    if (!fit.empty()) {
+        LabelPlan plan{rows, {}, {}, fit.scaleX, fit.scaleY, fit.width, fit.height};
+        for (const LabelFit::Row& row : fit.rows) plan.tops.push_back(row.top), plan.ys.push_back(row.y);
+        labelPlans_.Put(key, std::move(plan));
+    }
+    return fit;
+}
+
+LabelFit TextSystem::FitLabelNow(SDL_Renderer* r, const std::string& text, int px, float maxW, float maxH, float minH,
+                                 std::vector<std::string>& rows) {
     LabelFit fit;
     const TextTexture* whole = Texture(r, text, px, false, false);
     if (!whole || whole->w <= 0 || whole->inkBottom < whole->inkTop) return fit;
@@ -428,6 +462,8 @@ LabelFit TextSystem::FitLabel(SDL_Renderer* r, const std::string& text, int px, 
     // Two lines where they fit and read clearly larger than one, or less squeezed than one.
     const bool useTwo = o2.fits && (o2.sx > o1.sx * 1.25f || (o1.sx < o1.sy && o2.sx > o1.sx));
     const Option& pick = useTwo ? o2 : o1;
+    if (useTwo) rows = {Trim(text.substr(0, at)), Trim(text.substr(at + 1))};
+    else rows = {text};
     const float sx = pick.sx, sy = pick.sy;
     fit.scaleX = sx;
     fit.scaleY = sy;

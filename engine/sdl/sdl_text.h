@@ -100,6 +100,15 @@ private:
     LruCache<std::string, TextTexture> textures_;
     LruCache<std::string, TextTexture> glyphs_;
     LruCache<std::string, std::shared_ptr<const Block>> layouts_;
+    // A fitted label's rows and sizes, so that a steady frame measures nothing.
+    struct LabelPlan {
+        std::vector<std::string> rows;
+        std::vector<float> tops, ys;
+        float sx = 1, sy = 1, w = 0, h = 0;
+    };
+    LruCache<std::string, LabelPlan> labelPlans_;
+    LabelFit FitLabelNow(SDL_Renderer* r, const std::string& text, int px, float maxW, float maxH, float minH,
+                         std::vector<std::string>& rows);
 };
 
 // Thai script needs its own shaping; anything else is shaped as Latin.
