@@ -4,7 +4,6 @@
 #include "engine/core/render.h"
 #include "engine/core/resources.h"
 #include "engine/core/ui.h"
-#include "game/Gameplay/ScrollMoreHint.h"
 #include "game/Tutorial/ConversationBox.h"
 #include "game/Tutorial/LessonFramework.h"
 #include "game/Tutorial/TutorialButton.h"
@@ -176,33 +175,10 @@ TutorialList* BuildTutorialList(eng::Transform* uiParent) {
     panel->SetActive(true);  // hidden by its group; the object stays active
     list->tutorialBtn = kButtonTemplate;
     // Six rows fill the view whole; a longer list scrolls inside the panel.
-    auto* scrollObj = scenekit::Ui("Scroll", &panel->transform(), {0, -20}, {620, kListHeight});
-    auto* scroll = scrollObj->AddComponent<eng::ScrollRect>();
-    scroll->horizontal = false;
-    scroll->vertical = true;
-    scroll->movementType = eng::MovementType::Clamped;
-    auto* view = scenekit::Fill("Viewport", &scrollObj->transform());
-    view->AddComponent<eng::RectMask2D>();
-    scenekit::AddImage(view, "", {1, 1, 1, 0.01f});  // takes the drags between rows
-    auto* rows = eng::NewUiObject("List", &view->transform());
-    auto* crt = eng::RectOf(rows);
-    crt->SetAnchorMin({0, 1});
-    crt->SetAnchorMax({1, 1});
-    crt->SetPivot({0.5f, 1});
-    crt->SetSizeDelta({0, 0});
-    auto* layout = rows->AddComponent<eng::VerticalLayoutGroup>();
-    layout->spacing = kRowGap;
-    layout->childAlignment = eng::TextAnchor::UpperCenter;
-    rows->AddComponent<eng::ContentSizeFitter>()->verticalFit = eng::ContentSizeFitter::FitMode::PreferredSize;
-    scroll->content = crt;
-    scroll->viewport = eng::RectOf(view);
-    list->listGroup = &rows->transform();
+    const scenekit::ScrollColumn rows = scenekit::AddScrollColumn("Scroll", &panel->transform(), {0, -20}, {620, kListHeight}, "List", kRowGap);
+    list->listGroup = &rows.column->transform();
     // In the panel's margin under the view, while more rows lie below.
-    auto* more = scrollObj->AddComponent<ScrollMoreHint>();
-    more->scroll = scroll;
-    more->mark = scenekit::Ui("More", &scrollObj->transform(), {0, -kListHeight / 2 - 15}, {48, 28});
-    scenekit::AddImage(more->mark, "Tutorial/more")->raycastTarget = false;
-    more->mark->SetActive(false);
+    scenekit::AddMoreMark(rows, "Tutorial/more", {48, 28}, 1);
     auto* close = scenekit::AddButton("Close", &panel->transform(), {320, 250}, {70, 70}, "Tutorial/close");
     close->AddBinding(list, "SetShow", false);
     return list;
