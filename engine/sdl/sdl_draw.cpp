@@ -61,6 +61,25 @@ struct Rot {
     }
 };
 
+// The look with its glyphs fitted, whole and centred, into the top room pixels of a w by h
+// picture; unchanged when they lie there already.
+PlaceholderLook GlyphsInto(PlaceholderLook look, float w, float h, float room) {
+    float y0 = h, y1 = 0;
+    for (const PlaceholderLook::Glyph& g : look.glyphs) {
+        const float gh = g.size * std::min(w, h);
+        y0 = std::min(y0, g.y * h - gh * 0.5f);
+        y1 = std::max(y1, g.y * h + gh * 0.5f);
+    }
+    if (look.glyphs.empty() || y1 <= room || y1 <= y0 || !(room > 0)) return look;
+    const float k = std::min(1.f, room / (y1 - y0));
+    for (PlaceholderLook::Glyph& g : look.glyphs) {
+        g.x = 0.5f + (g.x - 0.5f) * k;
+        g.y = (room - (y1 - g.y * h) * k) / h;
+        g.size *= k;
+    }
+    return look;
+}
+
 // Label sizes come in steps, so a tweened size doesn't render a new texture every frame.
 int LabelPx(float want) {
     static const int kSteps[] = {9, 10, 11, 12, 14, 16, 18, 20, 24, 28, 32, 40, 48};
@@ -163,9 +182,11 @@ const Painter::Image* Painter::ImageFor(const std::string& path) {
     return &kept;
 }
 
-const Painter::Image* Painter::PlaceholderFor(const Sprite& sprite, float w, float h, bool label) {
+const Painter::Image* Painter::PlaceholderFor(const Sprite& sprite, float w, float h, bool label, float room) {
     if (!targets_) return nullptr;
     const int bw = SizeStep(w), bh = SizeStep(h);
+    // The room above a label in 32nds of the height, so that a label's few sizes share pictures.
+    const int share = room > 0 && h > 0 ? std::clamp(static_cast<int>(room / h * 32.f), 1, 32) : 32;
     std::string key = sprite.path;
     key += '#';
     key += std::to_string(sprite.lookStamp);
@@ -174,6 +195,7 @@ const Painter::Image* Painter::PlaceholderFor(const Sprite& sprite, float w, flo
     key += 'x';
     key += std::to_string(bh);
     if (!label) key += '-';
+    if (share < 32) key += '^' + std::to_string(share);
     if (Image* i = placeholders_.Find(key)) return i->tex ? i : nullptr;
     Image img;
     img.tex = SDL_CreateTexture(r_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, bw, bh);
@@ -190,7 +212,13 @@ const Painter::Image* Painter::PlaceholderFor(const Sprite& sprite, float w, flo
         // target here would darken the colour).
         tint.a = 1;
         const SDL_FRect all{0, 0, static_cast<float>(bw), static_cast<float>(bh)};
-        DrawPlaceholder(&sprite, tint, all, {0, 0}, 0, label);
+        if (share < 32) {
+            Sprite roomy = sprite;
+            roomy.look = GlyphsInto(sprite.look, all.w, all.h, all.h * static_cast<float>(share) / 32.f);
+            DrawPlaceholder(&roomy, tint, all, {0, 0}, 0, label);
+        } else {
+            DrawPlaceholder(&sprite, tint, all, {0, 0}, 0, label);
+        }
         SDL_SetRenderTarget(r_, prev);
         SDL_SetTextureBlendMode(img.tex, SDL_BLENDMODE_BLEND);
     } else {
@@ -377,7 +405,7 @@ bool Painter::PlaceLabel(const Sprite& sprite, Color fill, float w, float h, Pla
     // A box shape is the label's own box; on a drawn picture the label keeps to its lower half.
     // Either way its box stays inside the picture, so that what covers the picture covers its
     // label too and the picture's neighbours leave it whole.
-    out.fit = text_.FitLabel(r_, sprite.label, px, w * 0.92f, boxed ? h * 0.92f : h * 0.55f, minPx);
+    out.fit = text_.FitLabel(r_, sprite.label, px, w * 0.92f, boxed ? h * 0.92f : h * 0.62f, minPx);
     if (out.fit.empty()) return false;
     out.y = boxed ? h * 0.5f : std::max(h * 0.5f, h - out.fit.height * 0.5f);
     return true;
@@ -394,19 +422,6 @@ void Painter::DrawLabelAt(const PlacedLabel& pl, const SDL_FRect& dst, SDL_FPoin
     text_.DrawLabel(r_, pl.fit, mid.x, mid.y, pl.text, angle, pl.back);
 }
 
-static SDL_FRect GlyphsAbove(const PlaceholderLook& look, const SDL_FRect& dst, float room) {
-    if (look.shape != PlaceholderLook::Shape::None || look.glyphs.empty() || !(room > 0)) return dst;
-    float y0 = dst.h, y1 = 0;
-    for (const PlaceholderLook::Glyph& g : look.glyphs) {
-        const float gh = g.size * std::min(dst.w, dst.h);
-        y0 = std::min(y0, g.y * dst.h - gh * 0.5f);
-        y1 = std::max(y1, g.y * dst.h + gh * 0.5f);
-    }
-    if (y1 <= room || y1 <= y0) return dst;
-    const float k = std::min(1.f, room / (y1 - y0));
-    return {dst.x + dst.w * 0.5f * (1 - k), dst.y + room - y1 * k, dst.w * k, dst.h * k};
-}
-
 void Painter::DrawSprite(const SpritePtr& sprite, Color color, const SDL_FRect& dst, SDL_FPoint center, double angle,
                          bool flipX, bool flipY, bool label) {
     if (const Image* img = sprite ? ImageFor(sprite->path) : nullptr) {
@@ -418,26 +433,24 @@ void Painter::DrawSprite(const SpritePtr& sprite, Color color, const SDL_FRect& 
         else SDL_RenderCopyExF(r_, img->tex, nullptr, &dst, angle, &center, static_cast<SDL_RendererFlip>(flip));
         return;
     }
-    if (sprite)
-        // The label is drawn over the cached picture at the screen's own size.
-        if (const Image* ph = PlaceholderFor(*sprite, dst.w, dst.h, false)) {
+    // The label is drawn over the cached picture at the screen's own size.
+    if (sprite) {
+        PlacedLabel pl;
+        const bool said = label && PlaceLabel(*sprite, Mul(BaseColour(*sprite), color), dst.w, dst.h, pl);
+        // The picture's glyphs stand in the room above its label, so that it covers none of them.
+        const float room = said && !sprite->look.glyphs.empty() ? pl.y - pl.fit.height * 0.5f : 0;
+        if (const Image* ph = PlaceholderFor(*sprite, dst.w, dst.h, false, room)) {
             // A look's own translucent fill makes the whole picture translucent.
             const float lookAlpha = sprite->look.fill.a > 0 ? sprite->look.fill.a : 1.0f;
             const SDL_Color c = ToSdl(Color{color.r, color.g, color.b, color.a * sprite->tint.a * lookAlpha});
             SDL_SetTextureColorMod(ph->tex, c.r, c.g, c.b);
             SDL_SetTextureAlphaMod(ph->tex, c.a);
-            PlacedLabel pl;
-            const bool said = label && PlaceLabel(*sprite, Mul(BaseColour(*sprite), color), dst.w, dst.h, pl);
-            if (angle == 0) {
-                // Pictures of glyphs alone make room for their label above it, so it covers none of them.
-                const SDL_FRect pic = said ? GlyphsAbove(sprite->look, dst, pl.y - pl.fit.height * 0.5f) : dst;
-                SDL_RenderCopyF(r_, ph->tex, nullptr, &pic);
-            } else {
-                SDL_RenderCopyExF(r_, ph->tex, nullptr, &dst, angle, &center, SDL_FLIP_NONE);
-            }
+            if (angle == 0) SDL_RenderCopyF(r_, ph->tex, nullptr, &dst);
+            else SDL_RenderCopyExF(r_, ph->tex, nullptr, &dst, angle, &center, SDL_FLIP_NONE);
             if (said) DrawLabelAt(pl, dst, center, angle);
             return;
         }
+    }
     const Color fill = sprite ? Mul(BaseColour(*sprite), color) : color;
     DrawPlaceholder(sprite.get(), fill, dst, center, angle, label);
 }

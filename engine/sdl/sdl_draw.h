@@ -47,8 +47,9 @@ private:
         int w = 0, h = 0;
     };
     const Image* ImageFor(const std::string& path);
-    // The placeholder of a sprite drawn once into a texture near the asked size.
-    const Image* PlaceholderFor(const Sprite& sprite, float w, float h, bool label);
+    // The placeholder of a sprite drawn once into a texture near the asked size; room > 0: its
+    // glyphs fitted into that many pixels at its top, over a label.
+    const Image* PlaceholderFor(const Sprite& sprite, float w, float h, bool label, float room = 0);
     SDL_Texture* Dot();
     // A sprite in dst (SDL pixels) rotated by angle degrees clockwise about center (relative to dst).
     void DrawSprite(const SpritePtr& sprite, Color color, const SDL_FRect& dst, SDL_FPoint center, double angle,
