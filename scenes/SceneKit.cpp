@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/Gameplay/ScrollMoreHint.h"
 #include "game/Main/ChosenMark.h"
 #include "game/Main/GameData.h"
 #include "game/Utility/UtilityScript.h"
@@ -40,6 +41,41 @@ eng::GameObject* Fill(const std::string& name, eng::Transform* parent) {
     auto* go = eng::NewUiObject(name, parent);
     eng::RectOf(go)->Stretch();
     return go;
+}
+
+ScrollColumn AddScrollColumn(const std::string& name, eng::Transform* parent, eng::Vec2 pos, eng::Vec2 size,
+                             const std::string& column, float spacing) {
+    auto* go = Ui(name, parent, pos, size);
+    auto* scroll = go->AddComponent<eng::ScrollRect>();
+    scroll->horizontal = false;
+    scroll->vertical = true;
+    scroll->movementType = eng::MovementType::Clamped;
+    auto* view = Fill("Viewport", &go->transform());
+    view->AddComponent<eng::RectMask2D>();
+    AddImage(view, "", {1, 1, 1, 0.01f});
+    auto* content = eng::NewUiObject(column, &view->transform());
+    auto* crt = eng::RectOf(content);
+    crt->SetAnchorMin({0, 1});
+    crt->SetAnchorMax({1, 1});
+    crt->SetPivot({0.5f, 1});
+    crt->SetSizeDelta({0, 0});
+    auto* layout = content->AddComponent<eng::VerticalLayoutGroup>();
+    layout->spacing = spacing;
+    layout->childAlignment = eng::TextAnchor::UpperCenter;
+    content->AddComponent<eng::ContentSizeFitter>()->verticalFit = eng::ContentSizeFitter::FitMode::PreferredSize;
+    scroll->content = crt;
+    scroll->viewport = eng::RectOf(view);
+    return {scroll, view, layout};
+}
+
+void AddMoreMark(const ScrollColumn& list, const std::string& spritePath, eng::Vec2 size, float gap) {
+    eng::GameObject* go = list.scroll->gameObject();
+    auto* more = go->AddComponent<ScrollMoreHint>();
+    more->scroll = list.scroll;
+    const float viewH = eng::RectOf(go)->sizeDelta().y;
+    more->mark = Ui("More", &go->transform(), {0, -viewH / 2 - gap - size.y / 2}, size);
+    AddImage(more->mark, spritePath)->raycastTarget = false;
+    more->mark->SetActive(false);
 }
 
 eng::Image* AddImage(eng::GameObject* go, const std::string& spritePath, eng::Color color) {

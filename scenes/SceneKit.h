@@ -23,6 +23,17 @@ eng::Text* Label(const std::string& name, eng::Transform* parent, const std::str
 // A button with a picture and an optional label child named "Label"; the binding is by method name.
 eng::Button* AddButton(const std::string& name, eng::Transform* parent, eng::Vec2 pos, eng::Vec2 size,
                        const std::string& spritePath, const std::string& text = {});
+// A list scrolled up and down in a view of size at pos: the view clips it and takes the drags
+// between its rows, and its column (named column, as wide as the view) grows with its rows.
+struct ScrollColumn {
+    eng::ScrollRect* scroll;
+    eng::GameObject* view;
+    eng::VerticalLayoutGroup* column;
+};
+ScrollColumn AddScrollColumn(const std::string& name, eng::Transform* parent, eng::Vec2 pos, eng::Vec2 size,
+                             const std::string& column, float spacing);
+// A mark of size, gap under the list's view, shown while more of the list lies below.
+void AddMoreMark(const ScrollColumn& list, const std::string& spritePath, eng::Vec2 size, float gap);
 // A CanvasGroup on go, shown or hidden at once (object state included).
 eng::CanvasGroup* AddGroup(eng::GameObject* go, bool shown);
 // A label that follows the language: Thai now, switched by its Localizer.

@@ -53,9 +53,11 @@ bool ExtentOf(const UiDrawItem& it, Rect& out) {
     float w = 0, h = 0;
     for (const TextLine& line : it.lines) {
         float lw = 0, size = 0;
+        bool thai = false;
         for (const TextRun& run : line.runs) {
             lw += static_cast<float>(Columns(run.text)) * run.size * 0.5f * it.pixelScale;
             size = std::max(size, run.size);
+            thai = thai || run.text.find("\xE0\xB8") != std::string::npos || run.text.find("\xE0\xB9") != std::string::npos;
         }
         if (size <= 0 && !line.runs.empty()) size = line.runs.front().size;
         int rows = 1;
@@ -64,7 +66,9 @@ bool ExtentOf(const UiDrawItem& it, Rect& out) {
             lw = r.w;
         }
         w = std::max(w, lw);
-        h += static_cast<float>(rows) * size * 1.2f * it.lineSpacing * it.pixelScale;
+        // Thai marks stand above and below the letters, to the Thai font's ascent and descent
+        // (1.3 and 0.55 of its size); Latin ink keeps inside 1.2.
+        h += static_cast<float>(rows) * size * (thai ? 1.85f : 1.2f) * it.lineSpacing * it.pixelScale;
     }
     if (w <= 0 || h <= 0) return false;
     const int a = static_cast<int>(it.alignment);

@@ -21,7 +21,8 @@ std::string PathOf(const GameObject& go);
 bool VisibleOnScreen(const GameObject& go, std::string* why = nullptr);
 
 // The drawn extent of a UI label's text (screen pixels, clipped), estimated with the headless
-// text metrics; false when it draws nothing.
+// text metrics (a Thai line as tall as the Thai font's ascent and descent); false when it draws
+// nothing.
 bool TextExtent(const GameObject& label, Rect& out);
 
 struct LayoutRules {

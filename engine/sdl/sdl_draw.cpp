@@ -61,6 +61,25 @@ struct Rot {
     }
 };
 
+// The look with its glyphs fitted, whole and centred, into the top room pixels of a w by h
+// picture; unchanged when they lie there already.
+PlaceholderLook GlyphsInto(PlaceholderLook look, float w, float h, float room) {
+    float y0 = h, y1 = 0;
+    for (const PlaceholderLook::Glyph& g : look.glyphs) {
+        const float gh = g.size * std::min(w, h);
+        y0 = std::min(y0, g.y * h - gh * 0.5f);
+        y1 = std::max(y1, g.y * h + gh * 0.5f);
+    }
+    if (look.glyphs.empty() || y1 <= room || y1 <= y0 || !(room > 0)) return look;
+    const float k = std::min(1.f, room / (y1 - y0));
+    for (PlaceholderLook::Glyph& g : look.glyphs) {
+        g.x = 0.5f + (g.x - 0.5f) * k;
+        g.y = (room - (y1 - g.y * h) * k) / h;
+        g.size *= k;
+    }
+    return look;
+}
+
 // Label sizes come in steps, so a tweened size doesn't render a new texture every frame.
 int LabelPx(float want) {
     static const int kSteps[] = {9, 10, 11, 12, 14, 16, 18, 20, 24, 28, 32, 40, 48};
@@ -163,9 +182,11 @@ const Painter::Image* Painter::ImageFor(const std::string& path) {
     return &kept;
 }
 
-const Painter::Image* Painter::PlaceholderFor(const Sprite& sprite, float w, float h, bool label) {
+const Painter::Image* Painter::PlaceholderFor(const Sprite& sprite, float w, float h, bool label, float room) {
     if (!targets_) return nullptr;
     const int bw = SizeStep(w), bh = SizeStep(h);
+    // The room above a label in 32nds of the height, so that a label's few sizes share pictures.
+    const int share = room > 0 && h > 0 ? std::clamp(static_cast<int>(room / h * 32.f), 1, 32) : 32;
     std::string key = sprite.path;
     key += '#';
     key += std::to_string(sprite.lookStamp);
@@ -174,6 +195,7 @@ const Painter::Image* Painter::PlaceholderFor(const Sprite& sprite, float w, flo
     key += 'x';
     key += std::to_string(bh);
     if (!label) key += '-';
+    if (share < 32) key += '^' + std::to_string(share);
     if (Image* i = placeholders_.Find(key)) return i->tex ? i : nullptr;
     Image img;
     img.tex = SDL_CreateTexture(r_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, bw, bh);
@@ -190,7 +212,13 @@ const Painter::Image* Painter::PlaceholderFor(const Sprite& sprite, float w, flo
         // target here would darken the colour).
         tint.a = 1;
         const SDL_FRect all{0, 0, static_cast<float>(bw), static_cast<float>(bh)};
-        DrawPlaceholder(&sprite, tint, all, {0, 0}, 0, label);
+        if (share < 32) {
+            Sprite roomy = sprite;
+            roomy.look = GlyphsInto(sprite.look, all.w, all.h, all.h * static_cast<float>(share) / 32.f);
+            DrawPlaceholder(&roomy, tint, all, {0, 0}, 0, label);
+        } else {
+            DrawPlaceholder(&sprite, tint, all, {0, 0}, 0, label);
+        }
         SDL_SetRenderTarget(r_, prev);
         SDL_SetTextureBlendMode(img.tex, SDL_BLENDMODE_BLEND);
     } else {
@@ -358,28 +386,40 @@ void Painter::DrawPlaceholder(const Sprite* sprite, Color fill, const SDL_FRect&
     if (label && sprite) DrawPlaceholderLabel(*sprite, fill, dst, center, angle);
 }
 
-void Painter::DrawPlaceholderLabel(const Sprite& sprite, Color fill, const SDL_FRect& dst, SDL_FPoint center,
-                                   double angle) {
-    const float w = dst.w, h = dst.h;
-    if (w < 14 || h < 9) return;
+bool Painter::PlaceLabel(const Sprite& sprite, Color fill, float w, float h, PlacedLabel& out) {
+    if (w < 14 || h < 9) return false;
     const bool boxed = sprite.look.shape == PlaceholderLook::Shape::Box && sprite.look.glyphs.empty();
     // What a player must read is at least 16 px at 720 lines, however small its picture is drawn.
     const float minPx = 16.f * static_cast<float>(h_) / 720.f;
     int px = LabelPx(boxed ? std::min(h * 0.32f, 28.f) : std::min(h * 0.18f, 20.f));
-    if (px == 0) return;  // a picture too thin to carry a word (a path, a bar) says nothing
+    if (px == 0) return false;  // a picture too thin to carry a word (a path, a bar) says nothing
     px = std::max(px, static_cast<int>(std::ceil(minPx)));
     const float lum = 0.299f * fill.r + 0.587f * fill.g + 0.114f * fill.b;
-    SDL_Color tc = lum > 0.55f ? SDL_Color{25, 25, 30, To8(fill.a)} : SDL_Color{250, 250, 250, To8(fill.a)};
+    out.text = lum > 0.55f ? SDL_Color{25, 25, 30, To8(fill.a)} : SDL_Color{250, 250, 250, To8(fill.a)};
     // Under a drawn picture the label sits on a light backing of its own, so that it reads over it.
-    SDL_Color back{0, 0, 0, 0};
+    out.back = SDL_Color{0, 0, 0, 0};
     if (!boxed) {
-        tc = SDL_Color{25, 25, 30, To8(fill.a)};
-        back = SDL_Color{255, 255, 255, To8(fill.a * 0.8f)};
+        out.text = SDL_Color{25, 25, 30, To8(fill.a)};
+        out.back = SDL_Color{255, 255, 255, To8(fill.a * 0.8f)};
     }
-    // Kept inside the picture's height, so that what covers the picture covers its label too.
-    const float under = std::max(h * 0.1f, static_cast<float>(px) * 0.8f);
-    const SDL_FPoint mid = Rot(dst, center, angle)(w * 0.5f, boxed ? h * 0.5f : std::max(h * 0.5f, h - under));
-    text_.DrawLabel(r_, sprite.label, px, mid.x, mid.y, w * 0.92f, tc, angle, minPx, back);
+    // A box shape is the label's own box; on a drawn picture the label keeps to its lower half.
+    // Either way its box stays inside the picture, so that what covers the picture covers its
+    // label too and the picture's neighbours leave it whole.
+    out.fit = text_.FitLabel(r_, sprite.label, px, w * 0.92f, boxed ? h * 0.92f : h * 0.62f, minPx);
+    if (out.fit.empty()) return false;
+    out.y = boxed ? h * 0.5f : std::max(h * 0.5f, h - out.fit.height * 0.5f);
+    return true;
+}
+
+void Painter::DrawPlaceholderLabel(const Sprite& sprite, Color fill, const SDL_FRect& dst, SDL_FPoint center,
+                                   double angle) {
+    PlacedLabel pl;
+    if (PlaceLabel(sprite, fill, dst.w, dst.h, pl)) DrawLabelAt(pl, dst, center, angle);
+}
+
+void Painter::DrawLabelAt(const PlacedLabel& pl, const SDL_FRect& dst, SDL_FPoint center, double angle) {
+    const SDL_FPoint mid = Rot(dst, center, angle)(dst.w * 0.5f, pl.y);
+    text_.DrawLabel(r_, pl.fit, mid.x, mid.y, pl.text, angle, pl.back);
 }
 
 void Painter::DrawSprite(const SpritePtr& sprite, Color color, const SDL_FRect& dst, SDL_FPoint center, double angle,
@@ -393,10 +433,13 @@ void Painter::DrawSprite(const SpritePtr& sprite, Color color, const SDL_FRect& 
         else SDL_RenderCopyExF(r_, img->tex, nullptr, &dst, angle, &center, static_cast<SDL_RendererFlip>(flip));
         return;
     }
-    if (sprite)
-        // The label is drawn over the cached picture at the screen's own size, free to reach
-        // beyond the picture.
-        if (const Image* ph = PlaceholderFor(*sprite, dst.w, dst.h, false)) {
+    // The label is drawn over the cached picture at the screen's own size.
+    if (sprite) {
+        PlacedLabel pl;
+        const bool said = label && PlaceLabel(*sprite, Mul(BaseColour(*sprite), color), dst.w, dst.h, pl);
+        // The picture's glyphs stand in the room above its label, so that it covers none of them.
+        const float room = said && !sprite->look.glyphs.empty() ? pl.y - pl.fit.height * 0.5f : 0;
+        if (const Image* ph = PlaceholderFor(*sprite, dst.w, dst.h, false, room)) {
             // A look's own translucent fill makes the whole picture translucent.
             const float lookAlpha = sprite->look.fill.a > 0 ? sprite->look.fill.a : 1.0f;
             const SDL_Color c = ToSdl(Color{color.r, color.g, color.b, color.a * sprite->tint.a * lookAlpha});
@@ -404,9 +447,10 @@ void Painter::DrawSprite(const SpritePtr& sprite, Color color, const SDL_FRect& 
             SDL_SetTextureAlphaMod(ph->tex, c.a);
             if (angle == 0) SDL_RenderCopyF(r_, ph->tex, nullptr, &dst);
             else SDL_RenderCopyExF(r_, ph->tex, nullptr, &dst, angle, &center, SDL_FLIP_NONE);
-            if (label) DrawPlaceholderLabel(*sprite, Mul(BaseColour(*sprite), color), dst, center, angle);
+            if (said) DrawLabelAt(pl, dst, center, angle);
             return;
         }
+    }
     const Color fill = sprite ? Mul(BaseColour(*sprite), color) : color;
     DrawPlaceholder(sprite.get(), fill, dst, center, angle, label);
 }

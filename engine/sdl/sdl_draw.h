@@ -47,15 +47,24 @@ private:
         int w = 0, h = 0;
     };
     const Image* ImageFor(const std::string& path);
-    // The placeholder of a sprite drawn once into a texture near the asked size.
-    const Image* PlaceholderFor(const Sprite& sprite, float w, float h, bool label);
+    // The placeholder of a sprite drawn once into a texture near the asked size; room > 0: its
+    // glyphs fitted into that many pixels at its top, over a label.
+    const Image* PlaceholderFor(const Sprite& sprite, float w, float h, bool label, float room = 0);
     SDL_Texture* Dot();
     // A sprite in dst (SDL pixels) rotated by angle degrees clockwise about center (relative to dst).
     void DrawSprite(const SpritePtr& sprite, Color color, const SDL_FRect& dst, SDL_FPoint center, double angle,
                     bool flipX, bool flipY, bool label);
     void DrawPlaceholder(const Sprite* sprite, Color fill, const SDL_FRect& dst, SDL_FPoint center, double angle,
                          bool label);
-    // A placeholder's label over its picture (dst as for DrawSprite).
+    // A placeholder's label over its picture (dst as for DrawSprite): fitted, with the centre of
+    // its box y pixels below the picture's top, in colour text on back.
+    struct PlacedLabel {
+        LabelFit fit;
+        float y = 0;
+        SDL_Color text{}, back{};
+    };
+    bool PlaceLabel(const Sprite& sprite, Color fill, float w, float h, PlacedLabel& out);
+    void DrawLabelAt(const PlacedLabel& label, const SDL_FRect& dst, SDL_FPoint center, double angle);
     void DrawPlaceholderLabel(const Sprite& sprite, Color fill, const SDL_FRect& dst, SDL_FPoint center, double angle);
     void DrawWorld();
     void DrawParticles(const ParticleSystem& ps);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 
 #include "engine/core/backend_io.h"
 #include "engine/core/log.h"
@@ -34,6 +35,24 @@ std::filesystem::path Variant(const std::filesystem::path& regular, const char* 
     return Exists(p) ? p : std::filesystem::path{};
 }
 
+// The first and last rows of a rendered text that carry ink (faint antialiasing left out).
+void InkRows(SDL_Surface* s, int& top, int& bottom) {
+    top = 0;
+    bottom = -1;
+    if (!s || !s->format || s->format->BytesPerPixel != 4 || SDL_LockSurface(s) != 0) return;
+    const Uint32 mask = s->format->Amask;
+    const int shift = s->format->Ashift;
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        bool ink = false;
+        for (int x = 0; x < s->w && !ink; ++x) ink = mask ? ((row[x] & mask) >> shift) > 24 : row[x] != 0;
+        if (!ink) continue;
+        if (bottom < top) top = y;
+        bottom = y;
+    }
+    SDL_UnlockSurface(s);
+}
+
 void AppendNum(std::string& k, float v) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.3f", static_cast<double>(v));
@@ -53,11 +72,13 @@ TextSystem::TextSystem()
     : fonts_(kMaxFonts, kMaxFonts, [](TTF_Font*& f) { TTF_CloseFont(f); }),
       textures_(kMaxTextTextures, kMaxTextPixels, [](TextTexture& t) { SDL_DestroyTexture(t.tex); }),
       glyphs_(kMaxGlyphTextures, kMaxGlyphPixels, [](TextTexture& t) { SDL_DestroyTexture(t.tex); }),
-      layouts_(kMaxLayouts, kMaxLayouts) {}
+      layouts_(kMaxLayouts, kMaxLayouts),
+      labelPlans_(kMaxLayouts, kMaxLayouts) {}
 
 TextSystem::~TextSystem() {
     if (measurer_) backend::SetTextMeasurer({});
     layouts_.Clear();
+    labelPlans_.Clear();
     textures_.Clear();
     glyphs_.Clear();
     fonts_.Clear();
@@ -179,6 +200,7 @@ const TextTexture* TextSystem::Texture(SDL_Renderer* r, const std::string& text,
     if (TTF_Font* f = Font(px, bold, italic)) {
         SetScript(f, text, harfBuzz_);
         if (SDL_Surface* s = TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255})) {
+            InkRows(s, t.inkTop, t.inkBottom);
             t.tex = SDL_CreateTextureFromSurface(r, s);
             t.w = s->w;
             t.h = s->h;
@@ -280,6 +302,22 @@ void TextSystem::Draw(SDL_Renderer* r, const UiDrawItem& item, int screenH) {
         }
         y += block->rowHeight[i];
     }
+    // The font's line box may be taller than the rect it is aligned in, and Thai marks reach to
+    // its edges: a block whose ink fits the rect is moved into it whole.
+    float inkTop = 0, inkBottom = 0;
+    bool inked = false;
+    for (const Quad& q : quads) {
+        if (q.t->inkBottom < q.t->inkTop) continue;
+        const float a = q.dst.y + static_cast<float>(q.t->inkTop), b = q.dst.y + static_cast<float>(q.t->inkBottom + 1);
+        inkTop = inked ? std::min(inkTop, a) : a;
+        inkBottom = inked ? std::max(inkBottom, b) : b;
+        inked = true;
+    }
+    if (inked && inkBottom - inkTop <= rc.h) {
+        const float bottom = top + rc.h;
+        const float shift = inkTop < top ? top - inkTop : inkBottom > bottom ? bottom - inkBottom : 0;
+        for (Quad& q : quads) q.dst.y += std::round(shift);
+    }
     auto blit = [&](const Quad& q, float dx, float dy, SDL_Color c) {
         if (c.a == 0) return;
         SDL_FRect d = q.dst;
@@ -309,29 +347,155 @@ void TextSystem::Draw(SDL_Renderer* r, const UiDrawItem& item, int screenH) {
     for (auto& q : quads) blit(q, 0, 0, q.c);
 }
 
-void TextSystem::DrawLabel(SDL_Renderer* r, const std::string& text, int px, float cx, float cy, float maxW, SDL_Color c,
-                           double angle, float minH, SDL_Color back) {
-    const TextTexture* t = Texture(r, text, px, false, false);
-    if (!t || t->w <= 0) return;
-    float w = static_cast<float>(t->w), h = static_cast<float>(t->h);
-    if (maxW > 0 && w > maxW) {
-        // A long label stays inside its shape: smaller down to minH pixels of font size, then
-        // narrower only, so that it still reads.
-        h *= std::min(1.f, std::max(maxW / w, minH / static_cast<float>(px)));
-        w = maxW;
+namespace {
+// Where a split of a label at a space keeps its two lines closest in width; npos without a space.
+size_t BalancedSplit(const std::string& text, const std::function<float(const std::string&)>& width) {
+    size_t best = std::string::npos;
+    float bestW = 0;
+    for (size_t i = text.find(' '); i != std::string::npos; i = text.find(' ', i + 1)) {
+        const std::string a = text.substr(0, i), b = text.substr(i + 1);
+        if (a.find_first_not_of(' ') == std::string::npos || b.find_first_not_of(' ') == std::string::npos) continue;
+        const float w = std::max(width(a), width(b));
+        if (best == std::string::npos || w < bestW) best = i, bestW = w;
     }
-    SDL_FRect d{cx - w * 0.5f, cy - h * 0.5f, w, h};
+    return best;
+}
+
+std::string Trim(const std::string& s) {
+    const size_t a = s.find_first_not_of(' ');
+    if (a == std::string::npos) return {};
+    return s.substr(a, s.find_last_not_of(' ') - a + 1);
+}
+}  // namespace
+
+LabelFit TextSystem::FitLabel(SDL_Renderer* r, const std::string& text, int px, float maxW, float maxH, float minH) {
+    std::string key = text;
+    key += '\x1f';
+    key += std::to_string(px);
+    for (float v : {maxW, maxH, minH}) {
+        key += '|';
+        AppendNum(key, v);
+    }
+    if (const LabelPlan* plan = labelPlans_.Find(key)) {
+        LabelFit fit;
+        fit.scaleX = plan->sx;
+        fit.scaleY = plan->sy;
+        fit.width = plan->w;
+        fit.height = plan->h;
+        for (size_t i = 0; i < plan->rows.size(); ++i) {
+            const TextTexture* t = Texture(r, plan->rows[i], px, false, false);
+            if (!t) return {};
+            fit.rows.push_back({t, plan->tops[i], plan->ys[i]});
+        }
+        return fit;
+    }
+    std::vector<std::string> rows;
+    LabelFit fit = FitLabelNow(r, text, px, maxW, maxH, minH, rows);
+    if (!fit.empty()) {
+        LabelPlan plan{rows, {}, {}, fit.scaleX, fit.scaleY, fit.width, fit.height};
+        for (const LabelFit::Row& row : fit.rows) plan.tops.push_back(row.top), plan.ys.push_back(row.y);
+        labelPlans_.Put(key, std::move(plan));
+    }
+    return fit;
+}
+
+LabelFit TextSystem::FitLabelNow(SDL_Renderer* r, const std::string& text, int px, float maxW, float maxH, float minH,
+                                 std::vector<std::string>& rows) {
+    LabelFit fit;
+    const TextTexture* whole = Texture(r, text, px, false, false);
+    if (!whole || whole->w <= 0 || whole->inkBottom < whole->inkTop) return fit;
+    // Every row's box reaches at least over the letters' body of its script (from the tallest
+    // Latin capital, or the Thai consonant, down to the line), so that plain words of a row of
+    // labels stand alike; marks above and below widen it to the row's own ink.
+    const TextTexture* body = Texture(r, HasThai(text) ? "\u0E01" : "H", px, false, false);
+    const float pad = std::max(2.f, static_cast<float>(px) * 0.12f);
+    const float gap = std::max(2.f, static_cast<float>(px) * 0.15f);
+    struct Laid {
+        std::vector<LabelFit::Row> rows;
+        float w = 0, h = 0;  // texture pixels, padded
+    };
+    auto lay = [&](const std::vector<const TextTexture*>& ts) {
+        Laid l;
+        float y = pad;
+        for (const TextTexture* t : ts) {
+            int top = t->inkTop, bottom = t->inkBottom;
+            if (body && body->inkBottom >= body->inkTop) top = std::min(top, body->inkTop), bottom = std::max(bottom, body->inkBottom);
+            if (!l.rows.empty()) y += gap;
+            l.rows.push_back({t, static_cast<float>(top), y});
+            y += static_cast<float>(bottom - top + 1);
+            l.w = std::max(l.w, static_cast<float>(t->w));
+        }
+        l.w += 2 * pad;
+        l.h = y + pad;
+        return l;
+    };
+    const float least = px > 0 ? std::min(1.f, minH / static_cast<float>(px)) : 1.f;
+    // Scaled down whole to fit, no lower than the least size, then narrowed to the width.
+    struct Option {
+        const Laid* l = nullptr;
+        float sx = 0, sy = 0;
+        bool fits = false;  // in the height too
+    };
+    auto option = [&](const Laid& l) {
+        Option o{&l};
+        float k = 1;
+        if (maxW > 0) k = std::min(k, maxW / l.w);
+        if (maxH > 0) k = std::min(k, maxH / l.h);
+        o.sy = std::max(k, least);
+        o.sx = maxW > 0 ? std::min(o.sy, maxW / l.w) : o.sy;
+        o.fits = maxH <= 0 || l.h * o.sy <= maxH + 0.5f;
+        return o;
+    };
+    const Laid one = lay({whole});
+    const Option o1 = option(one);
+    Laid two;
+    Option o2;
+    const size_t at = BalancedSplit(text, [&](const std::string& part) { return Width(Trim(part), px, false, false); });
+    if (at != std::string::npos) {
+        const TextTexture* a = Texture(r, Trim(text.substr(0, at)), px, false, false);
+        const TextTexture* b = Texture(r, Trim(text.substr(at + 1)), px, false, false);
+        if (a && b && a->inkBottom >= a->inkTop && b->inkBottom >= b->inkTop) {
+            two = lay({a, b});
+            o2 = option(two);
+        }
+    }
+    // Two lines where they fit and read clearly larger than one, or less squeezed than one.
+    const bool useTwo = o2.fits && (o2.sx > o1.sx * 1.25f || (o1.sx < o1.sy && o2.sx > o1.sx));
+    const Option& pick = useTwo ? o2 : o1;
+    if (useTwo) rows = {Trim(text.substr(0, at)), Trim(text.substr(at + 1))};
+    else rows = {text};
+    const float sx = pick.sx, sy = pick.sy;
+    fit.scaleX = sx;
+    fit.scaleY = sy;
+    fit.width = pick.l->w * sx;
+    fit.height = pick.l->h * sy;
+    for (const LabelFit::Row& row : pick.l->rows) fit.rows.push_back({row.t, row.top, row.y * sy});
+    return fit;
+}
+
+void TextSystem::DrawLabel(SDL_Renderer* r, const LabelFit& fit, float cx, float cy, SDL_Color c, double angle,
+                           SDL_Color back) {
+    if (fit.empty()) return;
+    const float top = cy - fit.height * 0.5f;
     if (back.a > 0 && angle == 0) {
-        const float pad = std::max(2.f, h * 0.12f);
-        const SDL_FRect b{d.x - pad, d.y + h * 0.1f, d.w + 2 * pad, h * 0.85f};
+        const SDL_FRect b{cx - fit.width * 0.5f, top, fit.width, fit.height};
         SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(r, back.r, back.g, back.b, back.a);
         SDL_RenderFillRectF(r, &b);
     }
-    SDL_SetTextureColorMod(t->tex, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(t->tex, c.a);
-    if (angle == 0) SDL_RenderCopyF(r, t->tex, nullptr, &d);
-    else SDL_RenderCopyExF(r, t->tex, nullptr, &d, angle, nullptr, SDL_FLIP_NONE);
+    const float rad = static_cast<float>(angle) * 3.14159265f / 180.f;
+    const float cs = std::cos(rad), sn = std::sin(rad);
+    for (const LabelFit::Row& row : fit.rows) {
+        const float w = static_cast<float>(row.t->w) * fit.scaleX, h = static_cast<float>(row.t->h) * fit.scaleY;
+        // The row's centre, turned with the label about the box's centre.
+        const float ox = 0, oy = top + row.y - row.top * fit.scaleY + h * 0.5f - cy;
+        const float rx = cx + ox * cs - oy * sn, ry = cy + ox * sn + oy * cs;
+        const SDL_FRect d{rx - w * 0.5f, ry - h * 0.5f, w, h};
+        SDL_SetTextureColorMod(row.t->tex, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(row.t->tex, c.a);
+        if (angle == 0) SDL_RenderCopyF(r, row.t->tex, nullptr, &d);
+        else SDL_RenderCopyExF(r, row.t->tex, nullptr, &d, angle, nullptr, SDL_FLIP_NONE);
+    }
 }
 
 const TextTexture* TextSystem::Glyphs(SDL_Renderer* r, const std::string& text) {

@@ -19,6 +19,22 @@ namespace eng::sdl {
 struct TextTexture {
     SDL_Texture* tex = nullptr;
     int w = 0, h = 0;
+    // The rows that carry ink (marks above and below included); inkBottom < inkTop: none.
+    int inkTop = 0, inkBottom = -1;
+};
+
+// A placeholder's label laid out for its picture: one line, or two where a long name has the
+// room, each row a white texture. The box is the rows' whole ink, padded: what its backing covers.
+struct LabelFit {
+    struct Row {
+        const TextTexture* t = nullptr;
+        float top = 0;  // the row's box top, in texture rows (its first row of ink)
+        float y = 0;    // where that row lies, in screen pixels below the box's top
+    };
+    std::vector<Row> rows;
+    float scaleX = 1, scaleY = 1;  // texture pixels to screen pixels
+    float width = 0, height = 0;   // the box, screen pixels
+    bool empty() const { return rows.empty(); }
 };
 
 class TextSystem {
@@ -53,11 +69,14 @@ public:
 
     // Draws a label of the UI draw list; screenH flips y.
     void Draw(SDL_Renderer* r, const UiDrawItem& item, int screenH);
-    // A single line centred at (cx, cy) (SDL pixels, y down) fitted into maxW, rotated about the
-    // centre; its font is scaled no lower than minH pixels (narrowed then), and it is drawn on a
-    // rectangle of colour back when that is not transparent.
-    void DrawLabel(SDL_Renderer* r, const std::string& text, int px, float cx, float cy, float maxW, SDL_Color c,
-                   double angle, float minH = 0, SDL_Color back = {0, 0, 0, 0});
+    // A label of px pixels fitted into a box of maxW by maxH (SDL pixels): one line when it fits,
+    // else two lines split at a space when that keeps it larger, scaled no lower than minH pixels
+    // of font size (one line narrowed then). Its box holds every mark above and below the letters.
+    LabelFit FitLabel(SDL_Renderer* r, const std::string& text, int px, float maxW, float maxH, float minH = 0);
+    // The fitted label with its box centred at (cx, cy) (SDL pixels, y down), rotated about the
+    // centre, on a rectangle of colour back (its box) when that is not transparent.
+    void DrawLabel(SDL_Renderer* r, const LabelFit& fit, float cx, float cy, SDL_Color c, double angle,
+                   SDL_Color back = {0, 0, 0, 0});
 
     // A cached colour texture of a glyph sequence (emoji) from the colour emoji font, rendered at
     // the font's one bitmap size; callers scale it. Null when the font or the glyphs are missing.
@@ -81,6 +100,15 @@ private:
     LruCache<std::string, TextTexture> textures_;
     LruCache<std::string, TextTexture> glyphs_;
     LruCache<std::string, std::shared_ptr<const Block>> layouts_;
+    // A fitted label's rows and sizes, so that a steady frame measures nothing.
+    struct LabelPlan {
+        std::vector<std::string> rows;
+        std::vector<float> tops, ys;
+        float sx = 1, sy = 1, w = 0, h = 0;
+    };
+    LruCache<std::string, LabelPlan> labelPlans_;
+    LabelFit FitLabelNow(SDL_Renderer* r, const std::string& text, int px, float maxW, float maxH, float minH,
+                         std::vector<std::string>& rows);
 };
 
 // Thai script needs its own shaping; anything else is shaped as Latin.

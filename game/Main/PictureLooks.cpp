@@ -110,7 +110,7 @@ void IconRows() {
     Put("UI/MessageBox/IconOK", One(kCheck, 0.8f));
     for (const char* p : {"Tutorial/next", "Store/next", "UI/Rules/Next", "UI/Upgrade/Arrow"}) Put(p, One("\u25B6\uFE0F", 0.8f));
     for (const char* p : {"Store/prev", "UI/Rules/Prev"}) Put(p, One("\u25C0\uFE0F", 0.8f));
-    Put("RecipeBook/More", Glyphs({{"\U0001F53D", 0.5f, 0.5f, 0.9f}}));
+    for (const char* p : {"RecipeBook/More", "Tutorial/more"}) Put(p, Glyphs({{"\U0001F53D", 0.5f, 0.5f, 0.9f}}));
     Put("RecipeBook/Button", Glyphs({{"\U0001F4D6", 0.5f, 0.5f, 0.75f}}, Shape::Box, {0.97f, 0.8f, 0.88f, 1}));
     Put("Map/pointGuide", One("\U0001F447"));
     Put("StageSelect/Focus", One("\U0001F447"));

@@ -6,6 +6,7 @@
 #include "engine/core/animator.h"
 #include "engine/core/input.h"
 #include "engine/core/log.h"
+#include "engine/core/tween.h"
 #include "engine/core/world.h"
 #include "game/Gameplay/GameplayComponent.h"
 #include "game/Gameplay/InteractListener.h"
@@ -172,6 +173,7 @@ void NoodleIngre::AddIngredient(InteractListener* button) {
     }
     if (potAdd[static_cast<size_t>(i)]) return;
     potAdd[static_cast<size_t>(i)] = true;
+    ArrangePot();
     AnimIngrediant(button, i < static_cast<int>(ingrInPot.size()) ? ingrInPot[static_cast<size_t>(i)] : nullptr);
     eng::Log("Add " + button->selfText + " into boil pot");
     blanch.Restart();
@@ -228,6 +230,37 @@ void NoodleIngre::HideEverything(const std::vector<eng::GameObject*>& pics) {
 void NoodleIngre::ShowPot() {
     for (size_t i = 0; i < ingrInPot.size(); ++i)
         if (ingrInPot[i]) ingrInPot[i]->SetActive(i < potAdd.size() && potAdd[i]);
+}
+
+// What is in the pot, in shelf order, spread over the pot's face as large as their number lets
+// them be: one row up to three, two rows up to six, then three rows.
+void NoodleIngre::ArrangePot() {
+    if (!pot || !pot->selfSprite) return;
+    const eng::SpriteRenderer& face = *pot->selfSprite;
+    const eng::Vec2 size = face.DrawSize();
+    const eng::Vec3 scale = face.transform().lossyScale(), centre = face.transform().position();
+    const float w = size.x * std::abs(scale.x) * 0.94f, h = size.y * std::abs(scale.y) * 0.9f;
+    std::vector<eng::GameObject*> shown;
+    for (size_t i = 0; i < ingrInPot.size() && i < potAdd.size(); ++i)
+        if (potAdd[i] && ingrInPot[i]) shown.push_back(ingrInPot[i]);
+    const int n = static_cast<int>(shown.size());
+    if (n == 0) return;
+    const int rows = n <= 3 ? 1 : n <= 6 ? 2 : 3;
+    const int cols = (n + rows - 1) / rows;
+    const float cw = std::min(w / static_cast<float>(cols), h / static_cast<float>(rows) * 1.2f);
+    const float ch = std::min(h / static_cast<float>(rows), cw * 1.6f);
+    for (int k = 0; k < n; ++k) {
+        const int row = k / cols, col = k % cols;
+        const int inRow = std::min(cols, n - row * cols);  // a short last row stands in the middle
+        const float x = centre.x + (static_cast<float>(col) - static_cast<float>(inRow - 1) * 0.5f) * cw;
+        const float y = centre.y + (static_cast<float>(rows - 1) * 0.5f - static_cast<float>(row)) * ch;
+        eng::GameObject* pic = shown[static_cast<size_t>(k)];
+        // One still dropping in lands at its new place.
+        eng::TweenKillAll(pic);
+        eng::Transform& t = pic->transform();
+        t.SetPosition({x, y, t.position().z});
+        if (auto* r = shown[static_cast<size_t>(k)]->GetComponent<eng::SpriteRenderer>()) r->size = {cw * 0.94f, ch * 0.94f};
+    }
 }
 
 void NoodleIngre::CancelPickPot(InteractListener* basket) {

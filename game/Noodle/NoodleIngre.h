@@ -103,6 +103,7 @@ public:
 private:
     void InitialData();
     void ShowPot();
+    void ArrangePot();
     void HideEverything(const std::vector<eng::GameObject*>& pics);
     bool HasAnim(const std::string& key) const;
     void RemoveAnim(const std::string& key);

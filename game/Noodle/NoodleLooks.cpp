@@ -79,7 +79,8 @@ void RegisterNoodleLooks() {
     Put("Noodle/Bowl", Plain(Shape::Bowl, kCeramic));
     Put("Noodle/Bowl/fail", Glyphs({{kCross, 0.5f, 0.35f, 0.5f}}, Shape::Bowl, kCeramic));
     Put("Noodle/Bowl/special", Glyphs({{kStar, 0.5f, 0.35f, 0.55f}}, Shape::Bowl, {0.98f, 0.85f, 0.3f, 1}));
-    Put("Noodle/Pot", Glyphs({{"\u2668\uFE0F", 0.5f, 0.3f, 0.45f}}, Shape::Box, {0.45f, 0.47f, 0.5f, 1}));
+    // Its steam in a corner, clear of what is in the pot.
+    Put("Noodle/Pot", Glyphs({{"\u2668\uFE0F", 0.93f, 0.13f, 0.18f}}, Shape::Box, {0.45f, 0.47f, 0.5f, 1}));
     // The pot's taps so far out of five, as filled dots.
     for (int n = 0; n <= 5; ++n) {
         Look dots = Plain(Shape::None, kWhite);

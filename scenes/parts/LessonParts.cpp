@@ -23,6 +23,9 @@ constexpr int kFieldOrder = 900;
 constexpr int kGuideOrder = 950;
 constexpr int kBlockerOrder = 1000;
 const Vec2 kPlayArea{20, 11};
+// The lesson list's rows, and the height of its view: six rows exactly.
+constexpr float kRowW = 600, kRowH = 70, kRowGap = 8;
+constexpr float kListHeight = 6 * kRowH + 5 * kRowGap;
 
 eng::GameObject* WorldBlocker(const std::string& name, int order) {
     auto* go = eng::GameObject::Create(name);
@@ -47,14 +50,19 @@ void RegisterLessonResources() {
     eng::Resources::AddSprite("Tutorial/pointer", 80, 80, "tap");
     eng::Resources::AddSprite("Tutorial/cueRing", 100, 100, " ");
     eng::Resources::AddSprite("Tutorial/listPanel", 700, 560, "lessons");
-    eng::Resources::AddSprite("Tutorial/listButton", 600, 80, "lesson");
+    eng::Resources::AddSprite("Tutorial/listButton", kRowW, kRowH, "lesson");
     eng::Resources::AddSprite("Tutorial/close", 70, 70, "X");
+    eng::Resources::AddSprite("Tutorial/more", 48, 28, "v");
     eng::Resources::RegisterTemplate(kButtonTemplate, [](eng::GameObject& root) {
         auto* rt = eng::RectOf(&root);
-        rt->SetSizeDelta({600, 80});
+        rt->SetSizeDelta({kRowW, kRowH});
+        auto* fit = root.AddComponent<eng::LayoutElement>();
+        fit->preferredWidth = kRowW;
+        fit->preferredHeight = kRowH;
         scenekit::AddImage(&root, "Tutorial/listButton");
         auto* button = root.AddComponent<eng::Button>();
-        auto* label = scenekit::Label("Label", &root.transform(), "", {0, 0}, {580, 70}, 26);
+        // Two lines of a long English title fit the row.
+        auto* label = scenekit::Label("Label", &root.transform(), "", {0, 0}, {kRowW - 20, kRowH - 2}, 22);
         label->color = {0.15f, 0.1f, 0.05f, 1};
         auto* entry = root.AddComponent<TutorialButton>();
         entry->selfButton = button;
@@ -169,11 +177,11 @@ TutorialList* BuildTutorialList(eng::Transform* uiParent) {
     list->selfCanvas = scenekit::AddGroup(panel, false);
     panel->SetActive(true);  // hidden by its group; the object stays active
     list->tutorialBtn = kButtonTemplate;
-    auto* rows = scenekit::Ui("List", &panel->transform(), {0, -20}, {620, 460});
-    auto* layout = rows->AddComponent<eng::VerticalLayoutGroup>();
-    layout->spacing = 8;
-    layout->childAlignment = eng::TextAnchor::UpperCenter;
-    list->listGroup = &rows->transform();
+    // Six rows fill the view whole; a longer list scrolls inside the panel.
+    const scenekit::ScrollColumn rows = scenekit::AddScrollColumn("Scroll", &panel->transform(), {0, -20}, {620, kListHeight}, "List", kRowGap);
+    list->listGroup = &rows.column->transform();
+    // In the panel's margin under the view, while more rows lie below.
+    scenekit::AddMoreMark(rows, "Tutorial/more", {48, 28}, 1);
     auto* close = scenekit::AddButton("Close", &panel->transform(), {320, 250}, {70, 70}, "Tutorial/close");
     close->AddBinding(list, "SetShow", false);
     return list;

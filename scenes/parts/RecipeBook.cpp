@@ -7,7 +7,6 @@
 #include "engine/core/ui.h"
 #include "game/Gameplay/IngameRecipe.h"
 #include "game/Gameplay/RecipeSlot.h"
-#include "game/Gameplay/ScrollMoreHint.h"
 #include "game/Gameplay/StallDef.h"
 #include "game/Main/GlobalSettings.h"
 #include "game/Utility/UtilityScript.h"
@@ -105,36 +104,14 @@ IngameRecipe* BuildRecipeBook(eng::Transform* parent) {
                                    {80, 80}, "RecipeBook/Close");
     close->AddBinding(book, "SetShow", false);
 
-    auto* scrollObj = Ui("RecipeScroll", &page->transform(), {0, -30}, kViewSize);
-    auto* scroll = scrollObj->AddComponent<eng::ScrollRect>();
-    scroll->horizontal = false;
-    scroll->vertical = true;
-    scroll->movementType = eng::MovementType::Clamped;
-    auto* view = Fill("Viewport", &scrollObj->transform());
-    view->AddComponent<eng::RectMask2D>();
-    AddImage(view, "", {1, 1, 1, 0.01f});  // takes the drags between slots
-    auto* content = eng::NewUiObject("Content", &view->transform());
-    auto* crt = eng::RectOf(content);
-    crt->SetAnchorMin({0, 1});
-    crt->SetAnchorMax({1, 1});
-    crt->SetPivot({0.5f, 1});
-    crt->SetSizeDelta({0, 0});
-    auto* column = content->AddComponent<eng::VerticalLayoutGroup>();
-    column->spacing = 10;
-    column->padding = {20, 20, 10, 10};
-    column->childAlignment = eng::TextAnchor::UpperCenter;
-    content->AddComponent<eng::ContentSizeFitter>()->verticalFit = eng::ContentSizeFitter::FitMode::PreferredSize;
-    scroll->content = crt;
-    scroll->viewport = eng::RectOf(view);
-    book->menuGroup = &content->transform();
+    const ScrollColumn list = AddScrollColumn("RecipeScroll", &page->transform(), {0, -30}, kViewSize, "Content", 10);
+    list.column->padding = {20, 20, 10, 10};
+    eng::GameObject* scrollObj = list.scroll->gameObject();
+    book->menuGroup = &list.column->transform();
     book->recipeScroll = scrollObj;
-    // Past the third entry the list scrolls: a mark at its foot says more lies below.
-    auto* more = scrollObj->AddComponent<ScrollMoreHint>();
-    more->scroll = scroll;
-    // Under the list, in the page's margin, where it covers no entry.
-    more->mark = Ui("More", &scrollObj->transform(), {0, -kViewSize.y / 2 - 20}, {56, 36});
-    AddImage(more->mark, "RecipeBook/More")->raycastTarget = false;
-    more->mark->SetActive(false);
+    // Past the third entry the list scrolls: a mark at its foot, in the page's margin where it
+    // covers no entry, says more lies below.
+    AddMoreMark(list, "RecipeBook/More", {56, 36}, 2);
     scrollObj->SetActive(false);
     return book;
 }

@@ -356,8 +356,8 @@ void RegisterSelectScreenResources() {
     eng::Resources::AddSprite("StageSelect/Cloud", 260, 110, " ");
     eng::Resources::AddSprite("StageSelect/Focus", 70, 70, "next");
     eng::Resources::AddSprite("StageSelect/Star", 40, 40, "star");
-    eng::Resources::AddSprite("StageSelect/PathOn", 100, 35, "");
-    eng::Resources::AddSprite("StageSelect/PathOff", 100, 35, "");
+    eng::Resources::AddSprite("StageSelect/PathOn", 100, 35, " ");  // a path says no word
+    eng::Resources::AddSprite("StageSelect/PathOff", 100, 35, " ");
 
     eng::Resources::AddSprite("UI/Select/Back", 80, 80, "back");
     eng::Resources::AddSprite("UI/Select/StarBox", 200, 70, "stars");

@@ -147,7 +147,7 @@ void BuildPausePanel(GameUIControl* ui, eng::Transform* rt, GameplayComponent* c
     auto* window = Ui("Window", &panel->transform(), {0, 0}, {520, 360});
     AddImage(window, "UI/Hud/PauseWindow");
     auto* wt = &window->transform();
-    Localized(Ink(Label("Title", wt, "", {0, 120}, {400, 70}, 48)), "หยุดชั่วคราว", "PAUSE");
+    Localized(Ink(Label("Title", wt, "", {0, 122}, {400, 80}, 48)), "หยุดชั่วคราว", "PAUSE");
     eng::Button* resume = AddButton("ResumeBtn", wt, {0, 30}, {240, 80}, "UI/Hud/Resume", " ");
     Localized(ButtonLabel(resume), "เล่นต่อ", "RESUME");
     if (controller) resume->AddBinding(controller, "SetPause", false);

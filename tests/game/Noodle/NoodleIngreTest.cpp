@@ -45,6 +45,47 @@ TEST_F(NoodleIngreTest, ThePotBlanchesOnlyWithThreeIngredientsIncludingVegetable
     }
 }
 
+TEST_F(NoodleIngreTest, WhatIsInThePotShowsInsideItLargeAndApart) {
+    // A world picture's drawn box.
+    struct Box {
+        float x0, y0, x1, y1;
+    };
+    auto drawn = [](const eng::SpriteRenderer& r) {
+        const eng::Vec2 size = r.DrawSize();
+        const eng::Vec3 p = r.transform().position(), k = r.transform().lossyScale();
+        const float w = size.x * std::abs(k.x) / 2, h = size.y * std::abs(k.y) / 2;
+        return Box{p.x - w, p.y - h, p.x + w, p.y + h};
+    };
+    struct Case {
+        std::vector<int> in;
+        float least;  // the height each picture keeps, in world units
+    };
+    // A dish's pot part, the largest one, and a pot filled by mistake.
+    for (const Case& c : {Case{{0, 4, 6}, 1.0f}, Case{{0, 3, 8, 9}, 0.6f}, Case{{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 0.4f}}) {
+        SCOPED_TRACE(testing::PrintToString(c.in));
+        st->ClearPot();
+        st->blanch.Restart();
+        for (int i : c.in) Tap(i);
+        d.Seconds(1.0f);
+        const Box pot = drawn(*st->pot->selfSprite);
+        std::vector<Box> shown;
+        for (int i : c.in) {
+            eng::GameObject* pic = st->ingrInPot[static_cast<size_t>(i)];
+            ASSERT_TRUE(pic->activeInHierarchy()) << i;
+            shown.push_back(drawn(*pic->GetComponent<eng::SpriteRenderer>()));
+        }
+        for (size_t a = 0; a < shown.size(); ++a) {
+            const Box& b = shown[a];
+            EXPECT_TRUE(b.x0 >= pot.x0 && b.x1 <= pot.x1 && b.y0 >= pot.y0 && b.y1 <= pot.y1) << "picture " << a << " out of the pot";
+            EXPECT_GE(b.y1 - b.y0, c.least) << "picture " << a;
+            for (size_t o = a + 1; o < shown.size(); ++o) {
+                const Box& e = shown[o];
+                EXPECT_TRUE(b.x1 <= e.x0 || e.x1 <= b.x0 || b.y1 <= e.y0 || e.y1 <= b.y0) << "pictures " << a << " and " << o << " overlap";
+            }
+        }
+    }
+}
+
 TEST_F(NoodleIngreTest, AnIngredientAddedMidwayStartsTheTapsAgainAndTheFifthTapLocksThePot) {
     Tap(0), Tap(4);
     Tap(4);  // already in: refused

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/draw_list.h"
 #include "engine/core/render.h"
 #include "engine/core/ui.h"
 #include "engine/core/world.h"
@@ -164,6 +165,12 @@ inline std::vector<std::string> ReadingFaults() {
                 out.push_back("placeholder word \"" + word + "\" of " + path + " over the text " + eng::PathOf(*t.object));
         }
     }
+    // The words the window writes on world placeholder pictures.
+    for (const eng::WorldDrawItem& w : eng::BuildWorldDrawList()) {
+        if (!w.label || !w.sprite || !w.object || w.color.a < 0.1f) continue;
+        const std::string f = LanguageFault(eng::PathOf(*w.object), w.sprite->label, english);
+        if (!f.empty()) out.push_back("placeholder word: " + f);
+    }
     // A button a person can see, with another button drawn over a good part of it.
     for (size_t i = 0; i < items.size(); ++i) {
         const eng::UiDrawItem& a = items[i];
@@ -179,6 +186,28 @@ inline std::vector<std::string> ReadingFaults() {
             if (area > 0.1f * std::min(a.drawRect.w * a.drawRect.h, b.drawRect.w * b.drawRect.h))
                 out.push_back("button " + eng::PathOf(*a.object) + " under the button " + eng::PathOf(*b.object));
         }
+    }
+    // A row of a laid-out list reaching out of the panel that holds it; what a scroll view
+    // clips away is not drawn.
+    for (const eng::UiDrawItem& a : items) {
+        if (a.kind != eng::UiDrawItem::Kind::Image || a.color.a < 0.5f || !a.object || !a.object->GetComponent<eng::Button>())
+            continue;
+        const eng::Transform* list = a.object->transform().parent();
+        if (!list || !list->gameObject()->GetComponent<eng::LayoutGroup>()) continue;
+        eng::Rect row = a.drawRect;
+        if (a.clipped) {
+            const float x0 = std::max(row.x, a.clip.x), y0 = std::max(row.y, a.clip.y);
+            const float x1 = std::min(row.x + row.w, a.clip.x + a.clip.w), y1 = std::min(row.y + row.h, a.clip.y + a.clip.h);
+            if (x1 <= x0 || y1 <= y0) continue;
+            row = {x0, y0, x1 - x0, y1 - y0};
+        }
+        const eng::UiDrawItem* panel = nullptr;
+        for (const eng::Transform* t = list; t && !panel; t = t->parent())
+            for (const eng::UiDrawItem& p : items)
+                if (p.object == t->gameObject() && p.kind == eng::UiDrawItem::Kind::Image && p.color.a >= 0.5f) panel = &p;
+        const eng::Rect* in = panel ? &panel->drawRect : nullptr;
+        if (in && (row.x < in->x - 1 || row.y < in->y - 1 || row.x + row.w > in->x + in->w + 1 || row.y + row.h > in->y + in->h + 1))
+            out.push_back("row " + eng::PathOf(*a.object) + " reaches out of its panel " + eng::PathOf(*panel->object));
     }
     // Order bubbles: every dish inside its bubble and apart from the others.
     for (const auto& root : eng::World::Get().activeScene() ? eng::World::Get().activeScene()->roots()

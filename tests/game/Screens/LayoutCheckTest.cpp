@@ -1,6 +1,7 @@
 // Every scene of the game as a person sees it once it has settled, in Thai and in English, at
 // 16:9 and 19.5:9 screen sizes: texts and buttons inside the screen, no text over another, no
-// text too small to read, every word in the player's language, no button under another.
+// text too small to read, every word in the player's language, no button under another; and
+// every stall's lesson list scrolled to its end.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,15 +10,19 @@
 
 #include "engine/core/prefs.h"
 #include "engine/core/ui.h"
+#include "engine/core/ui_rect.h"
 #include "engine/core/world.h"
 #include "engine/headless/driver.h"
 #include "engine/headless/visibility.h"
+#include "game/Gameplay/StallDef.h"
+#include "game/Main/GameData.h"
 #include "game/Main/GameSystem.h"
 #include "game/Main/GlobalSettings.h"
 #include "game/Main/LoadBlockControl.h"
 #include "game/Main/PlayerData.h"
 #include "game/Stage/MapPlace.h"
 #include "game/Stage/PlaceSelector.h"
+#include "game/Tutorial/TutorialList.h"
 #include "scenes/PersistentRoot.h"
 #include "scenes/SceneKit.h"
 #include "scenes/Scenes.h"
@@ -100,6 +105,16 @@ protected:
         });
     }
     void TearDown() override { testglobals::ResetGlobals(); }
+    // The game started afresh in lang, with its data loaded.
+    static PlayerData* Boot(eng::TestDriver& d, const char* lang) {
+        testglobals::ResetGlobals();
+        eng::Prefs::Get().SetString("Lang", lang);
+        GlobalSettings::SetLang(lang);
+        EXPECT_TRUE(d.LoadScene("LayoutBoot"));
+        d.Frames(2);
+        EXPECT_TRUE(GameSystem::instance && PlayerData::instance);
+        return PlayerData::instance.get();
+    }
 };
 
 TEST_P(LayoutCheck, EverySceneReadsOnTheScreen) {
@@ -108,13 +123,8 @@ TEST_P(LayoutCheck, EverySceneReadsOnTheScreen) {
     for (const SceneCase& sc : kScenes)
     for (const auto& taps : sc.panels) {
         eng::TestDriver d(1.0f / 32.0f, size.w, size.h);
-        testglobals::ResetGlobals();
-        eng::Prefs::Get().SetString("Lang", lang);
-        GlobalSettings::SetLang(lang);
-        ASSERT_TRUE(d.LoadScene("LayoutBoot"));
-        d.Frames(2);
-        ASSERT_TRUE(GameSystem::instance && PlayerData::instance);
-        PlayerData* pd = PlayerData::instance.get();
+        PlayerData* pd = Boot(d, lang);
+        ASSERT_TRUE(pd);
         pd->baseTutorial = sc.baseTutorial;
         if (sc.baseTutorial > 0) {
             pd->GetStageInfo(0).placeID = 0;
@@ -148,6 +158,56 @@ TEST_P(LayoutCheck, EverySceneReadsOnTheScreen) {
     std::string all;
     for (const auto& f : faults) all += "\n  " + f;
     EXPECT_TRUE(faults.empty()) << size.w << "x" << size.h << " " << lang << ":" << all;
+}
+
+bool Within(const eng::Rect& r, const eng::Rect& in) {
+    return r.x >= in.x - 1 && r.y >= in.y - 1 && r.x + r.w <= in.x + in.w + 1 && r.y + r.h <= in.y + in.h + 1;
+}
+
+// Every stall's lesson list, every lesson seen: its rows inside the panel, and a list too long for
+// the panel dragged up by a person until its last row lies whole in view.
+TEST_P(LayoutCheck, EveryLessonListRowLiesInsideItsPanel) {
+    const auto [size, lang] = GetParam();
+    for (int stall = 0; stall < kStallCount; ++stall) {
+        SCOPED_TRACE("stall " + std::to_string(stall));
+        eng::TestDriver d(1.0f / 32.0f, size.w, size.h);
+        PlayerData* pd = Boot(d, lang);
+        ASSERT_TRUE(pd);
+        pd->baseTutorial = 2;
+        pd->playerName = "Somchai";
+        pd->GetStageInfo(stall).placeID = 0;
+        pd->GetStageInfo(stall).tutorialCount = 9;  // every title shown
+        GlobalSettings::stageSel = stall;
+        GameSystem::instance->GotoScene("SelectScene");
+        ASSERT_TRUE(d.RunUntil([&] { return ActiveScene() == "SelectScene" && LoadBlockControl::instance->blockStyle == -1; }, 12));
+        d.Seconds(1.5f);
+        ASSERT_TRUE(d.TapOn("SelectCanvas/MainPanel/TutorialBtn"));
+        d.Seconds(1.0f);
+        player::ExpectReadable(std::string(lang) + " stall " + std::to_string(stall) + " lessons");
+
+        auto* list = d.Find("SelectCanvas/TutorialList")->GetComponent<TutorialList>();
+        ASSERT_TRUE(list && list->listGroup);
+        const int rows = list->listGroup->childCount();
+        size_t titled = 0;
+        for (const std::string& t : GameData::GetTutorialName(stall)) titled += t.empty() ? 0 : 1;
+        ASSERT_EQ(static_cast<size_t>(rows), titled);
+        const eng::Rect view = eng::RectOf(list->listGroup->parent()->gameObject())->screenRect();
+        // A person drags the list up until it stops.
+        const eng::Vec2 from = view.Center();
+        d.PressScreen(from);
+        d.Frame();
+        for (int k = 1; k <= 12; ++k) {
+            d.MoveScreen({from.x, from.y + 40.f * static_cast<float>(k)});
+            d.Frame();
+        }
+        d.Release();
+        d.Seconds(1.5f);
+        player::ExpectReadable(std::string(lang) + " stall " + std::to_string(stall) + " lessons scrolled");
+        const eng::Rect last = eng::RectOf(list->listGroup->GetChild(rows - 1)->gameObject())->screenRect();
+        EXPECT_TRUE(Within(last, view)) << "the last row (" << last.x << ", " << last.y << ", " << last.w << " x " << last.h
+                                        << ") is not wholly in the view (" << view.x << ", " << view.y << ", " << view.w
+                                        << " x " << view.h << ")";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, LayoutCheck,

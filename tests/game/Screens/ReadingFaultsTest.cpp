@@ -1,5 +1,6 @@
 // The reading check the screen tests share: words in the other language, placeholder words over
-// texts, buttons under buttons and dishes out of their bubble, each on a small screen of its own.
+// texts, buttons under buttons, list rows out of their panel and dishes out of their bubble, and
+// the room Thai lines take, each on a small screen of its own.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,6 +10,7 @@
 #include "engine/core/resources.h"
 #include "engine/core/ui.h"
 #include "engine/headless/driver.h"
+#include "engine/headless/visibility.h"
 #include "game/Gameplay/RequestBoxControl.h"
 #include "game/Main/GlobalSettings.h"
 #include "scenes/SceneKit.h"
@@ -93,6 +95,64 @@ TEST_F(ReadingFaultsTest, APlaceholderWordOverATextAndAButtonOverAButton) {
     d.Find("Canvas/Front")->transform().SetLocalPosition({-100, 250, 0});
     d.Frame();
     EXPECT_TRUE(player::ReadingFaults().empty()) << All(player::ReadingFaults());
+}
+
+TEST_F(ReadingFaultsTest, AWorldPictureWritesItsWordInThePlayersLanguage) {
+    GlobalSettings::SetLang("TH");
+    eng::Resources::AddSprite("Test/Thing", 120, 80, "path");
+    auto* sr = eng::GameObject::Create("Thing")->AddComponent<eng::SpriteRenderer>();
+    sr->sprite = eng::Resources::LoadSprite("Test/Thing");
+    d.Frame();
+    EXPECT_TRUE(Has(player::ReadingFaults(), "placeholder word: \"path\" on a Thai screen: Thing")) << All(player::ReadingFaults());
+    eng::Resources::AddSprite("Test/Quiet", 120, 80, " ");
+    sr->sprite = eng::Resources::LoadSprite("Test/Quiet");
+    d.Frame();
+    EXPECT_TRUE(player::ReadingFaults().empty()) << All(player::ReadingFaults());
+}
+
+TEST_F(ReadingFaultsTest, AListRowStaysInsideItsPanel) {
+    eng::Resources::AddSprite("Test/Panel", 400, 300, " ");
+    eng::Resources::AddSprite("Test/Row", 300, 80, " ");
+    auto* panel = Ui("Panel", canvas, {0, 0}, {400, 300});
+    AddImage(panel, "Test/Panel");
+    auto* list = Ui("List", &panel->transform(), {0, 0}, {360, 260});
+    auto* layout = list->AddComponent<eng::VerticalLayoutGroup>();
+    layout->spacing = 10;
+    layout->childAlignment = eng::TextAnchor::UpperCenter;
+    for (int rows = 3; rows <= 4; ++rows) {
+        SCOPED_TRACE(std::to_string(rows) + " rows");
+        while (list->transform().childCount() < rows)
+            AddButton("Row" + std::to_string(list->transform().childCount()), &list->transform(), {0, 0}, {300, 80}, "Test/Row", "แถว");
+        d.Frame();
+        const auto faults = player::ReadingFaults();
+        // Three rows of 80 fill 260 of the panel's 300; the fourth hangs below it.
+        EXPECT_EQ(Has(faults, "row Canvas/Panel/List/Row3 reaches out of its panel Canvas/Panel"), rows == 4) << All(faults);
+    }
+}
+
+TEST_F(ReadingFaultsTest, ThaiLinesTakeTheRoomOfTheirMarks) {
+    // Two lines of 30 font units, 45 apart: Latin letters keep apart, Thai marks above and below
+    // reach into each other's line.
+    const struct {
+        const char* lang;
+        const char* a;
+        const char* b;
+        bool overlap;
+    } cases[] = {
+        {"EN", "Fried rice", "Noodles", false},
+        {"TH", "\u0E01\u0E38\u0E49\u0E07\u0E1C\u0E31\u0E14", "\u0E19\u0E49\u0E33\u0E1B\u0E25\u0E32", true},  // กุ้งผัด, น้ำปลา
+    };
+    for (const auto& c : cases) {
+        GlobalSettings::SetLang(c.lang);
+        eng::Text* a = Label("Upper", canvas, c.a, {0, 45}, {400, 40}, 30);
+        eng::Text* b = Label("Lower", canvas, c.b, {0, 0}, {400, 40}, 30);
+        d.Frame();
+        const auto faults = eng::LayoutFaults();
+        EXPECT_EQ(Has(faults, "texts overlap: Canvas/Upper and Canvas/Lower"), c.overlap) << c.lang << All(faults);
+        eng::Destroy(a->gameObject());
+        eng::Destroy(b->gameObject());
+        d.Frame();
+    }
 }
 
 TEST_F(ReadingFaultsTest, TheDishesOfAnOrderStayInsideTheirBubbleAndApart) {

@@ -168,8 +168,8 @@ TEST_F(SelectTest, TheScreenShowsTheMapsStallAndBindsItsPanelsToIt) {
     EXPECT_EQ(Label("SelectCanvas/MainPanel/Currency/MoneyText"), "12,345");
     EXPECT_EQ(sm->tutorial->targetScene, "GameRadna_Tutorial");
     // Lesson 0 seen, 1 the next, the rest unknown.
-    EXPECT_TRUE(d.Exists("SelectCanvas/TutorialList/List/Lesson0"));
-    EXPECT_EQ(Label("SelectCanvas/TutorialList/List/Lesson2/Label"), "???");
+    EXPECT_TRUE(d.Exists("SelectCanvas/TutorialList/Scroll/Viewport/List/Lesson0"));
+    EXPECT_EQ(Label("SelectCanvas/TutorialList/Scroll/Viewport/List/Lesson2/Label"), "???");
     EXPECT_EQ(sm->rankingImg->sprite->path, "UI/Select/Ranking");
     EXPECT_EQ(GlobalSettings::stageSel, 2);
 
