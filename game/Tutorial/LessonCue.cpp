@@ -17,7 +17,11 @@ constexpr float kRingMargin = 10;  // screen pixels round the target
 constexpr float kRingBar = 8;      // screen pixels: the ring's thickness
 constexpr float kLeast = 48;       // screen pixels: a target smaller than this is ringed at this size
 constexpr float kBeat = 6.0f;      // radians per second
-constexpr float kCarry = 1.4f;     // seconds of one carry, source to target, then again
+constexpr float kHold = 0.6f;      // seconds the hand presses on what is taken before it carries
+constexpr float kCarry = 1.2f;     // seconds of the carry itself, source to target
+constexpr float kRest = 0.5f;      // seconds the hand stays on the target before it starts again
+// Where the hand picture's fingertip is, as a fraction of the picture from its bottom-left.
+constexpr eng::Vec2 kTip{0.35f, 0.9f};
 constexpr float kEdge = 2;         // screen pixels kept clear of the screen's edge
 
 eng::Vec2 ScreenSize() { return {static_cast<float>(eng::Screen::width()), static_cast<float>(eng::Screen::height())}; }
@@ -208,19 +212,34 @@ void LessonCue::Place() {
         ring[i]->color.a = 0.55f + 0.45f * beat;
     }
 
-    // The hand's fingertip (its top-left corner) on the target, below and right of its middle,
-    // so that the hand leaves the target's face in sight.
-    eng::Vec2 tip = goal.Center() + eng::Vec2{goal.w * 0.3f, -goal.h * 0.3f};
-    float press = 1;
+    float press = 1, k = 1;
     if (drag) {
-        const eng::Rect src = SourceRect();
-        const eng::Vec2 from = src.Center() + eng::Vec2{src.w * 0.3f, -src.h * 0.3f};
-        const float phase = std::fmod(t, kCarry + 0.4f) / kCarry;
-        const float k = std::min(phase, 1.0f);
-        tip = from + (tip - from) * k;
+        // Pressed on the item, carried, left on the target: the item it starts from stays in sight.
+        const float c = std::fmod(t, kHold + kCarry + kRest);
+        k = c < kHold ? 0 : std::min((c - kHold) / kCarry, 1.0f);
+        press = c < kHold ? 0.88f : 1;
     } else {
         press = 1 - 0.2f * beat;
     }
-    const float px = kHandSize * ScaleOf(hand->gameObject()) * press;
-    PutRect(hand->gameObject(), OnScreen({tip.x, tip.y - px, px, px}));
+    PutRect(hand->gameObject(), HandAt(k, press));
 }
+
+// A point well inside r, below and right of its middle, so that the hand leaves most of r's face
+// in sight.
+eng::Vec2 LessonCue::PointOn(const eng::Rect& r) { return r.Center() + eng::Vec2{r.w * 0.2f, -r.h * 0.2f}; }
+
+eng::Rect LessonCue::HandAt(float k, float press) const {
+    const eng::Vec2 end = PointOn(TargetRect());
+    eng::Vec2 tip = end;
+    if (drag) {
+        const eng::Vec2 from = PointOn(SourceRect());
+        tip = from + (end - from) * k;
+    }
+    const float px = kHandSize * (hand ? ScaleOf(hand->gameObject()) : 1) * press;
+    return OnScreen({tip.x - px * kTip.x, tip.y - px * kTip.y, px, px});
+}
+
+eng::Vec2 LessonCue::TipOf(const eng::Rect& h) { return {h.x + h.w * kTip.x, h.y + h.h * kTip.y}; }
+
+eng::Vec2 LessonCue::CarryTip(float k) const { return TipOf(HandAt(k, 1)); }
+eng::Vec2 LessonCue::Fingertip() const { return TipOf(HandRect()); }

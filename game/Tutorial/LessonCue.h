@@ -10,7 +10,7 @@ class Image;
 class ConversationBox;
 
 // What a waiting step wants, shown on the thing it waits for: a ring beating round it and a hand
-// that taps it, or that carries from where the item lies to where it goes. It sits on the
+// that taps it, or that presses on the item taken and carries it to where it goes. It sits on the
 // tutorial's canvas above the conversation box, lets every touch through, and keeps the hand
 // whole on the screen whatever the screen's size.
 class LessonCue : public eng::Component {
@@ -32,6 +32,10 @@ public:
     eng::Rect TargetRect() const;
     eng::Rect SourceRect() const;
     eng::Rect HandRect() const;
+    // Where the hand's fingertip is drawn now, and where it is drawn at fraction k of a carry
+    // (0 on the item taken, 1 on the target; a tap's is on the target whatever k).
+    eng::Vec2 Fingertip() const;
+    eng::Vec2 CarryTip(float k) const;
     // An object's place on the screen: its UI rect, its collider through the main camera, or a
     // small square at its position.
     static eng::Rect ScreenRectOf(eng::GameObject* go);
@@ -43,4 +47,7 @@ public:
 
 private:
     void Place();
+    eng::Rect HandAt(float k, float press) const;
+    static eng::Vec2 PointOn(const eng::Rect& r);
+    static eng::Vec2 TipOf(const eng::Rect& hand);
 };

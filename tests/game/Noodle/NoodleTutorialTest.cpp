@@ -122,6 +122,30 @@ TEST_F(NoodleTutorialTest, OnlyTheStepsIngredientAndThePotRespond) {
     EXPECT_TRUE(st->potAdd[0]);
 }
 
+// The soup's carry as a person sees it: the hand rests on the clear soup long enough to be read
+// as the item to take, then goes on to the bowl.
+TEST_F(NoodleTutorialTest, TheCarryHandRestsOnTheSoupTakenBeforeItGoesToTheBowl) {
+    OpenLesson(0, "EN", 0);
+    Begin();
+    LessonPlayer lp(d);
+    NoodleIngre* st = ctrl->noodleIngre;
+    ASSERT_TRUE(lp.Play(120, [&] { return LessonPlayer::On(st->Ingredient(19)) && lesson->cue->Showing(); }));
+    const LessonCue* cue = lesson->cue;
+    const eng::Rect soup = LessonCue::ScreenRectOf(st->Ingredient(19)->gameObject());
+    const eng::Rect bowl = LessonCue::ScreenRectOf(st->bowl->gameObject());
+    float onSoup = 0, longest = 0;
+    bool reachedBowl = false;
+    for (const float until = eng::Time::time() + 3; eng::Time::time() < until;) {
+        d.Frame();
+        const eng::Vec2 tip = cue->Fingertip();
+        onSoup = LessonPlayer::Inside(soup, tip) ? onSoup + eng::Time::deltaTime() : 0;
+        longest = std::max(longest, onSoup);
+        reachedBowl = reachedBowl || LessonPlayer::Inside(bowl, tip);
+    }
+    EXPECT_GE(longest, 0.4f);
+    EXPECT_TRUE(reachedBowl);
+}
+
 // The serve wait ends when the customer has the dish; a dish lost on the way (here taken off
 // the plate by hand, as a scene that leaves the bin on would) is made again.
 TEST_F(NoodleTutorialTest, ALostLessonDishIsMadeAgainInsteadOfWaitingForever) {
