@@ -36,6 +36,17 @@ eng::Rect OnScreen(eng::Rect r) {
     return r;
 }
 
+// A world picture's place on the screen, as drawn.
+eng::Rect DrawnRect(const eng::SpriteRenderer& sr, eng::Camera& cam) {
+    const eng::Vec2 size = sr.DrawSize();
+    const eng::Vec3 scale = sr.transform().lossyScale();
+    const eng::Vec3 at = sr.transform().position();
+    const eng::Vec2 half{size.x * std::fabs(scale.x) * 0.5f, size.y * std::fabs(scale.y) * 0.5f};
+    const eng::Vec3 a = cam.WorldToScreenPoint({at.x - half.x, at.y - half.y, at.z});
+    const eng::Vec3 b = cam.WorldToScreenPoint({at.x + half.x, at.y + half.y, at.z});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+}
+
 eng::GameObject* Picture(const char* name, eng::Transform* parent, const char* sprite) {
     eng::GameObject* go = eng::NewUiObject(name, parent);
     auto* img = go->AddComponent<eng::Image>();
@@ -129,6 +140,8 @@ eng::Rect LessonCue::ScreenRectOf(eng::GameObject* go) {
         const eng::Vec3 a = cam->WorldToScreenPoint({b.x, b.y, 0});
         const eng::Vec3 c = cam->WorldToScreenPoint({b.x + b.w, b.y + b.h, 0});
         r = {std::min(a.x, c.x), std::min(a.y, c.y), std::fabs(c.x - a.x), std::fabs(c.y - a.y)};
+    } else if (auto* sr = go->GetComponent<eng::SpriteRenderer>(); sr && eng::Camera::main()) {
+        r = DrawnRect(*sr, *eng::Camera::main());
     } else {
         eng::Vec3 p = go->transform().position();
         if (eng::Camera* cam = eng::Camera::main()) p = cam->WorldToScreenPoint(p);
@@ -163,13 +176,8 @@ void LessonCue::KeepOnScreen(eng::GameObject* pointer) {
     auto* sr = pointer->GetComponent<eng::SpriteRenderer>();
     eng::Camera* cam = eng::Camera::main();
     if (!sr || !cam || s.y <= 0) return;
-    const eng::Vec2 size = sr->DrawSize();
-    const eng::Vec3 scale = pointer->transform().lossyScale();
     const eng::Vec3 at = pointer->transform().position();
-    const eng::Vec2 half{size.x * std::fabs(scale.x) * 0.5f, size.y * std::fabs(scale.y) * 0.5f};
-    const eng::Vec3 a = cam->WorldToScreenPoint({at.x - half.x, at.y - half.y, at.z});
-    const eng::Vec3 b = cam->WorldToScreenPoint({at.x + half.x, at.y + half.y, at.z});
-    const eng::Vec2 d = shift({std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)});
+    const eng::Vec2 d = shift(DrawnRect(*sr, *cam));
     if (d.x == 0 && d.y == 0) return;
     // Screen pixels back to world units along each axis.
     const eng::Vec3 o = cam->ScreenToWorldPoint({0, 0, 0});
@@ -224,9 +232,9 @@ void LessonCue::Place() {
     PutRect(hand->gameObject(), HandAt(k, press));
 }
 
-// A point well inside r, below and right of its middle, so that the hand leaves most of r's face
-// in sight.
-eng::Vec2 LessonCue::PointOn(const eng::Rect& r) { return r.Center() + eng::Vec2{r.w * 0.2f, -r.h * 0.2f}; }
+// A point inside r towards its top right: the hand hangs from there over r's right edge, and
+// leaves in sight the picture and the name written under it.
+eng::Vec2 LessonCue::PointOn(const eng::Rect& r) { return r.Center() + eng::Vec2{r.w * 0.38f, r.h * 0.2f}; }
 
 eng::Rect LessonCue::HandAt(float k, float press) const {
     const eng::Vec2 end = PointOn(TargetRect());

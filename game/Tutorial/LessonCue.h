@@ -36,8 +36,8 @@ public:
     // (0 on the item taken, 1 on the target; a tap's is on the target whatever k).
     eng::Vec2 Fingertip() const;
     eng::Vec2 CarryTip(float k) const;
-    // An object's place on the screen: its UI rect, its collider through the main camera, or a
-    // small square at its position.
+    // An object's place on the screen: its UI rect, its collider or its picture through the main
+    // camera, or a small square at its position.
     static eng::Rect ScreenRectOf(eng::GameObject* go);
     // Moves a guide's pointer (a UI picture or a world sprite) so that it lies whole on the
     // screen; one already inside stays where it is.

@@ -4,6 +4,7 @@
 
 #include "game/Gameplay/CustomerContoller.h"
 #include "game/Gameplay/GameCustomer.h"
+#include "game/Gameplay/RequestBoxControl.h"
 #include "game/Utility/UtilityScript.h"
 #include "game/Main/GameUIControl.h"
 #include "game/Stage/StageDetail.h"
@@ -144,6 +145,19 @@ TEST_F(NoodleTutorialTest, TheCarryHandRestsOnTheSoupTakenBeforeItGoesToTheBowl)
     }
     EXPECT_GE(longest, 0.4f);
     EXPECT_TRUE(reachedBowl);
+}
+
+// The money wait cues the money bag itself, not the whole customer round it.
+TEST_F(NoodleTutorialTest, TheMoneyWaitCuesTheMoneyTheCustomerShows) {
+    OpenLesson(1, "EN", 1);
+    Begin();
+    LessonPlayer lp(d);
+    RequestBoxControl* bubble = GameCustomer::instance->customer[2]->reqBox;
+    ASSERT_TRUE(lp.Play(200, [&] {
+        return bubble->moneyGroup->activeInHierarchy() && !lesson->blocker->activeSelf() && lesson->cue->Showing();
+    }));
+    EXPECT_EQ(lesson->cue->target.get(), bubble->moneyGroup);
+    EXPECT_TRUE(LessonPlayer::Inside(lesson->cue->TargetRect(), lesson->cue->Fingertip()));
 }
 
 // The serve wait ends when the customer has the dish; a dish lost on the way (here taken off
