@@ -147,6 +147,18 @@ TEST_F(NoodleTutorialTest, TheCarryHandRestsOnTheSoupTakenBeforeItGoesToTheBowl)
     EXPECT_TRUE(reachedBowl);
 }
 
+// After the fifth tap the basket pours by itself: the cue leaves the pot, nothing is left to tap.
+TEST_F(NoodleTutorialTest, ThePotsCueGoesOnceTheBasketPours) {
+    OpenLesson(0, "EN", 0);
+    Begin();
+    LessonPlayer lp(d);
+    NoodleIngre* st = ctrl->noodleIngre;
+    ASSERT_TRUE(lp.Play(120, [&] { return st->isTransfer; }));
+    d.Frame();
+    EXPECT_FALSE(lesson->cue->Showing());
+    ASSERT_TRUE(d.RunUntil([&] { return st->bowl->selfText == NoodleIngre::PrepareCode(); }, 3));
+}
+
 // The money wait cues the money bag itself, not the whole customer round it.
 TEST_F(NoodleTutorialTest, TheMoneyWaitCuesTheMoneyTheCustomerShows) {
     OpenLesson(1, "EN", 1);
