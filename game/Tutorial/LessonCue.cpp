@@ -232,9 +232,13 @@ void LessonCue::Place() {
     PutRect(hand->gameObject(), HandAt(k, press));
 }
 
-// A point inside r towards its top right: the hand hangs from there over r's right edge, and
-// leaves in sight the picture and the name written under it.
-eng::Vec2 LessonCue::PointOn(const eng::Rect& r) { return r.Center() + eng::Vec2{r.w * 0.38f, r.h * 0.2f}; }
+// A point inside r towards its top right: on a small item the hand hangs from there over its right
+// edge, leaving in sight the picture and the name written under it; on a large one it stays near
+// the middle, where the thing itself is drawn.
+eng::Vec2 LessonCue::PointOn(const eng::Rect& r) const {
+    const float reach = 0.4f * kHandSize * (hand ? ScaleOf(hand->gameObject()) : 1);
+    return r.Center() + eng::Vec2{std::min(r.w * 0.38f, reach), std::min(r.h * 0.2f, reach * 0.4f)};
+}
 
 eng::Rect LessonCue::HandAt(float k, float press) const {
     const eng::Vec2 end = PointOn(TargetRect());

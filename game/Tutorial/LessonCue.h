@@ -48,6 +48,6 @@ public:
 private:
     void Place();
     eng::Rect HandAt(float k, float press) const;
-    static eng::Vec2 PointOn(const eng::Rect& r);
+    eng::Vec2 PointOn(const eng::Rect& r) const;
     static eng::Vec2 TipOf(const eng::Rect& hand);
 };
