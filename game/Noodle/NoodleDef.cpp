@@ -20,9 +20,9 @@ const StallDef& NoodleDef() {
             {"fishball", "ลูกชิ้นปลา", "fish balls"},     {"minchPork", "หมูสับ", "minced pork"},
             {"pork", "หมูสไลซ์", "pork slices"},          {"guayjubIngre", "หมูกรอบ เต้าหู้ ไข่", "crispy pork, tofu & egg"},
             {"tomyum", "เครื่องต้มยำ", "tom yum"},        {"redPork", "หมูแดง", "grilled pork"},
-            {"duck", "เป็ดพะโล้", "stewed duck"},         {"wonton", "เกี๊ยวทอด", "fried wonton"},
+            {"duck", "เป็ดพะโล้", "duck meat"},           {"wonton", "เกี๊ยวทอด", "fried wonton"},
             {"blood", "เลือดหมู", "pork blood"},          {"yentafo", "ซอสเย็นตาโฟ", "yentafo sauce"},
-            {"thick_soup", "น้ำซุปข้น", "thick soup"},     {"clear_soup", "น้ำซุปใส", "clear soup"},
+            {"thick_soup", "น้ำซุปข้น", "creamy soup"},    {"clear_soup", "น้ำซุปใส", "clear soup"},
         };
         // Menu index order; the book lists the vermicelli second.
         d.menus = {

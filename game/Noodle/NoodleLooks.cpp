@@ -34,7 +34,8 @@ Look NoodleIngredientLook(int i) {
         case 14: l = One("\U0001F986", 0.7f); break;
         case 15: l = One("\U0001F960", 0.7f); break;
         case 16: l = One("\U0001FA78", 0.7f); break;
-        case 17: l = Glyphs({{"\U0001F33A", 0.5f, 0.45f, 0.6f}}, Shape::Bowl, kCeramic); break;
+        // The lesson calls it the red sauce.
+        case 17: l = Plain(Shape::Bowl, kCeramic, {0.86f, 0.16f, 0.2f, 1}); break;
         case 18: l = Plain(Shape::Bowl, kCeramic, {0.5f, 0.3f, 0.17f, 1}); break;
         default: l = Plain(Shape::Bowl, kCeramic, {0.93f, 0.86f, 0.6f, 1}); break;
     }

@@ -17,7 +17,11 @@ constexpr float kRingMargin = 10;  // screen pixels round the target
 constexpr float kRingBar = 8;      // screen pixels: the ring's thickness
 constexpr float kLeast = 48;       // screen pixels: a target smaller than this is ringed at this size
 constexpr float kBeat = 6.0f;      // radians per second
-constexpr float kCarry = 1.4f;     // seconds of one carry, source to target, then again
+constexpr float kHold = 0.6f;      // seconds the hand presses on what is taken before it carries
+constexpr float kCarry = 1.2f;     // seconds of the carry itself, source to target
+constexpr float kRest = 0.5f;      // seconds the hand stays on the target before it starts again
+// Where the hand picture's fingertip is, as a fraction of the picture from its bottom-left.
+constexpr eng::Vec2 kTip{0.35f, 0.9f};
 constexpr float kEdge = 2;         // screen pixels kept clear of the screen's edge
 
 eng::Vec2 ScreenSize() { return {static_cast<float>(eng::Screen::width()), static_cast<float>(eng::Screen::height())}; }
@@ -30,6 +34,17 @@ eng::Rect OnScreen(eng::Rect r) {
     r.x = std::clamp(r.x, kEdge, s.x - kEdge - r.w);
     r.y = std::clamp(r.y, kEdge, s.y - kEdge - r.h);
     return r;
+}
+
+// A world picture's place on the screen, as drawn.
+eng::Rect DrawnRect(const eng::SpriteRenderer& sr, eng::Camera& cam) {
+    const eng::Vec2 size = sr.DrawSize();
+    const eng::Vec3 scale = sr.transform().lossyScale();
+    const eng::Vec3 at = sr.transform().position();
+    const eng::Vec2 half{size.x * std::fabs(scale.x) * 0.5f, size.y * std::fabs(scale.y) * 0.5f};
+    const eng::Vec3 a = cam.WorldToScreenPoint({at.x - half.x, at.y - half.y, at.z});
+    const eng::Vec3 b = cam.WorldToScreenPoint({at.x + half.x, at.y + half.y, at.z});
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
 }
 
 eng::GameObject* Picture(const char* name, eng::Transform* parent, const char* sprite) {
@@ -125,6 +140,8 @@ eng::Rect LessonCue::ScreenRectOf(eng::GameObject* go) {
         const eng::Vec3 a = cam->WorldToScreenPoint({b.x, b.y, 0});
         const eng::Vec3 c = cam->WorldToScreenPoint({b.x + b.w, b.y + b.h, 0});
         r = {std::min(a.x, c.x), std::min(a.y, c.y), std::fabs(c.x - a.x), std::fabs(c.y - a.y)};
+    } else if (auto* sr = go->GetComponent<eng::SpriteRenderer>(); sr && eng::Camera::main()) {
+        r = DrawnRect(*sr, *eng::Camera::main());
     } else {
         eng::Vec3 p = go->transform().position();
         if (eng::Camera* cam = eng::Camera::main()) p = cam->WorldToScreenPoint(p);
@@ -159,13 +176,8 @@ void LessonCue::KeepOnScreen(eng::GameObject* pointer) {
     auto* sr = pointer->GetComponent<eng::SpriteRenderer>();
     eng::Camera* cam = eng::Camera::main();
     if (!sr || !cam || s.y <= 0) return;
-    const eng::Vec2 size = sr->DrawSize();
-    const eng::Vec3 scale = pointer->transform().lossyScale();
     const eng::Vec3 at = pointer->transform().position();
-    const eng::Vec2 half{size.x * std::fabs(scale.x) * 0.5f, size.y * std::fabs(scale.y) * 0.5f};
-    const eng::Vec3 a = cam->WorldToScreenPoint({at.x - half.x, at.y - half.y, at.z});
-    const eng::Vec3 b = cam->WorldToScreenPoint({at.x + half.x, at.y + half.y, at.z});
-    const eng::Vec2 d = shift({std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)});
+    const eng::Vec2 d = shift(DrawnRect(*sr, *cam));
     if (d.x == 0 && d.y == 0) return;
     // Screen pixels back to world units along each axis.
     const eng::Vec3 o = cam->ScreenToWorldPoint({0, 0, 0});
@@ -219,19 +231,38 @@ void LessonCue::Place() {
         ring[i]->color.a = 0.55f + 0.45f * beat;
     }
 
-    // The hand's fingertip (its top-left corner) on the target, below and right of its middle,
-    // so that the hand leaves the target's face in sight.
-    eng::Vec2 tip = goal.Center() + eng::Vec2{goal.w * 0.3f, -goal.h * 0.3f};
-    float press = 1;
+    float press = 1, k = 1;
     if (drag) {
-        const eng::Rect src = SourceRect();
-        const eng::Vec2 from = src.Center() + eng::Vec2{src.w * 0.3f, -src.h * 0.3f};
-        const float phase = std::fmod(t, kCarry + 0.4f) / kCarry;
-        const float k = std::min(phase, 1.0f);
-        tip = from + (tip - from) * k;
+        // Pressed on the item, carried, left on the target: the item it starts from stays in sight.
+        const float c = std::fmod(t, kHold + kCarry + kRest);
+        k = c < kHold ? 0 : std::min((c - kHold) / kCarry, 1.0f);
+        press = c < kHold ? 0.88f : 1;
     } else {
         press = 1 - 0.2f * beat;
     }
-    const float px = kHandSize * ScaleOf(hand->gameObject()) * press;
-    PutRect(hand->gameObject(), OnScreen({tip.x, tip.y - px, px, px}));
+    PutRect(hand->gameObject(), HandAt(k, press));
 }
+
+// A point inside r towards its top right: on a small item the hand hangs from there over its right
+// edge, leaving in sight the picture and the name written under it; on a large one it stays near
+// the middle, where the thing itself is drawn.
+eng::Vec2 LessonCue::PointOn(const eng::Rect& r) const {
+    const float reach = 0.4f * kHandSize * (hand ? ScaleOf(hand->gameObject()) : 1);
+    return r.Center() + eng::Vec2{std::min(r.w * 0.38f, reach), std::min(r.h * 0.2f, reach * 0.4f)};
+}
+
+eng::Rect LessonCue::HandAt(float k, float press) const {
+    const eng::Vec2 end = PointOn(TargetRect());
+    eng::Vec2 tip = end;
+    if (drag) {
+        const eng::Vec2 from = PointOn(SourceRect());
+        tip = from + (end - from) * k;
+    }
+    const float px = kHandSize * (hand ? ScaleOf(hand->gameObject()) : 1) * press;
+    return OnScreen({tip.x - px * kTip.x, tip.y - px * kTip.y, px, px});
+}
+
+eng::Vec2 LessonCue::TipOf(const eng::Rect& h) { return {h.x + h.w * kTip.x, h.y + h.h * kTip.y}; }
+
+eng::Vec2 LessonCue::CarryTip(float k) const { return TipOf(HandAt(k, 1)); }
+eng::Vec2 LessonCue::Fingertip() const { return TipOf(HandRect()); }

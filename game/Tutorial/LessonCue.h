@@ -10,7 +10,7 @@ class Image;
 class ConversationBox;
 
 // What a waiting step wants, shown on the thing it waits for: a ring beating round it and a hand
-// that taps it, or that carries from where the item lies to where it goes. It sits on the
+// that taps it, or that presses on the item taken and carries it to where it goes. It sits on the
 // tutorial's canvas above the conversation box, lets every touch through, and keeps the hand
 // whole on the screen whatever the screen's size.
 class LessonCue : public eng::Component {
@@ -32,8 +32,12 @@ public:
     eng::Rect TargetRect() const;
     eng::Rect SourceRect() const;
     eng::Rect HandRect() const;
-    // An object's place on the screen: its UI rect, its collider through the main camera, or a
-    // small square at its position.
+    // Where the hand's fingertip is drawn now, and where it is drawn at fraction k of a carry
+    // (0 on the item taken, 1 on the target; a tap's is on the target whatever k).
+    eng::Vec2 Fingertip() const;
+    eng::Vec2 CarryTip(float k) const;
+    // An object's place on the screen: its UI rect, its collider or its picture through the main
+    // camera, or a small square at its position.
     static eng::Rect ScreenRectOf(eng::GameObject* go);
     // Moves a guide's pointer (a UI picture or a world sprite) so that it lies whole on the
     // screen; one already inside stays where it is.
@@ -46,6 +50,9 @@ public:
 
 private:
     void Place();
+    eng::Rect HandAt(float k, float press) const;
+    eng::Vec2 PointOn(const eng::Rect& r) const;
+    static eng::Vec2 TipOf(const eng::Rect& hand);
     int ownOrder = 0;
     bool raised = false;
 };

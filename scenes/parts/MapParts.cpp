@@ -277,9 +277,9 @@ void BuildHelpMenu() {
         const char* th;
         const char* en;
     } pages[] = {
-        {"ลูกค้าสั่งอาหารในกรอบคำพูด แตะวัตถุดิบตามลำดับเพื่อทำอาหาร แล้วลากจานที่เสร็จไปให้ลูกค้า",
-         "Customers show their order in a bubble. Tap the ingredients in order to cook, then drag the finished "
-         "plate onto the customer."},
+        {"ลูกค้าสั่งอาหารในกรอบคำพูด แตะหรือลากวัตถุดิบตามสูตรเพื่อทำอาหาร แล้วลากอาหารที่เสร็จไปให้ลูกค้า",
+         "Customers show their order in a bubble. Cook it by tapping or dragging in the recipe's ingredients, "
+         "then drag the finished dish onto the customer."},
         {"แตะเงินที่ลูกค้าวางไว้เพื่อเก็บ เสิร์ฟก่อนลูกค้าหมดความอดทน เสิร์ฟถูกติดกันจะได้คอมโบและคะแนนเพิ่ม",
          "Tap the money a served customer shows to collect it. Serve before their patience runs out; right dishes "
          "in a row make a combo and more points."},

@@ -31,8 +31,8 @@ constexpr int kPageButtons = 4;
 
 // The words of each page, in topic order.
 const char* const kPageWords[][2] = {
-    {"แตะวัตถุดิบตามลำดับในสูตร\nอาหารจะค่อยๆ เสร็จในภาชนะ", "Tap the ingredients in the recipe's order:\nthe dish comes together in its vessel."},
-    {"แตะภาชนะเพื่อคน ตำ หรือผสม\nแล้วรอจนอาหารสุก", "Tap a vessel to stir, pound or mix,\nthen wait until the food is cooked."},
+    {"แตะวัตถุดิบเพื่อใส่ หรือลากไปวางให้ถูกที่\nบทเรียนของแต่ละร้านจะบอกว่าแตะหรือลาก", "Tap an ingredient to put it in, or drag it\nto where it goes: each lesson shows which."},
+    {"แตะภาชนะเพื่อคน ตำ ตี หรือลวก\nแล้วรอจนอาหารสุก", "Tap a vessel to stir, pound, beat or blanch,\nthen wait until the food is cooked."},
     {"ยกอาหารออกก่อนไหม้\nอาหารที่ไหม้ทิ้งลงถังขยะ", "Take the food off before it burns.\nBurnt food goes in the bin."},
     {"ลากจานที่เสร็จแล้ว\nไปให้ลูกค้าที่สั่งเมนูนั้น", "Drag a finished plate onto\nthe customer who ordered it."},
     {"เสิร์ฟก่อนหลอดความอดทน\nของลูกค้าจะหมด", "Serve before the customer's\npatience bar runs out."},

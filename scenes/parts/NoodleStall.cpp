@@ -205,7 +205,9 @@ const Vec2 kBoxAt{-3.5f, 0.225f};
 GuideLayout Guides() {
     using K = GuideSpot::Kind;
     return {
-        {K::Order, [](int) { return GuideArea{PlacePos(2) + Vec2{0, 2.0f}, {2.0f, 1.3f}}; }},
+        // The whole order bubble (3.5 by 1.6), so that the ring goes round all of it and a press
+        // anywhere on it goes on.
+        {K::Order, [](int) { return GuideArea{PlacePos(2) + Vec2{0, 2.0f}, {3.5f, 1.6f}}; }},
         {K::Ingredient, [](int i) { return GuideArea{IngredientPos(i), {1.3f, 1.05f}}; }},
         {K::Vessel, [](int) { return GuideArea{kPotPos, kPotSize + Vec2{0.1f, 0.1f}}; }},
         {K::Plating, [](int) { return GuideArea{(kBowlPos + PlatePos(0)) * 0.5f, {5.1f, 1.35f}}; }},

@@ -9,6 +9,7 @@
 #include "game/Noodle/NoodleDish.h"
 #include "game/Noodle/NoodleIngre.h"
 #include "game/Noodle/Tutorial/NoodleGuides.h"
+#include "game/Tutorial/LessonCue.h"
 
 void NoodleTutorial::OnStartTutorial(eng::Transform*) {
     GameNoodleMain* stall = GameNoodleMain::main.get();
@@ -52,6 +53,9 @@ eng::Routine NoodleTutorial::WaitForPotTap() {
     SetHideGuide();
     if (ingre && ingre->pot) ingre->pot->SetCollider(true);
     ShowCue(ingre && ingre->pot ? ingre->pot->gameObject() : nullptr, nullptr);
+    // Once the basket pours there is nothing left to tap.
+    co_await WaitUntil([this] { return !ingre || !ingre->bowl || ingre->isTransfer || ingre->bowl->selfText == NoodleIngre::PrepareCode(); });
+    if (cue) cue->Hide();
     co_await WaitUntil([this] { return !ingre || !ingre->bowl || ingre->bowl->selfText == NoodleIngre::PrepareCode(); });
     if (ingre && ingre->pot) ingre->pot->SetCollider(false);
 }

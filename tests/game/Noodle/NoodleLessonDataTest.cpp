@@ -1,11 +1,16 @@
 // The noodle lessons' data: every step says the same lines in Thai and English, with the same
-// speakers, each Thai line as many lines high as its English one, and no Thai line missing.
+// speakers, each Thai line as many lines high as its English one, and no Thai line missing; a step
+// that asks for an ingredient calls it by the name written on it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "game/Gameplay/StallDef.h"
+#include "game/Noodle/Tutorial/NoodleGuides.h"
 #include "game/Noodle/Tutorial/NoodleTutorial.h"
 
 namespace {
@@ -46,6 +51,53 @@ TEST(NoodleLessonDataTest, ThaiAndEnglishStepsMatchLineForLine) {
                 said.push_back(l.enSpeaker);
             }
             EXPECT_EQ(said, speakers[static_cast<size_t>(n)][s]);
+        }
+    }
+}
+
+// The words of a label, "&" and commas left out.
+std::vector<std::string> Words(const std::string& label) {
+    std::vector<std::string> out;
+    std::string w;
+    for (char c : label + " ") {
+        if (c == ' ' || c == ',' || c == '&') {
+            if (!w.empty()) out.push_back(w);
+            w.clear();
+        } else {
+            w += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        }
+    }
+    return out;
+}
+
+std::string Lowered(std::string s) {
+    for (char& c : s) c = c == '\n' ? ' ' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+TEST(NoodleLessonDataTest, AStepThatAsksForAnIngredientCallsItByItsLabel) {
+    // The English lines keep their own spelling of these label words.
+    const std::vector<std::pair<std::string, std::string>> spelt = {{"slices", "slides"}, {"rolled", "roll"}};
+    OpenNoodle noodle;
+    const LessonBook& book = noodle.Lessons();
+    for (int n = 0; n < 6; ++n) {
+        const std::vector<GuideSpot>& guides = NoodleLessonGuides(n);
+        for (const LessonStep& step : book.at(n)) {
+            if (step.guide < 0 || static_cast<size_t>(step.guide) >= guides.size()) continue;
+            const GuideSpot& spot = guides[static_cast<size_t>(step.guide)];
+            if (spot.kind != GuideSpot::Kind::Ingredient) continue;
+            const IngredientDef& item = NoodleDef().ingredients[static_cast<size_t>(spot.First())];
+            std::string th, en;
+            for (const LessonLine& l : step.lines) th += l.th, en += " " + Lowered(l.en);
+            th.erase(std::remove(th.begin(), th.end(), '\n'), th.end());
+            SCOPED_TRACE("lesson " + std::to_string(n) + ": " + en);
+            for (const std::string& w : Words(item.en)) {
+                std::string as = w;
+                for (const auto& [label, line] : spelt)
+                    if (w == label) as = line;
+                EXPECT_NE(en.find(as), std::string::npos) << "the label says \"" << item.en << "\"";
+            }
+            for (const std::string& w : Words(item.th)) EXPECT_NE(th.find(w), std::string::npos) << item.th;
         }
     }
 }

@@ -4,6 +4,7 @@
 
 #include "game/Gameplay/CustomerContoller.h"
 #include "game/Gameplay/GameCustomer.h"
+#include "game/Gameplay/RequestBoxControl.h"
 #include "game/Utility/UtilityScript.h"
 #include "game/Main/GameUIControl.h"
 #include "game/Stage/StageDetail.h"
@@ -120,6 +121,55 @@ TEST_F(NoodleTutorialTest, OnlyTheStepsIngredientAndThePotRespond) {
     EXPECT_FALSE(st->potAdd[6]);
     Tap(0);
     EXPECT_TRUE(st->potAdd[0]);
+}
+
+// The soup's carry as a person sees it: the hand rests on the clear soup long enough to be read
+// as the item to take, then goes on to the bowl.
+TEST_F(NoodleTutorialTest, TheCarryHandRestsOnTheSoupTakenBeforeItGoesToTheBowl) {
+    OpenLesson(0, "EN", 0);
+    Begin();
+    LessonPlayer lp(d);
+    NoodleIngre* st = ctrl->noodleIngre;
+    ASSERT_TRUE(lp.Play(120, [&] { return LessonPlayer::On(st->Ingredient(19)) && lesson->cue->Showing(); }));
+    const LessonCue* cue = lesson->cue;
+    const eng::Rect soup = LessonCue::ScreenRectOf(st->Ingredient(19)->gameObject());
+    const eng::Rect bowl = LessonCue::ScreenRectOf(st->bowl->gameObject());
+    float onSoup = 0, longest = 0;
+    bool reachedBowl = false;
+    for (const float until = eng::Time::time() + 3; eng::Time::time() < until;) {
+        d.Frame();
+        const eng::Vec2 tip = cue->Fingertip();
+        onSoup = LessonPlayer::Inside(soup, tip) ? onSoup + eng::Time::deltaTime() : 0;
+        longest = std::max(longest, onSoup);
+        reachedBowl = reachedBowl || LessonPlayer::Inside(bowl, tip);
+    }
+    EXPECT_GE(longest, 0.4f);
+    EXPECT_TRUE(reachedBowl);
+}
+
+// After the fifth tap the basket pours by itself: the cue leaves the pot, nothing is left to tap.
+TEST_F(NoodleTutorialTest, ThePotsCueGoesOnceTheBasketPours) {
+    OpenLesson(0, "EN", 0);
+    Begin();
+    LessonPlayer lp(d);
+    NoodleIngre* st = ctrl->noodleIngre;
+    ASSERT_TRUE(lp.Play(120, [&] { return st->isTransfer; }));
+    d.Frame();
+    EXPECT_FALSE(lesson->cue->Showing());
+    ASSERT_TRUE(d.RunUntil([&] { return st->bowl->selfText == NoodleIngre::PrepareCode(); }, 3));
+}
+
+// The money wait cues the money bag itself, not the whole customer round it.
+TEST_F(NoodleTutorialTest, TheMoneyWaitCuesTheMoneyTheCustomerShows) {
+    OpenLesson(1, "EN", 1);
+    Begin();
+    LessonPlayer lp(d);
+    RequestBoxControl* bubble = GameCustomer::instance->customer[2]->reqBox;
+    ASSERT_TRUE(lp.Play(200, [&] {
+        return bubble->moneyGroup->activeInHierarchy() && !lesson->blocker->activeSelf() && lesson->cue->Showing();
+    }));
+    EXPECT_EQ(lesson->cue->target.get(), bubble->moneyGroup);
+    EXPECT_TRUE(LessonPlayer::Inside(lesson->cue->TargetRect(), lesson->cue->Fingertip()));
 }
 
 // The serve wait ends when the customer has the dish; a dish lost on the way (here taken off

@@ -51,6 +51,9 @@ public:
         else if (cue->drag != drag) why = cue->drag ? "a carry is shown" : "a tap is shown";
         else if (!Near(cue->TargetRect(), Screen(to))) why = "the cue stands elsewhere";
         else if (drag && !Near(cue->SourceRect(), Screen(from))) why = "the carry starts elsewhere";
+        // What a person follows is the hand itself: its fingertip as drawn, not the ring alone.
+        else if (!Inside(cue->TargetRect(), cue->CarryTip(1))) why = "the hand points beside it";
+        else if (drag && !Inside(cue->SourceRect(), cue->CarryTip(0))) why = "the hand does not start on the item taken";
         else {
             const eng::Rect h = cue->HandRect();
             if (h.x < 0 || h.y < 0 || h.x + h.w > size.x || h.y + h.h > size.y) why = "the hand is off the screen at " + std::to_string(h.x) + "," + std::to_string(h.y) + " " + std::to_string(h.w) + "x" + std::to_string(h.h);
@@ -126,6 +129,9 @@ public:
     bool Cued(eng::Vec2 world) const {
         LessonFramework* lesson = Current();
         return lesson && lesson->cue && lesson->cue->Showing() && Near(lesson->cue->TargetRect(), Screen(world));
+    }
+    static bool Inside(const eng::Rect& r, eng::Vec2 at) {
+        return at.x >= r.x && at.x <= r.x + r.w && at.y >= r.y && at.y <= r.y + r.h;
     }
     static bool Near(const eng::Rect& r, eng::Vec2 at) {
         constexpr float m = 8;
