@@ -243,12 +243,13 @@ void LessonCue::Place() {
     PutRect(hand->gameObject(), HandAt(k, press));
 }
 
-// A point inside r towards its top right: on a small item the hand hangs from there over its right
-// edge, leaving in sight the picture and the name written under it; on a large one it stays near
-// the middle, where the thing itself is drawn.
+// A point inside r towards its top right: the hand hangs from there just right of r's middle, so
+// the middle of the thing, its picture and the name written under it stay in sight; on an item
+// narrower than the hand it hangs over the item's right edge.
 eng::Vec2 LessonCue::PointOn(const eng::Rect& r) const {
-    const float reach = 0.4f * kHandSize * (hand ? ScaleOf(hand->gameObject()) : 1);
-    return r.Center() + eng::Vec2{std::min(r.w * 0.38f, reach), std::min(r.h * 0.2f, reach * 0.4f)};
+    const float px = kHandSize * (hand ? ScaleOf(hand->gameObject()) : 1);
+    const float clear = px * kTip.x + 2;  // the hand's reach left of its fingertip, and a little
+    return r.Center() + eng::Vec2{std::max(0.f, std::min(clear, r.w * 0.5f - 2)), std::min(r.h * 0.2f, px * 0.16f)};
 }
 
 eng::Rect LessonCue::HandAt(float k, float press) const {
