@@ -83,16 +83,17 @@ void BuildScene() {
     manager->trophyGroup = &shelf->transform();
     manager->labelGroup = &labels->transform();
 
-    TrophyDetail* detail = BuildDetail(ct);
-    manager->trophyDetail = detail;
-
+    // Under the detail panel, which dims it while open.
     eng::Button* back = AddButton("BackBtn", ct, {-560, 300}, {120, 80}, "UI/Trophy/Back");
     auto* changer = back->gameObject()->AddComponent<SceneChanger>();
     changer->gotoScene = "MapScene";
     changer->selfImage = back->gameObject()->GetComponent<eng::Image>();
     changer->enSprite = eng::Resources::LoadSprite("UI/Trophy/Back_EN");
-    changer->blockCanvas = {detail->selfCanvas};
     back->AddBinding(changer, "ChangeScene");
+
+    TrophyDetail* detail = BuildDetail(ct);
+    manager->trophyDetail = detail;
+    changer->blockCanvas = {detail->selfCanvas};
 }
 
 }  // namespace

@@ -54,7 +54,11 @@ void Localize(eng::Text* label, const char* th, const char* en) {
 constexpr Vec2 kMetaButton{80, 80};
 
 void Caption(eng::Button* b, const char* th, const char* en) {
-    Localize(Label("Caption", &b->transform(), "", {0, -52}, {120, 26}, 20), th, en);
+    // Outlined: the map's sky behind it is light.
+    eng::Text* caption = Label("Caption", &b->transform(), "", {0, -52}, {120, 26}, 20);
+    caption->outline = true;
+    caption->outlineColor = {0.1f, 0.1f, 0.2f, 1};
+    Localize(caption, th, en);
 }
 
 eng::Button* SceneButton(const char* name, eng::Transform* parent, Vec2 pos, const char* picture, const char* scene,

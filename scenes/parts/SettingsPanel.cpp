@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/render.h"
 #include "engine/core/resources.h"
 #include "engine/core/ui.h"
 #include "game/Main/GlobalSettings.h"
@@ -76,6 +77,11 @@ eng::Button* Action(GameSettings* gs, eng::Transform* wt, const char* name, Vec2
 
 void RegisterSettingsResources() {
     eng::Resources::AddSprite("Settings/Window", 900, 620, " ");
+    // A light card, so the panel's dark ink reads.
+    eng::PlaceholderLook card;
+    card.fill = {0.96f, 0.92f, 0.82f, 1};
+    card.showLabel = false;
+    eng::Resources::SetLook("Settings/Window", card);
     eng::Resources::AddSprite("Settings/Button", 240, 70, " ");
     eng::Resources::AddSprite("Settings/Chosen", 240, 70, " ");
     eng::Resources::SetLook("Settings/Chosen", ChosenLook());
@@ -98,16 +104,18 @@ GameSettings* BuildSettings(Vec2 buttonPos, bool withButton) {
     if (withButton) AddOpenButton(gs, ct, buttonPos, {130, 64});
 
     auto* blocker = Fill("Blocker", ct);
-    AddImage(blocker, "", {0, 0, 0, 0.5f});
+    AddImage(blocker, "", {0, 0, 0, 0});
     blocker->SetActive(false);
     gs->blocker = blocker;
 
     auto* panel = Fill("Panel", ct);
     gs->selfCanvas = AddGroup(panel, false);
     panel->SetActive(true);  // faded, not switched off: the panel sets itself up while hidden
+    // The panel dims and holds what lies beneath in every scene, the pause panel of a stall too.
+    AddImage(Fill("Dim", &panel->transform()), "", {0, 0, 0, 0.5f});
     // Below the top buttons that stay over every panel.
     auto* window = Ui("Window", &panel->transform(), {0, -25}, {900, 560});
-    AddImage(window, "Settings/Window", {0.93f, 0.88f, 0.76f, 1});
+    AddImage(window, "Settings/Window");
     auto* wt = &window->transform();
 
     const struct {

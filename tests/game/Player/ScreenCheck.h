@@ -126,11 +126,48 @@ inline eng::Rect WorldBox(const eng::SpriteRenderer& sr) {
     return {p.x - w / 2, p.y - h / 2, w, h};
 }
 
+// A shade: a dark plain picture over the whole screen, laid by an open panel over what lies
+// beneath it.
+inline bool IsShade(const eng::UiDrawItem& it, const eng::Rect& screen) {
+    if (it.kind != eng::UiDrawItem::Kind::Image || it.sprite || it.clipped || it.color.a < 0.3f ||
+        std::max({it.color.r, it.color.g, it.color.b}) > 0.35f)
+        return false;
+    const eng::Rect& d = it.drawRect;
+    return d.x <= screen.x + 1 && d.y <= screen.y + 1 && d.x + d.w >= screen.x + screen.w - 1 && d.y + d.h >= screen.y + screen.h - 1;
+}
+
+// The open panel in front reads as the one thing there: every button drawn bright over its
+// shade is the panel's own (under the shade's parent), and no button the shade dims takes a press.
+inline void OpenPanelFaults(const std::vector<eng::UiDrawItem>& items, const eng::Rect& screen, std::vector<std::string>& out) {
+    const eng::GameObject* panel = nullptr;
+    size_t shade = SIZE_MAX;
+    for (size_t i = 0; i < items.size(); ++i)
+        if (items[i].object && IsShade(items[i], screen)) {
+            shade = i;
+            panel = items[i].object->transform().parent() ? items[i].object->transform().parent()->gameObject() : items[i].object;
+        }
+    if (!panel) return;
+    for (size_t i = 0; i < items.size(); ++i) {
+        const eng::UiDrawItem& a = items[i];
+        if (a.kind != eng::UiDrawItem::Kind::Image || a.color.a < 0.1f || !a.object || Apart(a.drawRect, screen)) continue;
+        const eng::Button* b = a.object->GetComponent<eng::Button>();
+        if (!b) continue;
+        if (i > shade) {
+            if (!Under(a.object, panel) && a.color.a >= 0.5f && !CoveredLater(items, i, a.drawRect))
+                out.push_back("button " + eng::PathOf(*a.object) + " stays bright over the open panel " + eng::PathOf(*panel));
+            continue;
+        }
+        const eng::GameObject* hit = eng::EventSystem::RaycastAt(a.drawRect.Center());
+        if (b->IsInteractable() && hit && Under(hit, a.object))
+            out.push_back("button " + eng::PathOf(*a.object) + " takes a press under the open panel " + eng::PathOf(*panel));
+    }
+}
+
 }  // namespace detail
 
 // What a person reads that the engine's layout check does not judge: every word in the
-// player's language, no placeholder word drawn over a text, no button under another, and each
-// order bubble holding its dishes apart and inside it.
+// player's language, no placeholder word drawn over a text, no button under another, an open
+// panel in front of everything else, and each order bubble holding its dishes apart and inside it.
 inline std::vector<std::string> ReadingFaults() {
     using namespace detail;
     // The pictures as the game starts with them, whatever the test registered.
@@ -180,6 +217,7 @@ inline std::vector<std::string> ReadingFaults() {
                 out.push_back("button " + eng::PathOf(*a.object) + " under the button " + eng::PathOf(*b.object));
         }
     }
+    OpenPanelFaults(items, screen, out);
     // Order bubbles: every dish inside its bubble and apart from the others.
     for (const auto& root : eng::World::Get().activeScene() ? eng::World::Get().activeScene()->roots()
                                                               : std::vector<std::shared_ptr<eng::GameObject>>{})

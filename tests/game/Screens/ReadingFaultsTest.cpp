@@ -1,5 +1,6 @@
 // The reading check the screen tests share: words in the other language, placeholder words over
-// texts, buttons under buttons and dishes out of their bubble, each on a small screen of its own.
+// texts, buttons under buttons, buttons over or pressable under an open panel and dishes out of
+// their bubble, each on a small screen of its own.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -93,6 +94,36 @@ TEST_F(ReadingFaultsTest, APlaceholderWordOverATextAndAButtonOverAButton) {
     d.Find("Canvas/Front")->transform().SetLocalPosition({-100, 250, 0});
     d.Frame();
     EXPECT_TRUE(player::ReadingFaults().empty()) << All(player::ReadingFaults());
+}
+
+TEST_F(ReadingFaultsTest, AnOpenPanelIsTheOneThingInFront) {
+    eng::Resources::AddSprite("Test/Button", 120, 80, " ");
+    AddButton("Top", canvas, {500, 300}, {120, 80}, "Test/Button", "ตั้งค่า");
+    auto* panel = Fill("Panel", canvas);
+    eng::Image* shade = AddImage(Fill("Dim", &panel->transform()), "", {0, 0, 0, 0.6f});
+    AddButton("Close", &panel->transform(), {0, 0}, {120, 80}, "Test/Button", "ปิด");
+    auto* later = Fill("Later", canvas);
+    AddButton("Help", &later->transform(), {-500, 300}, {120, 80}, "Test/Button", "วิธีเล่น");
+    const struct {
+        const char* what;
+        bool shadeTakesPresses, brightOver;
+        const char* fault;  // "" for none
+    } cases[] = {
+        {"a foreign button drawn over the shade", true, true, "button Canvas/Later/Help stays bright over the open panel Canvas/Panel"},
+        {"a shade that lets presses through", false, false, "button Canvas/Top takes a press under the open panel Canvas/Panel"},
+        {"dimmed and held beneath, the panel's own button in front", true, false, ""},
+    };
+    for (const auto& c : cases) {
+        shade->raycastTarget = c.shadeTakesPresses;
+        later->SetActive(c.brightOver);
+        d.Frame();
+        const auto faults = player::ReadingFaults();
+        if (*c.fault) {
+            EXPECT_TRUE(Has(faults, c.fault)) << c.what << All(faults);
+        } else {
+            EXPECT_TRUE(faults.empty()) << c.what << All(faults);
+        }
+    }
 }
 
 TEST_F(ReadingFaultsTest, TheDishesOfAnOrderStayInsideTheirBubbleAndApart) {
