@@ -31,7 +31,7 @@ void VolumeRow(GameSettings* gs, eng::Transform* wt, float y, const char* th, co
     auto* barGo = Ui(music ? "MusicBar" : "EffectBar", wt, {20, y}, {380, 24});
     AddImage(barGo, "", {0.35f, 0.3f, 0.25f, 1});
     auto* fillGo = Fill("Fill", &barGo->transform());
-    eng::Image* fill = AddImage(fillGo, "", {1, 1, 1, 1});
+    eng::Image* fill = AddImage(fillGo, "Settings/Bar", {1, 1, 1, 1});
     fill->type = eng::ImageType::Filled;
     fill->fillMethod = eng::FillMethod::Horizontal;
     fill->fillOrigin = 0;
@@ -82,6 +82,13 @@ void RegisterSettingsResources() {
     card.fill = {0.96f, 0.92f, 0.82f, 1};
     card.showLabel = false;
     eng::Resources::SetLook("Settings/Window", card);
+    // The panel whitens the bar or half-fades it when muted; the picture gives it a colour that
+    // stands out from the card.
+    eng::Resources::AddSprite("Settings/Bar", 380, 24, " ");
+    eng::PlaceholderLook bar;
+    bar.fill = {0.35f, 0.7f, 0.35f, 1};
+    bar.showLabel = false;
+    eng::Resources::SetLook("Settings/Bar", bar);
     eng::Resources::AddSprite("Settings/Button", 240, 70, " ");
     eng::Resources::AddSprite("Settings/Chosen", 240, 70, " ");
     eng::Resources::SetLook("Settings/Chosen", ChosenLook());
