@@ -67,7 +67,7 @@ inline std::string LatinWord(const std::string& s) {
 // name each language in itself.
 inline bool OneLanguageByDesign(const std::string& path, const std::string& text) {
     static const std::regex stage("STAGE [0-9]+");
-    if (std::regex_match(text, stage) || text == "Mastered!") return true;
+    if (std::regex_match(text, stage) || text == "Mastered!" || text == "FAIL") return true;
     return path.rfind("LanguageCanvas", 0) == 0 || path.find("/LangTH") != std::string::npos ||
            path.find("/LangEN") != std::string::npos;
 }

@@ -70,6 +70,8 @@ const SceneCase kScenes[] = {
     {"SelectScene_Tutorial", 1, {{}}},
     {"TrophyScene", 2, {{}, {"TrophyCanvas/Shelf/Place0"}}},
     {"GameKanomjeen", 2, {{}, {"StallHud/Display/PauseBtn"}, {"StallHud/Display/PauseBtn", "StallHud/PausePanel/Window/SettingsBtn"}}},
+    // Nobody served until the time is up: the result of a lost stage.
+    {"GameKanomjeen", 2, {{}}, 0, 0, 200.0f},
     {"GameKanomjeen_Tutorial", 2, {{}}},
     {"GameRadna", 2, {{}, {"StallHud/Display/PauseBtn"}}},
     {"GameRadna_Tutorial", 2, {{}}},
