@@ -102,6 +102,7 @@ void RegisterScene_TrophyScene() {
     eng::Resources::AddSprite("UI/Trophy/BG", 1280, 720, "trophy room");
     eng::Resources::AddSprite("UI/Trophy/Place", 220, 250, "");
     eng::Resources::AddSprite("UI/Trophy/NamePlate", 220, 40, "");
+    SetPlainLook("UI/Trophy/NamePlate", kLightCard);  // the stalls' names in dark ink
     eng::Resources::AddSprite("UI/Trophy/Window", 820, 540, "");
     eng::Resources::AddSprite("UI/Trophy/Close", 64, 64, "x");
     eng::Resources::AddSprite("UI/Trophy/Back", 120, 80, "กลับ");

@@ -92,10 +92,7 @@ void RegisterMetaButtonResources() {
         for (int p = 1; p <= t.pages; ++p) {
             eng::Resources::AddSprite(PagePath(t, p), 760, 360, " ");
             // A light page, so its words read in dark ink whatever the topic.
-            eng::PlaceholderLook page;
-            page.fill = {0.97f, 0.93f, 0.82f, 1};
-            page.showLabel = false;
-            eng::Resources::SetLook(PagePath(t, p), page);
+            SetPlainLook(PagePath(t, p), kLightCard);
         }
 }
 

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/core/render.h"
 #include "engine/core/resources.h"
 #include "engine/core/ui.h"
 #include "game/Main/GlobalSettings.h"
@@ -77,18 +76,11 @@ eng::Button* Action(GameSettings* gs, eng::Transform* wt, const char* name, Vec2
 
 void RegisterSettingsResources() {
     eng::Resources::AddSprite("Settings/Window", 900, 620, " ");
-    // A light card, so the panel's dark ink reads.
-    eng::PlaceholderLook card;
-    card.fill = {0.96f, 0.92f, 0.82f, 1};
-    card.showLabel = false;
-    eng::Resources::SetLook("Settings/Window", card);
+    SetPlainLook("Settings/Window", kLightCard);  // the panel's dark ink reads on it
     // The panel whitens the bar or half-fades it when muted; the picture gives it a colour that
     // stands out from the card.
     eng::Resources::AddSprite("Settings/Bar", 380, 24, " ");
-    eng::PlaceholderLook bar;
-    bar.fill = {0.35f, 0.7f, 0.35f, 1};
-    bar.showLabel = false;
-    eng::Resources::SetLook("Settings/Bar", bar);
+    SetPlainLook("Settings/Bar", {0.35f, 0.7f, 0.35f, 1});
     eng::Resources::AddSprite("Settings/Button", 240, 70, " ");
     eng::Resources::AddSprite("Settings/Chosen", 240, 70, " ");
     eng::Resources::SetLook("Settings/Chosen", ChosenLook());

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/core/render.h"
 #include "engine/core/resources.h"
 #include "game/Gameplay/StallDef.h"
 #include "game/Stage/StageDetail.h"
@@ -25,11 +24,7 @@ eng::Text* Ink(eng::Text* t) {
 
 void RegisterStagePanelResources() {
     eng::Resources::AddSprite("UI/Stage/Window", 960, 620, "stage");
-    // A light card, so the panel's dark ink reads.
-    eng::PlaceholderLook card;
-    card.fill = {0.96f, 0.92f, 0.82f, 1};
-    card.showLabel = false;
-    eng::Resources::SetLook("UI/Stage/Window", card);
+    SetPlainLook("UI/Stage/Window", kLightCard);  // the panel's dark ink reads on it
     eng::Resources::AddSprite("UI/Stage/Star0", 80, 80, "star off");
     eng::Resources::AddSprite("UI/Stage/Star1", 80, 80, "star");
     eng::Resources::AddSprite("UI/Stage/Type0", 56, 56, "score");
