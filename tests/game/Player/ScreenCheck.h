@@ -137,14 +137,16 @@ inline bool IsShade(const eng::UiDrawItem& it, const eng::Rect& screen) {
 }
 
 // The open panel in front reads as the one thing there: every button drawn bright over its
-// shade is the panel's own (under the shade's parent), and no button the shade dims takes a press.
+// shade is the panel's own, and no button the shade dims takes a press. A shade with children
+// is the panel itself; one without is the backdrop of its parent's panel.
 inline void OpenPanelFaults(const std::vector<eng::UiDrawItem>& items, const eng::Rect& screen, std::vector<std::string>& out) {
     const eng::GameObject* panel = nullptr;
     size_t shade = SIZE_MAX;
     for (size_t i = 0; i < items.size(); ++i)
         if (items[i].object && IsShade(items[i], screen)) {
             shade = i;
-            panel = items[i].object->transform().parent() ? items[i].object->transform().parent()->gameObject() : items[i].object;
+            const eng::Transform& t = items[i].object->transform();
+            panel = t.childCount() > 0 || !t.parent() ? items[i].object : t.parent()->gameObject();
         }
     if (!panel) return;
     for (size_t i = 0; i < items.size(); ++i) {
