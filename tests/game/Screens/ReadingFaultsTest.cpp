@@ -32,6 +32,16 @@ std::string All(const std::vector<std::string>& faults) {
     return s;
 }
 
+// The screen now shows the fault (a piece of its line), or none for "".
+void ExpectFault(const char* fault, const char* what) {
+    const auto faults = player::ReadingFaults();
+    if (*fault) {
+        EXPECT_TRUE(Has(faults, fault)) << what << All(faults);
+    } else {
+        EXPECT_TRUE(faults.empty()) << what << All(faults);
+    }
+}
+
 class ReadingFaultsTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -117,12 +127,7 @@ TEST_F(ReadingFaultsTest, AnOpenPanelIsTheOneThingInFront) {
         shade->raycastTarget = c.shadeTakesPresses;
         later->SetActive(c.brightOver);
         d.Frame();
-        const auto faults = player::ReadingFaults();
-        if (*c.fault) {
-            EXPECT_TRUE(Has(faults, c.fault)) << c.what << All(faults);
-        } else {
-            EXPECT_TRUE(faults.empty()) << c.what << All(faults);
-        }
+        ExpectFault(c.fault, c.what);
     }
 }
 
@@ -157,12 +162,7 @@ TEST_F(ReadingFaultsTest, TheDishesOfAnOrderStayInsideTheirBubbleAndApart) {
         const float xs[] = {c.x0, c.x1, c.x2};
         for (int i = 0; i < 3; ++i) dishes->transform().GetChild(i)->SetLocalPosition({xs[i], 0, 0});
         d.Frame();
-        const auto faults = player::ReadingFaults();
-        if (*c.fault) {
-            EXPECT_TRUE(Has(faults, c.fault)) << c.what << All(faults);
-        } else {
-            EXPECT_TRUE(faults.empty()) << c.what << All(faults);
-        }
+        ExpectFault(c.fault, c.what);
     }
 }
 
