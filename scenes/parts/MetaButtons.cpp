@@ -142,6 +142,7 @@ void AddMetaButtons(eng::Transform* canvas) {
         eng::Button* b = AddButton("Page" + std::to_string(k + 1), &pages->transform(), {0, 0}, {56, 56}, "UI/Rules/Page",
                                    std::to_string(k + 1));
         b->AddBinding(viewer, "SelectPage", k + 1);
+        ChosenLooksChosen(b);  // the page shown is switched off: it reads as chosen, not as out of reach
     }
     AddButton("CloseBtn", wt, {455, 235}, {64, 64}, "UI/Rules/Close")->AddBinding(viewer, "SetShow", false);
 
