@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/draw_list.h"
 #include "engine/core/render.h"
 #include "engine/core/ui.h"
 #include "engine/core/world.h"
@@ -218,6 +219,14 @@ inline std::vector<std::string> ReadingFaults() {
             if (area > 0.1f * std::min(a.drawRect.w * a.drawRect.h, b.drawRect.w * b.drawRect.h))
                 out.push_back("button " + eng::PathOf(*a.object) + " under the button " + eng::PathOf(*b.object));
         }
+    }
+    // The world's placeholder pictures that say their word, as the window draws them.
+    for (const eng::WorldDrawItem& w : eng::BuildWorldDrawList()) {
+        if (!w.label || !w.sprite || !w.object || w.color.a < 0.1f) continue;
+        const eng::Rect r = w.ScreenRect(eng::Screen::height());
+        if (Apart(r, screen) || CoveredLater(items, SIZE_MAX, r)) continue;
+        const std::string f = LanguageFault(eng::PathOf(*w.object), w.sprite->label, english);
+        if (!f.empty()) out.push_back("placeholder word: " + f);
     }
     OpenPanelFaults(items, screen, out);
     // Order bubbles: every dish inside its bubble and apart from the others.

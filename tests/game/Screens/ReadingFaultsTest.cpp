@@ -1,6 +1,6 @@
 // The reading check the screen tests share: words in the other language, placeholder words over
-// texts, buttons under buttons, buttons over or pressable under an open panel and dishes out of
-// their bubble, each on a small screen of its own.
+// texts and in the world, buttons under buttons, buttons over or pressable under an open panel
+// and dishes out of their bubble, each on a small screen of its own.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -128,6 +128,23 @@ TEST_F(ReadingFaultsTest, AnOpenPanelIsTheOneThingInFront) {
         later->SetActive(c.brightOver);
         d.Frame();
         ExpectFault(c.fault, c.what);
+    }
+}
+
+TEST_F(ReadingFaultsTest, AWorldPictureSaysItsWordInThePlayersLanguage) {
+    GlobalSettings::SetLang("TH");
+    const struct {
+        const char* label;
+        const char* fault;
+    } cases[] = {{"path", "placeholder word: \"path\" on a Thai screen: Strip"}, {"ทาง", ""}, {" ", ""}};
+    for (const auto& c : cases) {
+        eng::Resources::AddSprite("Test/Strip", 100, 35, c.label);
+        auto* strip = eng::GameObject::Create("Strip");
+        strip->AddComponent<eng::SpriteRenderer>()->sprite = eng::Resources::LoadSprite("Test/Strip");
+        d.Frame();
+        ExpectFault(c.fault, c.label);
+        eng::Destroy(strip);
+        d.Frame();
     }
 }
 
