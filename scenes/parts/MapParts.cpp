@@ -201,7 +201,8 @@ MapTutorial* BuildTutorial(eng::Transform* strip) {
     AddImage(tutorial->blocker, "", {0, 0, 0, 0});
     tutorial->blocker->SetActive(false);
     tutorial->converBox = lessonparts::BuildConversationBox(&panel->transform(), 0.03f);
-    tutorial->naviPos = &Ui("NaviPos", &panel->transform(), {0, 215}, {10, 10})->transform();
+    // Under the coin bar, so the purse stays in sight while the player buys.
+    tutorial->naviPos = &Ui("NaviPos", &panel->transform(), {0, 190}, {10, 10})->transform();
     tutorial->scrollContent = strip;
     return tutorial;
 }
