@@ -144,6 +144,13 @@ eng::PlaceholderLook ChosenLook() {
     return look;
 }
 
+void SetPlainLook(const std::string& path, eng::Color fill) {
+    eng::PlaceholderLook look;
+    look.fill = fill;
+    look.showLabel = false;
+    eng::Resources::SetLook(path, look);
+}
+
 void ChosenLooksChosen(eng::Button* b) {
     b->normalColor = {0.78f, 0.78f, 0.78f, 1};
     b->pressedColor = {0.65f, 0.65f, 0.65f, 1};

@@ -49,6 +49,10 @@ void AddTapEffect(eng::Camera* cam);
 void ChosenLooksChosen(eng::Button* b);
 // The look of a chosen option's picture: green, with a tick at its left.
 eng::PlaceholderLook ChosenLook();
+// Gives the picture at path a plain fill without its placeholder word: a light card for dark
+// ink, or a colour of its own.
+void SetPlainLook(const std::string& path, eng::Color fill);
+inline constexpr eng::Color kLightCard{0.96f, 0.92f, 0.82f, 1};
 // The caption AddButton puts on a button.
 eng::Text* ButtonLabel(eng::Button* b);
 

@@ -83,16 +83,17 @@ void BuildScene() {
     manager->trophyGroup = &shelf->transform();
     manager->labelGroup = &labels->transform();
 
-    TrophyDetail* detail = BuildDetail(ct);
-    manager->trophyDetail = detail;
-
+    // Under the detail panel, which dims it while open.
     eng::Button* back = AddButton("BackBtn", ct, {-560, 300}, {120, 80}, "UI/Trophy/Back");
     auto* changer = back->gameObject()->AddComponent<SceneChanger>();
     changer->gotoScene = "MapScene";
     changer->selfImage = back->gameObject()->GetComponent<eng::Image>();
     changer->enSprite = eng::Resources::LoadSprite("UI/Trophy/Back_EN");
-    changer->blockCanvas = {detail->selfCanvas};
     back->AddBinding(changer, "ChangeScene");
+
+    TrophyDetail* detail = BuildDetail(ct);
+    manager->trophyDetail = detail;
+    changer->blockCanvas = {detail->selfCanvas};
 }
 
 }  // namespace
@@ -101,6 +102,7 @@ void RegisterScene_TrophyScene() {
     eng::Resources::AddSprite("UI/Trophy/BG", 1280, 720, "trophy room");
     eng::Resources::AddSprite("UI/Trophy/Place", 220, 250, "");
     eng::Resources::AddSprite("UI/Trophy/NamePlate", 220, 40, "");
+    SetPlainLook("UI/Trophy/NamePlate", kLightCard);  // the stalls' names in dark ink
     eng::Resources::AddSprite("UI/Trophy/Window", 820, 540, "");
     eng::Resources::AddSprite("UI/Trophy/Close", 64, 64, "x");
     eng::Resources::AddSprite("UI/Trophy/Back", 120, 80, "กลับ");

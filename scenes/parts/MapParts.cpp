@@ -202,7 +202,8 @@ MapTutorial* BuildTutorial(eng::Transform* strip) {
     AddImage(tutorial->blocker, "", {0, 0, 0, 0});
     tutorial->blocker->SetActive(false);
     tutorial->converBox = lessonparts::BuildConversationBox(&panel->transform(), 0.03f);
-    tutorial->naviPos = &Ui("NaviPos", &panel->transform(), {0, 215}, {10, 10})->transform();
+    // Under the coin bar, so the purse stays in sight while the player buys.
+    tutorial->naviPos = &Ui("NaviPos", &panel->transform(), {0, 190}, {10, 10})->transform();
     tutorial->scrollContent = strip;
     return tutorial;
 }
@@ -256,11 +257,11 @@ void RegisterMapResources() {
 }
 
 // How to play, a few pages behind a menu button on the map.
-void BuildHelpMenu() {
+void BuildHelpMenu(eng::Transform* buttons) {
     auto* canvas = NewCanvas("HelpCanvas", 40);
     auto* ct = &canvas->transform();
     auto* menu = canvas->AddComponent<MenuToggle>();
-    eng::Button* open = AddButton("MenuBtn", ct, {415, 315}, {150, 64}, "Map/menu", " ");
+    eng::Button* open = AddButton("MenuBtn", buttons, {415, 315}, {150, 64}, "Map/menu", " ");
     Localized(ButtonLabel(open), "วิธีเล่น", "How to play");
     open->AddBinding(menu, "ToggleMenu");
     open->AddBinding(menu, "ShowHelp");
@@ -351,11 +352,14 @@ MapLayout BuildMap(bool isTutorial) {
     auto* mapUi = eng::GameObject::Create("MapUI", &canvas->transform())->AddComponent<MainMapUI>();
     mapUi->currency = {currency};
 
-    AddMetaButtons(&panel->transform());
+    // The top buttons lie on the map itself, under every panel: an open panel dims them and
+    // takes their presses, so no second panel opens over it.
     if (!isTutorial) {
-        settingspanel::BuildSettings({565, 315});
-        BuildHelpMenu();
+        auto* top = &Fill("TopButtons", &panel->transform())->transform();
+        settingspanel::AddOpenButton(settingspanel::BuildSettings({}, false), top, {565, 315}, {130, 64});
+        BuildHelpMenu(top);
     }
+    AddMetaButtons(&panel->transform());
 
     out.shop = BuildShop();
     selector->shopManager = out.shop;

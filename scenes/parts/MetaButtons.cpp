@@ -54,7 +54,11 @@ void Localize(eng::Text* label, const char* th, const char* en) {
 constexpr Vec2 kMetaButton{80, 80};
 
 void Caption(eng::Button* b, const char* th, const char* en) {
-    Localize(Label("Caption", &b->transform(), "", {0, -52}, {120, 26}, 20), th, en);
+    // Outlined: the map's sky behind it is light.
+    eng::Text* caption = Label("Caption", &b->transform(), "", {0, -52}, {120, 26}, 20);
+    caption->outline = true;
+    caption->outlineColor = {0.1f, 0.1f, 0.2f, 1};
+    Localize(caption, th, en);
 }
 
 eng::Button* SceneButton(const char* name, eng::Transform* parent, Vec2 pos, const char* picture, const char* scene,
@@ -88,10 +92,7 @@ void RegisterMetaButtonResources() {
         for (int p = 1; p <= t.pages; ++p) {
             eng::Resources::AddSprite(PagePath(t, p), 760, 360, " ");
             // A light page, so its words read in dark ink whatever the topic.
-            eng::PlaceholderLook page;
-            page.fill = {0.97f, 0.93f, 0.82f, 1};
-            page.showLabel = false;
-            eng::Resources::SetLook(PagePath(t, p), page);
+            SetPlainLook(PagePath(t, p), kLightCard);
         }
 }
 
@@ -141,6 +142,7 @@ void AddMetaButtons(eng::Transform* canvas) {
         eng::Button* b = AddButton("Page" + std::to_string(k + 1), &pages->transform(), {0, 0}, {56, 56}, "UI/Rules/Page",
                                    std::to_string(k + 1));
         b->AddBinding(viewer, "SelectPage", k + 1);
+        ChosenLooksChosen(b);  // the page shown is switched off: it reads as chosen, not as out of reach
     }
     AddButton("CloseBtn", wt, {455, 235}, {64, 64}, "UI/Rules/Close")->AddBinding(viewer, "SetShow", false);
 

@@ -356,7 +356,8 @@ void RegisterSelectScreenResources() {
     eng::Resources::AddSprite("StageSelect/Cloud", 260, 110, " ");
     eng::Resources::AddSprite("StageSelect/Focus", 70, 70, "next");
     eng::Resources::AddSprite("StageSelect/Star", 40, 40, "star");
-    eng::Resources::AddSprite("StageSelect/PathOn", 100, 35, " ");  // a path says no word
+    // Wordless: on a big screen the strip is wide enough for a placeholder word.
+    eng::Resources::AddSprite("StageSelect/PathOn", 100, 35, " ");
     eng::Resources::AddSprite("StageSelect/PathOff", 100, 35, " ");
 
     eng::Resources::AddSprite("UI/Select/Back", 80, 80, "back");
@@ -374,6 +375,9 @@ void RegisterSelectScreenResources() {
     eng::Resources::AddSprite("UI/Upgrade/Window", 900, 600, "upgrade");
     eng::Resources::AddSprite("UI/Upgrade/SlotBG0", 720, 100, "slot");
     eng::Resources::AddSprite("UI/Upgrade/SlotBG1", 720, 100, "slot up");
+    // Light rows, so the grey of a slot not yet raised and the ink read on them.
+    SetPlainLook("UI/Upgrade/SlotBG0", kLightCard);
+    SetPlainLook("UI/Upgrade/SlotBG1", {0.86f, 0.95f, 0.8f, 1});
     eng::Resources::AddSprite("UI/Upgrade/Close", 64, 64, "close");
     eng::Resources::AddSprite("UI/Upgrade/Confirm", 820, 480, "upgrade?");
     eng::Resources::AddSprite("UI/Upgrade/Arrow", 60, 50, "next");

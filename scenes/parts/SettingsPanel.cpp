@@ -30,7 +30,7 @@ void VolumeRow(GameSettings* gs, eng::Transform* wt, float y, const char* th, co
     auto* barGo = Ui(music ? "MusicBar" : "EffectBar", wt, {20, y}, {380, 24});
     AddImage(barGo, "", {0.35f, 0.3f, 0.25f, 1});
     auto* fillGo = Fill("Fill", &barGo->transform());
-    eng::Image* fill = AddImage(fillGo, "", {1, 1, 1, 1});
+    eng::Image* fill = AddImage(fillGo, "Settings/Bar", {1, 1, 1, 1});
     fill->type = eng::ImageType::Filled;
     fill->fillMethod = eng::FillMethod::Horizontal;
     fill->fillOrigin = 0;
@@ -76,6 +76,11 @@ eng::Button* Action(GameSettings* gs, eng::Transform* wt, const char* name, Vec2
 
 void RegisterSettingsResources() {
     eng::Resources::AddSprite("Settings/Window", 900, 620, " ");
+    SetPlainLook("Settings/Window", kLightCard);  // the panel's dark ink reads on it
+    // The panel whitens the bar or half-fades it when muted; the picture gives it a colour that
+    // stands out from the card.
+    eng::Resources::AddSprite("Settings/Bar", 380, 24, " ");
+    SetPlainLook("Settings/Bar", {0.35f, 0.7f, 0.35f, 1});
     eng::Resources::AddSprite("Settings/Button", 240, 70, " ");
     eng::Resources::AddSprite("Settings/Chosen", 240, 70, " ");
     eng::Resources::SetLook("Settings/Chosen", ChosenLook());
@@ -98,16 +103,18 @@ GameSettings* BuildSettings(Vec2 buttonPos, bool withButton) {
     if (withButton) AddOpenButton(gs, ct, buttonPos, {130, 64});
 
     auto* blocker = Fill("Blocker", ct);
-    AddImage(blocker, "", {0, 0, 0, 0.5f});
+    AddImage(blocker, "", {0, 0, 0, 0});
     blocker->SetActive(false);
     gs->blocker = blocker;
 
     auto* panel = Fill("Panel", ct);
     gs->selfCanvas = AddGroup(panel, false);
     panel->SetActive(true);  // faded, not switched off: the panel sets itself up while hidden
+    // The panel dims and holds what lies beneath in every scene, the pause panel of a stall too.
+    AddImage(Fill("Dim", &panel->transform()), "", {0, 0, 0, 0.5f});
     // Below the top buttons that stay over every panel.
     auto* window = Ui("Window", &panel->transform(), {0, -25}, {900, 560});
-    AddImage(window, "Settings/Window", {0.93f, 0.88f, 0.76f, 1});
+    AddImage(window, "Settings/Window");
     auto* wt = &window->transform();
 
     const struct {

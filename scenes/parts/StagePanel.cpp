@@ -24,6 +24,7 @@ eng::Text* Ink(eng::Text* t) {
 
 void RegisterStagePanelResources() {
     eng::Resources::AddSprite("UI/Stage/Window", 960, 620, "stage");
+    SetPlainLook("UI/Stage/Window", kLightCard);  // the panel's dark ink reads on it
     eng::Resources::AddSprite("UI/Stage/Star0", 80, 80, "star off");
     eng::Resources::AddSprite("UI/Stage/Star1", 80, 80, "star");
     eng::Resources::AddSprite("UI/Stage/Type0", 56, 56, "score");
@@ -83,10 +84,12 @@ StageDetail* BuildStagePanel(eng::Transform* parent, const StagePanelOptions& o)
     detail->typeSprite = {eng::Resources::LoadSprite("UI/Stage/Type0"), eng::Resources::LoadSprite("UI/Stage/Type1"),
                           eng::Resources::LoadSprite("UI/Stage/Type2")};
     detail->stageTypeTxt = Ink(Label("StageTypeTxt", wt, "", {-260, 110}, {200, 50}, 30, eng::TextAnchor::MiddleLeft));
-    auto* goalGroup = Ui("GoalGroup", wt, {120, 110}, {560, 50});
+    // Each goal under its star; the player's own best beside them, named.
+    auto* goalGroup = Ui("GoalGroup", wt, {0, 110}, {560, 50});
     for (int i = 0; i < 3; ++i)
-        Ink(Label("Goal" + std::to_string(i + 1), &goalGroup->transform(), "0", {-210.f + 140 * i, 0}, {130, 50}, 28));
-    Ink(Label("PlayerHigh", &goalGroup->transform(), "0", {210, 0}, {130, 50}, 28))->color = {0.1f, 0.45f, 0.1f, 1};
+        Ink(Label("Goal" + std::to_string(i + 1), &goalGroup->transform(), "0", {-100.f + 100 * i, 0}, {100, 50}, 28));
+    Ink(Label("PlayerHigh", &goalGroup->transform(), "0", {400, 0}, {100, 50}, 28, eng::TextAnchor::MiddleLeft))->color = {0.1f, 0.45f, 0.1f, 1};
+    Localized(Ink(Label("PlayerHighHead", wt, "", {255, 110}, {170, 44}, 24, eng::TextAnchor::MiddleRight)), "ทำได้สูงสุด", "Your best");
     detail->goalGroup = &goalGroup->transform();
     Localized(Ink(Label("HighScoreHead", wt, "", {-260, 55}, {200, 44}, 26, eng::TextAnchor::MiddleLeft)), "คะแนนสูงสุด", "BEST");
     detail->highScoreTxt = Ink(Label("HighScoreTxt", wt, "0", {-60, 55}, {220, 44}, 28, eng::TextAnchor::MiddleLeft));

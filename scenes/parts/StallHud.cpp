@@ -289,6 +289,8 @@ void RegisterStallHudResources() {
         {"UI/Quiz/Button", 220, 80, "answer"},     {"UI/Currency/Back", 200, 50, "purse"},
     };
     for (const auto& s : sprites) eng::Resources::AddSprite(s.path, s.w, s.h, s.label);
+    // The panels' dark ink reads on light cards.
+    for (const char* window : {"UI/Hud/PauseWindow", "UI/Result/Window", "UI/Quiz/Window"}) SetPlainLook(window, kLightCard);
     for (int stall = 0; stall < kStallCount; ++stall)
         for (int n = 0; n < 3; ++n)
             eng::Resources::AddSprite("TrophyIcon/" + std::to_string(stall) + "_" + std::to_string(n), 160, 160,

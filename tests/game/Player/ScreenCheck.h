@@ -68,7 +68,7 @@ inline std::string LatinWord(const std::string& s) {
 // name each language in itself.
 inline bool OneLanguageByDesign(const std::string& path, const std::string& text) {
     static const std::regex stage("STAGE [0-9]+");
-    if (std::regex_match(text, stage) || text == "Mastered!") return true;
+    if (std::regex_match(text, stage) || text == "Mastered!" || text == "FAIL") return true;
     return path.rfind("LanguageCanvas", 0) == 0 || path.find("/LangTH") != std::string::npos ||
            path.find("/LangEN") != std::string::npos;
 }
@@ -127,11 +127,50 @@ inline eng::Rect WorldBox(const eng::SpriteRenderer& sr) {
     return {p.x - w / 2, p.y - h / 2, w, h};
 }
 
+// A shade: a dark plain picture over the whole screen, laid by an open panel over what lies
+// beneath it.
+inline bool IsShade(const eng::UiDrawItem& it, const eng::Rect& screen) {
+    if (it.kind != eng::UiDrawItem::Kind::Image || it.sprite || it.clipped || it.color.a < 0.3f ||
+        std::max({it.color.r, it.color.g, it.color.b}) > 0.35f)
+        return false;
+    const eng::Rect& d = it.drawRect;
+    return d.x <= screen.x + 1 && d.y <= screen.y + 1 && d.x + d.w >= screen.x + screen.w - 1 && d.y + d.h >= screen.y + screen.h - 1;
+}
+
+// The open panel in front reads as the one thing there: every button drawn bright over its
+// shade is the panel's own, and no button the shade dims takes a press. A shade with children
+// is the panel itself; one without is the backdrop of its parent's panel.
+inline void OpenPanelFaults(const std::vector<eng::UiDrawItem>& items, const eng::Rect& screen, std::vector<std::string>& out) {
+    const eng::GameObject* panel = nullptr;
+    size_t shade = SIZE_MAX;
+    for (size_t i = 0; i < items.size(); ++i)
+        if (items[i].object && IsShade(items[i], screen)) {
+            shade = i;
+            const eng::Transform& t = items[i].object->transform();
+            panel = t.childCount() > 0 || !t.parent() ? items[i].object : t.parent()->gameObject();
+        }
+    if (!panel) return;
+    for (size_t i = 0; i < items.size(); ++i) {
+        const eng::UiDrawItem& a = items[i];
+        if (a.kind != eng::UiDrawItem::Kind::Image || a.color.a < 0.1f || !a.object || Apart(a.drawRect, screen)) continue;
+        const eng::Button* b = a.object->GetComponent<eng::Button>();
+        if (!b) continue;
+        if (i > shade) {
+            if (!Under(a.object, panel) && a.color.a >= 0.5f && !CoveredLater(items, i, a.drawRect))
+                out.push_back("button " + eng::PathOf(*a.object) + " stays bright over the open panel " + eng::PathOf(*panel));
+            continue;
+        }
+        const eng::GameObject* hit = eng::EventSystem::RaycastAt(a.drawRect.Center());
+        if (b->IsInteractable() && hit && Under(hit, a.object))
+            out.push_back("button " + eng::PathOf(*a.object) + " takes a press under the open panel " + eng::PathOf(*panel));
+    }
+}
+
 }  // namespace detail
 
 // What a person reads that the engine's layout check does not judge: every word in the
-// player's language, no placeholder word drawn over a text, no button under another, and each
-// order bubble holding its dishes apart and inside it.
+// player's language, no placeholder word drawn over a text, no button under another, an open
+// panel in front of everything else, and each order bubble holding its dishes apart and inside it.
 inline std::vector<std::string> ReadingFaults() {
     using namespace detail;
     // The pictures as the game starts with them, whatever the test registered.
@@ -164,12 +203,6 @@ inline std::vector<std::string> ReadingFaults() {
             if (!Apart(e, it.drawRect, 3))
                 out.push_back("placeholder word \"" + word + "\" of " + path + " over the text " + eng::PathOf(*t.object));
         }
-    }
-    // The words the window writes on world placeholder pictures.
-    for (const eng::WorldDrawItem& w : eng::BuildWorldDrawList()) {
-        if (!w.label || !w.sprite || !w.object || w.color.a < 0.1f) continue;
-        const std::string f = LanguageFault(eng::PathOf(*w.object), w.sprite->label, english);
-        if (!f.empty()) out.push_back("placeholder word: " + f);
     }
     // A button a person can see, with another button drawn over a good part of it.
     for (size_t i = 0; i < items.size(); ++i) {
@@ -209,6 +242,15 @@ inline std::vector<std::string> ReadingFaults() {
         if (in && (row.x < in->x - 1 || row.y < in->y - 1 || row.x + row.w > in->x + in->w + 1 || row.y + row.h > in->y + in->h + 1))
             out.push_back("row " + eng::PathOf(*a.object) + " reaches out of its panel " + eng::PathOf(*panel->object));
     }
+    // The world's placeholder pictures that say their word, as the window draws them.
+    for (const eng::WorldDrawItem& w : eng::BuildWorldDrawList()) {
+        if (!w.label || !w.sprite || !w.object || w.color.a < 0.1f) continue;
+        const eng::Rect r = w.ScreenRect(eng::Screen::height());
+        if (Apart(r, screen) || CoveredLater(items, SIZE_MAX, r)) continue;
+        const std::string f = LanguageFault(eng::PathOf(*w.object), w.sprite->label, english);
+        if (!f.empty()) out.push_back("placeholder word: " + f);
+    }
+    OpenPanelFaults(items, screen, out);
     // Order bubbles: every dish inside its bubble and apart from the others.
     for (const auto& root : eng::World::Get().activeScene() ? eng::World::Get().activeScene()->roots()
                                                               : std::vector<std::shared_ptr<eng::GameObject>>{})

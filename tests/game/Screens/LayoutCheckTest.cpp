@@ -58,19 +58,25 @@ struct SceneCase {
     float playFor = 4.0f;  // seconds of a stall scene's play before the look
 };
 const std::string kSettingsBtn = "SettingsCanvas/SettingsBtn";
+const std::string kMapSettingsBtn = "MapCanvas/MapPanel/TopButtons/SettingsBtn";
+const std::string kHelpBtn = "MapCanvas/MapPanel/TopButtons/MenuBtn";
 const std::string kRulesBtn = "MapCanvas/MapPanel/MetaButtons/RulesBtn";
 const std::string kRules = "MapCanvas/MapPanel/RuleViewer/Panel/Window";
 const SceneCase kScenes[] = {
     {"LoginScene", 2, {{}, {"LoginCanvas/LangBtn"}, {kSettingsBtn}}},
     {"SetupScene", 0, {{}}},
     {"CustomizeScene", 0, {{}}},
-    {"MapScene", 2, {{}, {"@place1"}, {"@place1", "@place1"} /* the second tap opens the shop */, {kSettingsBtn}, {"HelpCanvas/MenuBtn"}, {"HelpCanvas/MenuBtn", "HelpCanvas/Menu/Help/PageBtn3"},
-                     {kRulesBtn}, {kRulesBtn, kRules + "/Topics/Topic3"}}},
+    // The last two press a top button under an open panel: it stays the one in front.
+    {"MapScene", 2, {{}, {"@place1"}, {"@place1", "@place1"} /* the second tap opens the shop */, {kMapSettingsBtn}, {kHelpBtn},
+                     {kHelpBtn, "HelpCanvas/Menu/Help/PageBtn3"}, {kRulesBtn}, {kRulesBtn, kRules + "/Topics/Topic3"},
+                     {kRulesBtn, kHelpBtn}, {"@place1", "@place1", kMapSettingsBtn}}},
     {"MapScene_Tutorial", 0, {{}}},
     {"SelectScene", 2, {{}, {"StagePoints/Stage0"}, {"SelectCanvas/MainPanel/UpgradeBtn"}, {"SelectCanvas/MainPanel/TutorialBtn"}}},
     {"SelectScene_Tutorial", 1, {{}}},
     {"TrophyScene", 2, {{}, {"TrophyCanvas/Shelf/Place0"}}},
     {"GameKanomjeen", 2, {{}, {"StallHud/Display/PauseBtn"}, {"StallHud/Display/PauseBtn", "StallHud/PausePanel/Window/SettingsBtn"}}},
+    // Nobody served until the time is up: the result of a lost stage.
+    {"GameKanomjeen", 2, {{}}, 0, 0, 200.0f},
     {"GameKanomjeen_Tutorial", 2, {{}}},
     {"GameRadna", 2, {{}, {"StallHud/Display/PauseBtn"}}},
     {"GameRadna_Tutorial", 2, {{}}},

@@ -1,6 +1,7 @@
 // The reading check the screen tests share: words in the other language, placeholder words over
-// texts, buttons under buttons, list rows out of their panel and dishes out of their bubble, and
-// the room Thai lines take, each on a small screen of its own.
+// texts and in the world, buttons under buttons, buttons over or pressable under an open panel,
+// list rows out of their panel and dishes out of their bubble, and the room Thai lines take, each
+// on a small screen of its own.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -31,6 +32,16 @@ std::string All(const std::vector<std::string>& faults) {
     std::string s;
     for (const auto& f : faults) s += "\n  " + f;
     return s;
+}
+
+// The screen now shows the fault (a piece of its line), or none for "".
+void ExpectFault(const char* fault, const char* what) {
+    const auto faults = player::ReadingFaults();
+    if (*fault) {
+        EXPECT_TRUE(Has(faults, fault)) << what << All(faults);
+    } else {
+        EXPECT_TRUE(faults.empty()) << what << All(faults);
+    }
 }
 
 class ReadingFaultsTest : public ::testing::Test {
@@ -97,19 +108,6 @@ TEST_F(ReadingFaultsTest, APlaceholderWordOverATextAndAButtonOverAButton) {
     EXPECT_TRUE(player::ReadingFaults().empty()) << All(player::ReadingFaults());
 }
 
-TEST_F(ReadingFaultsTest, AWorldPictureWritesItsWordInThePlayersLanguage) {
-    GlobalSettings::SetLang("TH");
-    eng::Resources::AddSprite("Test/Thing", 120, 80, "path");
-    auto* sr = eng::GameObject::Create("Thing")->AddComponent<eng::SpriteRenderer>();
-    sr->sprite = eng::Resources::LoadSprite("Test/Thing");
-    d.Frame();
-    EXPECT_TRUE(Has(player::ReadingFaults(), "placeholder word: \"path\" on a Thai screen: Thing")) << All(player::ReadingFaults());
-    eng::Resources::AddSprite("Test/Quiet", 120, 80, " ");
-    sr->sprite = eng::Resources::LoadSprite("Test/Quiet");
-    d.Frame();
-    EXPECT_TRUE(player::ReadingFaults().empty()) << All(player::ReadingFaults());
-}
-
 TEST_F(ReadingFaultsTest, AListRowStaysInsideItsPanel) {
     eng::Resources::AddSprite("Test/Panel", 400, 300, " ");
     eng::Resources::AddSprite("Test/Row", 300, 80, " ");
@@ -155,6 +153,48 @@ TEST_F(ReadingFaultsTest, ThaiLinesTakeTheRoomOfTheirMarks) {
     }
 }
 
+TEST_F(ReadingFaultsTest, AnOpenPanelIsTheOneThingInFront) {
+    eng::Resources::AddSprite("Test/Button", 120, 80, " ");
+    AddButton("Top", canvas, {500, 300}, {120, 80}, "Test/Button", "ตั้งค่า");
+    auto* panel = Fill("Panel", canvas);
+    eng::Image* shade = AddImage(Fill("Dim", &panel->transform()), "", {0, 0, 0, 0.6f});
+    AddButton("Close", &panel->transform(), {0, 0}, {120, 80}, "Test/Button", "ปิด");
+    auto* later = Fill("Later", canvas);
+    AddButton("Help", &later->transform(), {-500, 300}, {120, 80}, "Test/Button", "วิธีเล่น");
+    const struct {
+        const char* what;
+        bool shadeTakesPresses, brightOver;
+        const char* fault;  // "" for none
+    } cases[] = {
+        {"a foreign button drawn over the shade", true, true, "button Canvas/Later/Help stays bright over the open panel Canvas/Panel"},
+        {"a shade that lets presses through", false, false, "button Canvas/Top takes a press under the open panel Canvas/Panel"},
+        {"dimmed and held beneath, the panel's own button in front", true, false, ""},
+    };
+    for (const auto& c : cases) {
+        shade->raycastTarget = c.shadeTakesPresses;
+        later->SetActive(c.brightOver);
+        d.Frame();
+        ExpectFault(c.fault, c.what);
+    }
+}
+
+TEST_F(ReadingFaultsTest, AWorldPictureSaysItsWordInThePlayersLanguage) {
+    GlobalSettings::SetLang("TH");
+    const struct {
+        const char* label;
+        const char* fault;
+    } cases[] = {{"path", "placeholder word: \"path\" on a Thai screen: Strip"}, {"ทาง", ""}, {" ", ""}};
+    for (const auto& c : cases) {
+        eng::Resources::AddSprite("Test/Strip", 100, 35, c.label);
+        auto* strip = eng::GameObject::Create("Strip");
+        strip->AddComponent<eng::SpriteRenderer>()->sprite = eng::Resources::LoadSprite("Test/Strip");
+        d.Frame();
+        ExpectFault(c.fault, c.label);
+        eng::Destroy(strip);
+        d.Frame();
+    }
+}
+
 TEST_F(ReadingFaultsTest, TheDishesOfAnOrderStayInsideTheirBubbleAndApart) {
     eng::Resources::AddSprite("Test/Dish", 100, 77, "");
     auto* bubbleGo = eng::GameObject::Create("Bubble");
@@ -186,12 +226,7 @@ TEST_F(ReadingFaultsTest, TheDishesOfAnOrderStayInsideTheirBubbleAndApart) {
         const float xs[] = {c.x0, c.x1, c.x2};
         for (int i = 0; i < 3; ++i) dishes->transform().GetChild(i)->SetLocalPosition({xs[i], 0, 0});
         d.Frame();
-        const auto faults = player::ReadingFaults();
-        if (*c.fault) {
-            EXPECT_TRUE(Has(faults, c.fault)) << c.what << All(faults);
-        } else {
-            EXPECT_TRUE(faults.empty()) << c.what << All(faults);
-        }
+        ExpectFault(c.fault, c.what);
     }
 }
 

@@ -2,6 +2,8 @@
 // stage was handed over from the stall's definition, and the result is in the save file.
 #include "tests/game/StallKit/StallKit.h"
 
+#include "tests/game/Player/ScreenCheck.h"
+
 namespace stallkit {
 
 TEST_P(StallPlayTest, ScriptedPlayerWinsTheStageWithThreeStars) {
@@ -21,6 +23,8 @@ TEST_P(StallPlayTest, ScriptedPlayerWinsTheStageWithThreeStars) {
     EXPECT_GE(r.objective, row.starPoint[2]);
     EXPECT_EQ(r.cookies, 3);  // the first clear
     EXPECT_TRUE(d.Active("StallHud/ResultPanel"));
+    d.Seconds(3.0f);  // the panel counts up its figures
+    player::ExpectReadable(c.def->PlayScene() + " result");
     EXPECT_GT(p.drags, 0);
     // The best results, in the profile and in the file.
     const StageInfo& info = PlayerData::instance->GetStageInfo(c.def->index);
