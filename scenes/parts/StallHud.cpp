@@ -189,7 +189,7 @@ void BuildResultPanel(GameUIControl* ui, eng::Transform* rt) {
         ui->stars.push_back(star);
     }
 
-    Ink(Label("ScoreHead", wt, thai ? UtilityScript::SetThai("คะแนน") : "SCORE", {120, 50}, {360, 44}, 28));
+    Ink(Label("ScoreHead", wt, thai ? UtilityScript::SetThai("คะแนน") : "SCORE", {120, 58}, {360, 52}, 28));
     ui->scoreResultTxt = Ink(Label("ScoreResultTxt", wt, "0", {120, 5}, {360, 56}, 44));
 
     auto reward = [&](const char* name, const char* icon, float y, eng::Text*& text) {
