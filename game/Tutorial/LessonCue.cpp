@@ -224,3 +224,7 @@ void LessonCue::Place() {
     const float px = kHandSize * ScaleOf(hand->gameObject()) * press;
     PutRect(hand->gameObject(), OnScreen({tip.x, tip.y - px, px, px}));
 }
+
+void LessonCue::RemapCopy(const eng::CopyMap& m) {
+    m(ring, hand, target, source);
+}
