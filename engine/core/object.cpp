@@ -5,6 +5,7 @@
 #include <typeindex>
 
 #include "engine/core/log.h"
+#include "engine/core/routine_state.h"
 #include "engine/core/world.h"
 
 namespace eng {
@@ -346,6 +347,9 @@ GameObject* CopyMap::CopyOf(const GameObject* original) const {
 Component* CopyMap::CopyOf(const Component* original) const {
     auto it = components_.find(original);
     return it == components_.end() ? nullptr : static_cast<Component*>(it->second);
+}
+void CopyMap::Remap(RoutineHandle& h) const {
+    if (h.state() && CopyOf(h.state()->owner)) h = {};
 }
 
 static GameObject* CloneTree(const GameObject* src, Transform* parent, CopyMap& map) {

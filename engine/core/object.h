@@ -491,6 +491,8 @@ public:
     void Remap(std::vector<T, A>& v) const {
         for (auto& e : v) Remap(e);
     }
+    // Routines are not copied: a handle to one of the original's is let go.
+    void Remap(RoutineHandle& h) const;
 
 private:
     std::unordered_map<const void*, void*> objects_, components_;

@@ -113,5 +113,5 @@ const eng::MethodTable* CustomerAnim::Methods() const {
 }
 
 void CustomerAnim::RemapCopy(const eng::CopyMap& m) {
-    m(headGroup, emotionGroup, faceProbs, selfAnim, emoObj);
+    m(headGroup, emotionGroup, faceProbs, selfAnim, emoObj, emoRoutine);
 }

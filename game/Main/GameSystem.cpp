@@ -166,5 +166,5 @@ const eng::MethodTable* GameSystem::Methods() const {
 }
 
 void GameSystem::RemapCopy(const eng::CopyMap& m) {
-    m(selfCanvas, messageBox, blockControl);
+    m(selfCanvas, messageBox, blockControl, loadRoutine);
 }

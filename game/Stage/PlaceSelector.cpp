@@ -309,5 +309,5 @@ void PlaceSelector::RemapCopy(const eng::CopyMap& m) {
     // The copied places answer to this map.
     for (MapPlace* p : allMapPlace)
         if (auto* c = static_cast<MapPlace*>(m.CopyOf(p)); c && c->callback) c->callback = OnPlace(c->isLocked);
-    m(selfCanvas, scroll, placeGroup, snapListener, allMapPlace, shopManager, currency, turorial);
+    m(selfCanvas, scroll, placeGroup, snapListener, allMapPlace, shopManager, currency, turorial, snapRoutine);
 }

@@ -215,7 +215,7 @@ const eng::MethodTable* ConversationBox::Methods() const {
 }
 
 void ConversationBox::RemapCopy(const eng::CopyMap& m) {
-    m(converGroup, converText, stepBtn, stepImg, hideList, charaSprite);
+    m(converGroup, converText, stepBtn, stepImg, hideList, charaSprite, curRoutine);
 }
 
 void BoxTapCatcher::RemapCopy(const eng::CopyMap& m) {

@@ -41,5 +41,5 @@ eng::Routine FadeEffect::FadeRoutine() {
 }
 
 void FadeEffect::RemapCopy(const eng::CopyMap& m) {
-    m(thisCanvas);
+    m(thisCanvas, fadeRoutine);
 }
