@@ -1,6 +1,7 @@
 // Every component class the game's scenes and object templates hold, each copied by Instantiate
-// on an object that holds it: the copy keeps every component in order, and none of its
-// references is left pointing into the original.
+// on an object that holds it (one in sight where there is one): the copy keeps every component in
+// order and the look of the original, and none of its references is left pointing into the
+// original. A class that fails is named in a table of every class found.
 #include <gtest/gtest.h>
 
 #include <cstdint>
