@@ -31,3 +31,7 @@ const eng::MethodTable* CharaTest::Methods() const {
                                           .Method("TestEmotion", &CharaTest::TestEmotion);
     return &t;
 }
+
+void CharaTest::RemapCopy(const eng::CopyMap& m) {
+    m(charaGroup, charaAmim);
+}

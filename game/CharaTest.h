@@ -9,7 +9,7 @@ class Animator;
 }
 
 // Test scene helper: plays one animation, or the reactions, on every customer model at once.
-class CharaTest : public eng::Component {
+class CharaTest : public eng::Cloneable<CharaTest> {
 public:
     eng::Transform* charaGroup = nullptr;  // scene: parent of the models
     int charaCount = 9;
@@ -20,4 +20,7 @@ public:
 
     void Start() override;
     const eng::MethodTable* Methods() const override;
+
+public:
+    void RemapCopy(const eng::CopyMap& m) override;
 };

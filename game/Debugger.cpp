@@ -19,3 +19,7 @@ const eng::MethodTable* Debugger::Methods() const {
     static const eng::MethodTable t = eng::MethodTable(Component::Methods()).Method("Log", &Debugger::Log);
     return &t;
 }
+
+void Debugger::RemapCopy(const eng::CopyMap& m) {
+    m(debugText);
+}

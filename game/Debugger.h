@@ -8,7 +8,7 @@ class Text;
 }
 
 // On-screen log, kept across scenes; the first one wins.
-class Debugger : public eng::Component {
+class Debugger : public eng::Cloneable<Debugger> {
 public:
     static inline eng::Ref<Debugger> instance;
 
@@ -19,4 +19,7 @@ public:
     void Awake() override;
     void Start() override;
     const eng::MethodTable* Methods() const override;
+
+public:
+    void RemapCopy(const eng::CopyMap& m) override;
 };

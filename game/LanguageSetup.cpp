@@ -76,3 +76,7 @@ const eng::MethodTable* LanguageSetup::Methods() const {
                                           .Method("PlayButtonSound", &LanguageSetup::PlayButtonSound);
     return &t;
 }
+
+void LanguageSetup::RemapCopy(const eng::CopyMap& m) {
+    m(selfCanvas, headerTxt, toggleImg, selTxt, langImg);
+}

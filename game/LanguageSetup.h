@@ -12,7 +12,7 @@ class Text;
 }
 
 // The language panel: asks on the very first run, applies a later choice.
-class LanguageSetup : public eng::Component {
+class LanguageSetup : public eng::Cloneable<LanguageSetup> {
 public:
     eng::CanvasGroup* selfCanvas = nullptr;
     eng::Text* headerTxt = nullptr;
@@ -35,4 +35,7 @@ public:
 private:
     void SetToggle(size_t chosen);
     void SetIcon(size_t i);
+
+public:
+    void RemapCopy(const eng::CopyMap& m) override;
 };

@@ -78,3 +78,7 @@ const eng::MethodTable* LoginManager::Methods() const {
                                           .Coroutine("IntitalSave", &LoginManager::IntitalSave);
     return &t;
 }
+
+void LoginManager::RemapCopy(const eng::CopyMap& m) {
+    m(btnGroup, policyWindow, policyScroll);
+}

@@ -6,7 +6,7 @@ class ScrollRect;
 }
 
 // The login scene: looks for the profile, then offers the guest button.
-class LoginManager : public eng::Component {
+class LoginManager : public eng::Cloneable<LoginManager> {
 public:
     eng::GameObject* btnGroup = nullptr;
     eng::GameObject* policyWindow = nullptr;
@@ -23,4 +23,7 @@ public:
 
 private:
     eng::Routine IntitalSave();
+
+public:
+    void RemapCopy(const eng::CopyMap& m) override;
 };

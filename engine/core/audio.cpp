@@ -54,6 +54,10 @@ LiveList<AudioSource>& Sources() {
 }
 }  // namespace
 AudioSource::AudioSource() { Sources().Add(this, listed_); }
+AudioSource::AudioSource(const AudioSource& o)
+    : Cloneable(o), clip(o.clip), loop(o.loop), volume(o.volume), mute(o.mute), playOnAwake(o.playOnAwake) {
+    Sources().Add(this, listed_);
+}
 AudioSource::~AudioSource() { Sources().Remove(this, listed_); }
 const std::vector<AudioSource*>& AudioSource::All() { return Sources().All(); }
 

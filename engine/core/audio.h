@@ -21,7 +21,7 @@ struct AudioClip {
 };
 using AudioClipPtr = std::shared_ptr<const AudioClip>;
 
-class AudioSource : public Component {
+class AudioSource : public Cloneable<AudioSource> {
 public:
     AudioClipPtr clip;
     bool loop = false;
@@ -46,6 +46,7 @@ public:
     };
     void Awake() override;
     AudioSource();
+    AudioSource(const AudioSource& o);  // the settings: a copy is not playing
     ~AudioSource() override;
 
 private:

@@ -5,6 +5,7 @@
 #include <typeindex>
 
 #include "engine/core/log.h"
+#include "engine/core/routine_state.h"
 #include "engine/core/world.h"
 
 namespace eng {
@@ -337,8 +338,23 @@ void OnUncopyable(std::function<void(const std::string& message)> handler) {
     UncopyableHandler() = std::move(handler);
 }
 
-static GameObject* CloneTree(const GameObject* src, Transform* parent) {
+void CopyMap::Add(const GameObject* original, GameObject* copy) { objects_[original] = copy; }
+void CopyMap::Add(const Component* original, Component* copy) { components_[original] = copy; }
+GameObject* CopyMap::CopyOf(const GameObject* original) const {
+    auto it = objects_.find(original);
+    return it == objects_.end() ? nullptr : static_cast<GameObject*>(it->second);
+}
+Component* CopyMap::CopyOf(const Component* original) const {
+    auto it = components_.find(original);
+    return it == components_.end() ? nullptr : static_cast<Component*>(it->second);
+}
+void CopyMap::Remap(RoutineHandle& h) const {
+    if (h.state() && CopyOf(h.state()->owner)) h = {};
+}
+
+static GameObject* CloneTree(const GameObject* src, Transform* parent, CopyMap& map) {
     GameObject* dst = GameObject::Create(src->name, parent);
+    map.Add(src, dst);
     dst->layer = src->layer;
     dst->transform().SetLocalPosition(src->transform().localPosition());
     dst->transform().SetLocalScale(src->transform().localScale());
@@ -354,10 +370,16 @@ static GameObject* CloneTree(const GameObject* src, Transform* parent) {
             continue;
         }
         copy->SetEnabled(c->enabled());
+        map.Add(c.get(), copy.get());
         dst->AddComponentShared(std::move(copy));
     }
-    for (auto& ch : src->transform().children()) CloneTree(ch.get(), &dst->transform());
+    for (auto& ch : src->transform().children()) CloneTree(ch.get(), &dst->transform(), map);
     return dst;
+}
+
+static void RemapTree(GameObject& copy, const CopyMap& map) {
+    for (auto& c : copy.components()) c->RemapCopy(map);
+    for (auto& ch : copy.transform().children()) RemapTree(*ch, map);
 }
 
 GameObject* Instantiate(const GameObject* original, Transform* parent) {
@@ -367,7 +389,9 @@ GameObject* Instantiate(const GameObject* original, Transform* parent) {
     }
     auto& w = World::Get();
     w.BeginBuild();
-    GameObject* copy = CloneTree(original, parent);
+    CopyMap map;
+    GameObject* copy = CloneTree(original, parent, map);
+    RemapTree(*copy, map);
     w.EndBuild();
     return copy;
 }

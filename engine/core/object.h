@@ -26,6 +26,7 @@ class GameObject;
 class Component;
 class Scene;
 class Collider2D;
+class CopyMap;
 
 // Weak handle to a component or an object.
 template <class T>
@@ -393,6 +394,12 @@ public:
     virtual const MethodTable* Methods() const { return nullptr; }
     // Copy for Instantiate(live object); a component that can't be copied returns nullptr.
     virtual std::shared_ptr<Component> Clone() const { return nullptr; }
+    // On the copy, once the whole subtree is copied and before Awake: references into the
+    // copied subtree turn to their copies (a component holding any reference lists them all).
+    virtual void RemapCopy(const CopyMap&) {}
+    // Bytes of the whole object from its start (dynamic_cast<const void*>): tests scan a copy
+    // for addresses left pointing into the original.
+    virtual size_t footprint() const { return sizeof(Component); }
     std::string TypeName() const;
 
     // Dense number of this component's own class, given when it is attached.
@@ -421,6 +428,7 @@ public:
     std::shared_ptr<Component> Clone() const override {
         return detail::MakePooled<T>(static_cast<const T&>(*this));
     }
+    size_t footprint() const override { return sizeof(T); }
 };
 
 namespace detail {
@@ -449,6 +457,46 @@ bool GameObject::Is(const Component* c) {
         return table[i] != 0;
     }
 }
+
+// The originals of one Instantiate and their copies. Remapping a reference to something outside
+// the copied subtree leaves it as it was.
+class CopyMap {
+public:
+    void Add(const GameObject* original, GameObject* copy);
+    void Add(const Component* original, Component* copy);
+    GameObject* CopyOf(const GameObject* original) const;  // nullptr outside the subtree
+    Component* CopyOf(const Component* original) const;
+
+    template <class... Ts>
+    void operator()(Ts&... refs) const { (Remap(refs), ...); }
+    template <class T>
+    void Remap(T*& p) const {
+        if (!p) return;
+        if constexpr (std::is_same_v<T, GameObject>) {
+            if (GameObject* c = CopyOf(p)) p = c;
+        } else if constexpr (std::is_same_v<T, Transform>) {
+            if (GameObject* c = CopyOf(p->gameObject())) p = &c->transform();
+        } else {
+            static_assert(std::is_base_of_v<Component, T>, "a reference Instantiate can remap");
+            if (Component* c = CopyOf(static_cast<const Component*>(p))) p = static_cast<T*>(c);
+        }
+    }
+    template <class T>
+    void Remap(Ref<T>& r) const {
+        T* p = r.get();
+        Remap(p);
+        r.Reset(p);
+    }
+    template <class T, class A>
+    void Remap(std::vector<T, A>& v) const {
+        for (auto& e : v) Remap(e);
+    }
+    // Routines are not copied: a handle to one of the original's is let go.
+    void Remap(RoutineHandle& h) const;
+
+private:
+    std::unordered_map<const void*, void*> objects_, components_;
+};
 
 // Destroy at the end of the frame.
 void Destroy(GameObject* go);

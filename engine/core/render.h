@@ -75,7 +75,7 @@ struct Ray {
 };
 
 // Orthographic camera looking along +z. Its size is half the visible height in world units.
-class Camera : public Component {
+class Camera : public Cloneable<Camera> {
 public:
     float orthographicSize = 5;
     Color backgroundColor{0.1f, 0.1f, 0.12f, 1};

@@ -115,6 +115,11 @@ std::vector<AudioClipPtr> Resources::LoadAllClips(const std::string& folder) {
 }
 
 bool Resources::HasTemplate(const std::string& path) { return R().templates.count(path) > 0; }
+std::vector<std::string> Resources::TemplatePaths() {
+    std::vector<std::string> out;
+    for (const auto& [path, builder] : R().templates) out.push_back(path);
+    return out;
+}
 
 GameObject* Resources::Instantiate(const std::string& path, Transform* parent) {
     auto it = R().templates.find(path);

@@ -39,6 +39,7 @@ struct Resources {
     static AudioClipPtr LoadClip(const std::string& path);
     static std::vector<AudioClipPtr> LoadAllClips(const std::string& folder);
     static bool HasTemplate(const std::string& path);
+    static std::vector<std::string> TemplatePaths();
     // Builds a template under parent; nullptr and a log line when there is none.
     static GameObject* Instantiate(const std::string& path, Transform* parent = nullptr);
 

@@ -33,6 +33,13 @@ void InvokeBinding(const UiBinding& b, const BindArg& value) {
     table->Invoke(*t, b.method, b.passValue ? value : b.arg);
 }
 
+void RemapBindings(std::vector<UiBinding>& list, const CopyMap& m) {
+    for (UiBinding& b : list) {
+        m(b.target);
+        if (auto* obj = std::get_if<ObjRef>(&b.arg)) m(*obj);
+    }
+}
+
 void InvokeBindings(const std::vector<UiBinding>& list, const BindArg& value) {
     const auto copy = list;  // a handler may change the list
     for (auto& b : copy) InvokeBinding(b, value);
@@ -204,6 +211,26 @@ void Button::Press() {
 void Button::OnPointerDown(PointerEvent&) { pressed_ = IsInteractable(); }
 void Button::OnPointerUp(PointerEvent&) { pressed_ = false; }
 void Button::OnPointerClick(PointerEvent&) { Press(); }
+void Button::RemapCopy(const CopyMap& m) {
+    Selectable::RemapCopy(m);
+    RemapBindings(clickBindings, m);
+}
+void Scrollbar::RemapCopy(const CopyMap& m) {
+    Selectable::RemapCopy(m);
+    m(handleRect);
+    RemapBindings(valueBindings, m);
+}
+void ScrollRect::RemapCopy(const CopyMap& m) {
+    m(content, viewport, horizontalScrollbar, verticalScrollbar);
+    RemapBindings(beginDragBindings, m);
+    RemapBindings(endDragBindings, m);
+}
+void InputField::RemapCopy(const CopyMap& m) {
+    Selectable::RemapCopy(m);
+    m(textComponent, placeholder, caret);
+    RemapBindings(valueChangedBindings, m);
+    RemapBindings(endEditBindings, m);
+}
 
 // ---------- Scrollbar ----------
 

@@ -74,6 +74,8 @@ UiBinding BindValue(Component* target, std::string method);
 // An unknown method or a wrong argument is a log line, never a crash.
 void InvokeBinding(const UiBinding& b, const BindArg& value = {});
 void InvokeBindings(const std::vector<UiBinding>& list, const BindArg& value = {});
+// A copy's bindings (Instantiate) aim at the copies of their targets.
+void RemapBindings(std::vector<UiBinding>& list, const CopyMap& m);
 
 // Per-object state of a gesture in progress: a copy of the component starts without it.
 template <class T>
@@ -111,6 +113,7 @@ public:
     Graphic* tintedGraphic() const;
     Color CurrentTint() const;  // multiplies the tinted graphic's colour in the draw list
     void OnDisable() override { pressed_ = false; }
+    void RemapCopy(const CopyMap& m) override { m(targetGraphic); }
 
 protected:
     Transient<bool> pressed_;
@@ -131,6 +134,7 @@ public:
     void OnPointerDown(PointerEvent&) override;
     void OnPointerUp(PointerEvent&) override;
     void OnPointerClick(PointerEvent&) override;
+    void RemapCopy(const CopyMap& m) override;
 };
 
 enum class ScrollbarDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
@@ -162,6 +166,7 @@ public:
     void OnInitializePotentialDrag(PointerEvent& e) override;
     void OnBeginDrag(PointerEvent& e) override;
     void OnDrag(PointerEvent& e) override;
+    void RemapCopy(const CopyMap& m) override;
 
 private:
     float Step(float v) const;
@@ -215,6 +220,7 @@ public:
     void OnDrag(PointerEvent& e) override;
     void OnEndDrag(PointerEvent& e) override;
     void OnDisable() override;
+    void RemapCopy(const CopyMap& m) override;
     // The late-phase step: inertia, elasticity, clamping and the linked scroll bars.
     void LateStep(float dt);
 
@@ -258,6 +264,7 @@ public:
     void OnEnable() override;
     void Start() override;
     void OnDisable() override;
+    void RemapCopy(const CopyMap& m) override;
     // Applies the typed edits; '\b' deletes the last character, '\n' ends the edit.
     void ProcessEdits(const std::string& edits);
 

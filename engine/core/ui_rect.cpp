@@ -196,6 +196,15 @@ void RectTransform::Link() const {
     linkVersion_ = detail::structureVersion;
 }
 
+void RectTransform::RemapCopy(const CopyMap&) {
+    linkVersion_ = canvasVersion_ = ~0ull;
+    rootHere_ = nullptr;
+    parentRect_ = nullptr;
+    canvas_ = nullptr;
+    sizeFrom_ = {};
+    screenFrom_ = {};
+}
+
 const Canvas* RectTransform::rootHere() const {
     Link();
     return rootHere_;

@@ -99,6 +99,8 @@ public:
 
     // Brings this rect's transform and those above it in step (see the file comment).
     void Sync() const;
+    // A copy works its canvas and parent out afresh.
+    void RemapCopy(const CopyMap&) override;
 
 private:
     friend class Canvas;

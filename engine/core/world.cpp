@@ -102,6 +102,11 @@ World::World() : impl_(std::make_unique<Impl>(*this)) {
 
 void World::RegisterScene(const std::string& name, SceneBuilder builder) { Registry()[name] = std::move(builder); }
 bool World::HasScene(std::string_view name) { return Registry().find(name) != Registry().end(); }
+std::vector<std::string> World::SceneNames() {
+    std::vector<std::string> out;
+    for (const auto& [name, builder] : Registry()) out.push_back(name);
+    return out;
+}
 
 World::~World() = default;
 Scene* World::activeScene() const { return impl_->active_.get(); }

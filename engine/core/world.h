@@ -68,6 +68,7 @@ public:
     // --- scenes ---
     static void RegisterScene(const std::string& name, SceneBuilder builder);
     static bool HasScene(std::string_view name);
+    static std::vector<std::string> SceneNames();  // every registered scene, by name
     // At once: inside a frame it happens at the frame's end, outside a frame right away.
     bool LoadScene(std::string_view name);
     std::shared_ptr<AsyncLoad> LoadSceneAsync(std::string_view name);

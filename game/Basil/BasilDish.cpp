@@ -82,3 +82,8 @@ void BasilDish::ClearDish(InteractListener* dishSel) {
         if (auto* r = t.GetChild(i)->gameObject()->GetComponent<eng::SpriteRenderer>()) r->sprite = nullptr;
     dishSel->ReturnSelf();
 }
+
+void BasilDish::RemapCopy(const eng::CopyMap& m) {
+    WokDish::RemapCopy(m);
+    m(basilPan);
+}

@@ -6,7 +6,7 @@ class BasilPan;
 // The pad krapao plates: rice from the side-item source first, then the krapao from the wok.
 // Codes "Dish|-|-", "Dish|Rice|-", "Dish|Rice|" + the krapao's name; child 0 of a plate shows
 // the rice, child 1 the krapao.
-class BasilDish : public WokDish {
+class BasilDish : public eng::Cloneable<BasilDish, WokDish> {
 public:
     eng::SpritePtr riceSprite;                // scene
     BasilPan* basilPan = nullptr;             // scene: names the krapao's picture
@@ -24,7 +24,10 @@ public:
 private:
     void Accept(InteractListener* dishSel, InteractListener* carried, const std::string& newCode, int layer,
                 eng::SpritePtr picture);
+
+public:
+    void RemapCopy(const eng::CopyMap& m) override;
 };
 
 // The pad krapao stall's rice source's look: no fields, no behaviour.
-class BasilRice : public eng::Component {};
+class BasilRice : public eng::Cloneable<BasilRice> {};

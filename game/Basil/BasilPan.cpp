@@ -18,7 +18,7 @@ const WokRules& BasilPan::Table() {
     return r;
 }
 
-BasilPan::BasilPan() : WokVessel(Table()) {}
+BasilPan::BasilPan() : Cloneable(Table()) {}
 
 int BasilPan::GetMenuID(const std::string& menuName) const {
     const std::vector<std::string>& menus = Table().menus;

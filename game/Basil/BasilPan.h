@@ -3,7 +3,7 @@
 
 // The pad krapao wok: 12 ingredients, 7 dishes, each the base of oil, sugar, garlic, chilli and
 // basil with one main ingredient.
-class BasilPan : public WokVessel {
+class BasilPan : public eng::Cloneable<BasilPan, WokVessel> {
 public:
     std::vector<eng::SpritePtr> basilSetter;  // scene: raw frames
 

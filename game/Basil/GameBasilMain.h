@@ -6,7 +6,7 @@ class BasilPan;
 class OmletPickable;
 
 // The pad krapao stall (stall 7).
-class GameBasilMain : public WokStall<GameBasilMain> {
+class GameBasilMain : public eng::Cloneable<GameBasilMain, WokStall<GameBasilMain>> {
 public:
     BasilDish* basilDish = nullptr;  // scene
     BasilPan* basilPan = nullptr;  // scene
@@ -17,4 +17,7 @@ public:
     WokDish* Plates() const override;
     WokVessel* Vessel() const override;
     OmletPickable* SideItems() const override;
+
+public:
+    void RemapCopy(const eng::CopyMap& m) override;
 };

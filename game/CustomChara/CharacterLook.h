@@ -66,4 +66,9 @@ private:
         for (int k = 0; k < count && k < static_cast<int>(parts.size()); ++k)
             ShowPart(parts[static_cast<size_t>(k)], prefix + std::to_string(k));
     }
+
+public:
+    void RemapCopy(const eng::CopyMap& m) override {
+        m(allSkin, allHair, allCloth, apron);
+    }
 };

@@ -192,3 +192,7 @@ const eng::MethodTable* CharacterSetup::Methods() const {
                                           .Method("EnterCustomize", &CharacterSetup::EnterCustomize);
     return &t;
 }
+
+void CharacterSetup::RemapCopy(const eng::CopyMap& m) {
+    m(selectGroup, genderBtn, genderIcon, confirmGenderBtn, charaModel, playerName, startBtn);
+}

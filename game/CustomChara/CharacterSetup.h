@@ -12,7 +12,7 @@ class InputField;
 }
 
 // The creation screen: gender, then name, then on to the customisation scene.
-class CharacterSetup : public eng::Component {
+class CharacterSetup : public eng::Cloneable<CharacterSetup> {
 public:
     std::vector<eng::GameObject*> selectGroup;  // [0] gender step, [1] name step
     std::vector<eng::Button*> genderBtn;        // [0] male, [1] female
@@ -43,4 +43,7 @@ public:
 
     void Start() override;
     const eng::MethodTable* Methods() const override;
+
+public:
+    void RemapCopy(const eng::CopyMap& m) override;
 };

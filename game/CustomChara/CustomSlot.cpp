@@ -2,6 +2,7 @@
 
 #include "engine/core/ui_graphic.h"
 #include "game/Utility/SoundController.h"
+#include "engine/core/ui_controls.h"
 
 void CustomSlot::CallbackSelf() {
     if (SoundController::instance) SoundController::instance->PlaySfx("Button2");
@@ -24,4 +25,8 @@ const eng::MethodTable* CustomSlot::Methods() const {
     static const eng::MethodTable t =
         eng::MethodTable(Component::Methods()).Method("CallbackSelf", &CustomSlot::CallbackSelf);
     return &t;
+}
+
+void CustomSlot::RemapCopy(const eng::CopyMap& m) {
+    m(selfImage, selfBtn);
 }

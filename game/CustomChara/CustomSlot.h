@@ -10,7 +10,7 @@ class Image;
 }
 
 // One choice of the customisation rows (a hair style, a skin, ...), on the slot template.
-class CustomSlot : public eng::Component {
+class CustomSlot : public eng::Cloneable<CustomSlot> {
 public:
     using CustomizeCallback = std::function<void(int id)>;
 
@@ -25,4 +25,7 @@ public:
     void SetImage(eng::SpritePtr spr);
 
     const eng::MethodTable* Methods() const override;
+
+public:
+    void RemapCopy(const eng::CopyMap& m) override;
 };

@@ -294,3 +294,7 @@ const eng::MethodTable* PlayerCustomizer::Methods() const {
                                           .Coroutine("InitCustomize", &PlayerCustomizer::InitCustomize);
     return &t;
 }
+
+void PlayerCustomizer::RemapCopy(const eng::CopyMap& m) {
+    m(selfCanvas, characterPoint, playerModel, categoryGroup, categoryBox, categoryText, customGroup, hairSlot, hairColorGroup, hairColorSel, skinSlot, clothSlot, apronSlot, saveCanvas);
+}

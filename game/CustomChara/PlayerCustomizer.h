@@ -17,7 +17,7 @@ class CustomSlot;
 class PlayerModelControl;
 
 // The customisation screen: hair style and colour, skin, clothes and apron, saved to the profile.
-class PlayerCustomizer : public eng::Component {
+class PlayerCustomizer : public eng::Cloneable<PlayerCustomizer> {
 public:
     eng::CanvasGroup* selfCanvas = nullptr;
     eng::Transform* characterPoint = nullptr;
@@ -76,4 +76,7 @@ private:
     static void SetSlotsFocus(const std::vector<CustomSlot*>& slots, int id);
     int loadSteps = 0;
     int loaded = 0;
+
+public:
+    void RemapCopy(const eng::CopyMap& m) override;
 };

@@ -10,7 +10,7 @@ class SpriteRenderer;
 
 // The character model of the customisation screen, built from part pictures chosen by number.
 // The template's own pictures stand for look 0.
-class PlayerModelControl : public CharacterLook<eng::SpriteRenderer> {
+class PlayerModelControl : public eng::Cloneable<PlayerModelControl, CharacterLook<eng::SpriteRenderer>> {
 public:
     // Turns the model into interface images (for a canvas). The part lists are emptied: the
     // setters have nothing left to change afterwards.

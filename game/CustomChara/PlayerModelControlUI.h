@@ -6,7 +6,7 @@ class Image;
 }
 
 // The loading screen's character picture, built from part pictures chosen by number.
-class PlayerModelControlUI : public CharacterLook<eng::Image> {
+class PlayerModelControlUI : public eng::Cloneable<PlayerModelControlUI, CharacterLook<eng::Image>> {
 protected:
     void ShowPart(eng::Image* part, const std::string& path) override;
 };

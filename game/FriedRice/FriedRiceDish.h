@@ -2,4 +2,4 @@
 #include "game/Gameplay/WokDish.h"
 
 // The stall's three single-item plates.
-class FriedRiceDish : public WokSingleDish {};
+class FriedRiceDish : public eng::Cloneable<FriedRiceDish, WokSingleDish> {};

@@ -15,4 +15,4 @@ const WokRules& FriedRicePan::Table() {
     return r;
 }
 
-FriedRicePan::FriedRicePan() : WokVessel(Table()) {}
+FriedRicePan::FriedRicePan() : Cloneable(Table()) {}

@@ -3,7 +3,12 @@
 #include "game/FriedRice/FriedRiceDish.h"
 #include "game/FriedRice/FriedRicePan.h"
 
-GameFriedRiceMain::GameFriedRiceMain() : StallMain(FriedRiceDef()) {}
+GameFriedRiceMain::GameFriedRiceMain() : Cloneable(FriedRiceDef()) {}
 
 WokDish* GameFriedRiceMain::Plates() const { return friedRiceDish; }
 WokVessel* GameFriedRiceMain::Vessel() const { return friedRicePan; }
+
+void GameFriedRiceMain::RemapCopy(const eng::CopyMap& m) {
+    WokStall<GameFriedRiceMain>::RemapCopy(m);
+    m(friedRiceDish, friedRicePan);
+}

@@ -5,7 +5,7 @@ class FriedRiceDish;
 class FriedRicePan;
 
 // The fried rice stall (stall 6).
-class GameFriedRiceMain : public WokStall<GameFriedRiceMain> {
+class GameFriedRiceMain : public eng::Cloneable<GameFriedRiceMain, WokStall<GameFriedRiceMain>> {
 public:
     FriedRiceDish* friedRiceDish = nullptr;  // scene
     FriedRicePan* friedRicePan = nullptr;  // scene
@@ -14,4 +14,7 @@ public:
 
     WokDish* Plates() const override;
     WokVessel* Vessel() const override;
+
+public:
+    void RemapCopy(const eng::CopyMap& m) override;
 };

@@ -35,3 +35,7 @@ void ComboCounter::Update() {
         if (comboText) comboText->text = "";
     }
 }
+
+void ComboCounter::RemapCopy(const eng::CopyMap& m) {
+    m(comboText, comboFill);
+}

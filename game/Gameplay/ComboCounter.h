@@ -7,7 +7,7 @@ class Image;
 }  // namespace eng
 
 // The combo bar: dishes served in a row while its window has not run out.
-class ComboCounter : public eng::Component {
+class ComboCounter : public eng::Cloneable<ComboCounter> {
 public:
     eng::Text* comboText = nullptr;   // the count, "" while no combo runs
     eng::Image* comboFill = nullptr;  // the window left
@@ -21,4 +21,7 @@ public:
     int GetComboCount() const;
 
     void Update() override;
+
+public:
+    void RemapCopy(const eng::CopyMap& m) override;
 };

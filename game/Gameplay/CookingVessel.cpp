@@ -224,3 +224,7 @@ const eng::MethodTable* CookingVessel::Methods() const {
                                           .Method("Clear", &CookingVessel::Clear);
     return &t;
 }
+
+void CookingVessel::RemapCopy(const eng::CopyMap& m) {
+    m(selfTimer, selfListener, smoke);
+}

@@ -59,7 +59,7 @@ private:
 // A vessel's cooking: empty, a laid base (Set), raw on the cook countdown, done on the burn
 // countdown, burnt, or spoiled (Fail). It drives one countdown timer and its clock badge, the
 // smoke and the code of its listener, and tells its stall class what to show through the hooks.
-class CookingVessel : public eng::Component {
+class CookingVessel : public eng::Cloneable<CookingVessel> {
 public:
     TimehandlerUI* selfTimer = nullptr;        // scene
     InteractListener* selfListener = nullptr;  // scene: its code is the vessel's code
@@ -114,4 +114,7 @@ private:
     void Smoke(bool on);
     void WriteCode();
     bool bound_ = false;
+
+public:
+    void RemapCopy(const eng::CopyMap& m) override;
 };

@@ -111,3 +111,7 @@ const eng::MethodTable* CustomerAnim::Methods() const {
                                           .Method("Test", &CustomerAnim::Test);
     return &t;
 }
+
+void CustomerAnim::RemapCopy(const eng::CopyMap& m) {
+    m(headGroup, emotionGroup, faceProbs, selfAnim, emoObj, emoRoutine);
+}

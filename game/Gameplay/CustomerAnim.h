@@ -10,7 +10,7 @@ class Animator;
 
 // On every customer model: animation parameters, the happy and unhappy reactions with their
 // effects and voices; gives the model back to the spawner when the model goes away.
-class CustomerAnim : public eng::Component {
+class CustomerAnim : public eng::Cloneable<CustomerAnim> {
 public:
     eng::Transform* headGroup = nullptr;     // template data
     eng::Transform* emotionGroup = nullptr;  // template data; the head when unset
@@ -43,4 +43,7 @@ public:
 
 private:
     void ShowFace(bool show);
+
+public:
+    void RemapCopy(const eng::CopyMap& m) override;
 };

@@ -247,3 +247,7 @@ const eng::MethodTable* CustomerContoller::Methods() const {
                                           .Coroutine("MoveCustomerOut", &CustomerContoller::MoveCustomerOut);
     return &t;
 }
+
+void CustomerContoller::RemapCopy(const eng::CopyMap& m) {
+    m(selfModelGroup, customerObj, customerAnim, itemGetter, reqBox, exitPoint);
+}

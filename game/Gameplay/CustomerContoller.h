@@ -13,7 +13,7 @@ class RequestBoxControl;
 
 // One customer place: walks its customer in, takes the dishes dropped on it, lets the player
 // collect the money and walks the customer out.
-class CustomerContoller : public eng::Component {
+class CustomerContoller : public eng::Cloneable<CustomerContoller> {
 public:
     eng::Transform* selfModelGroup = nullptr;  // scene: the standing point
     eng::ObjRef customerObj;                    // empty while the place is empty or its customer leaves
@@ -59,4 +59,7 @@ public:
 private:
     bool isLeaving = false;  // MoveCustomerOut running for the current customer
     int arrivals = 0;        // counts customers sent here, so a leaving one can tell it was replaced
+
+public:
+    void RemapCopy(const eng::CopyMap& m) override;
 };

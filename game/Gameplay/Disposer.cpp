@@ -40,3 +40,7 @@ void Disposer::ShowSprite(int index) {
     if (!r) r = GetComponent<eng::SpriteRenderer>();
     if (r) r->sprite = binSprite[index];
 }
+
+void Disposer::RemapCopy(const eng::CopyMap& m) {
+    m(binListener);
+}

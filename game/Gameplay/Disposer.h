@@ -8,7 +8,7 @@ class InteractListener;
 
 // The bin: a carried item dropped on it is thrown away (its source resets through its onPlace)
 // for 100 points. Cookies are never binned.
-class Disposer : public eng::Component {
+class Disposer : public eng::Cloneable<Disposer> {
 public:
     InteractListener* binListener = nullptr;  // the bin's touch area (collider, non-empty code)
     std::vector<eng::SpritePtr> binSprite;    // 0 closed, 1 open
@@ -22,4 +22,7 @@ public:
 
 private:
     void ShowSprite(int index);
+
+public:
+    void RemapCopy(const eng::CopyMap& m) override;
 };

@@ -179,3 +179,7 @@ const eng::MethodTable* GameCustomer::Methods() const {
                                           .Method("SetModelAvailable", &GameCustomer::SetModelAvailable);
     return &t;
 }
+
+void GameCustomer::RemapCopy(const eng::CopyMap& m) {
+    m(customerGroup, customer, spawnPoint, exitPoint);
+}

@@ -10,7 +10,7 @@ class CustomerContoller;
 
 // The customer spawner of a stall scene: owns the customer places and models and decides when
 // the next customer comes.
-class GameCustomer : public eng::Component {
+class GameCustomer : public eng::Cloneable<GameCustomer> {
 public:
     using MenuGenerator = std::function<MenuData(int reqCount)>;
 
@@ -75,4 +75,7 @@ private:
     };
     std::vector<PendingCustomer> pendingTutorial;
     bool endRequested = false;
+
+public:
+    void RemapCopy(const eng::CopyMap& m) override;
 };

@@ -582,3 +582,7 @@ void GameplayComponent::SetPause(bool isPause) {
         }
     }
 }
+
+void GameplayComponent::RemapCopy(const eng::CopyMap& m) {
+    m(ui, pointer, cookiesItem, objPointing, objPicking, blocker);
+}

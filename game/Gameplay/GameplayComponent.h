@@ -15,7 +15,7 @@ class CustomerContoller;
 // score, combo, money, hearts, the restrictions, the cookie jar, pause and the end of the stage.
 // Stall code reaches it through `main`; it reaches stall code only through listener callbacks
 // and item codes.
-class GameplayComponent : public eng::Component {
+class GameplayComponent : public eng::Cloneable<GameplayComponent> {
 public:
     static inline eng::Ref<GameplayComponent> main;
 
@@ -131,4 +131,7 @@ private:
     void CheckCodes() const;
 
     bool playStarted = false;  // the opening of a play stage is over and its timer was started
+
+public:
+    void RemapCopy(const eng::CopyMap& m) override;
 };

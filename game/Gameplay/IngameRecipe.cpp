@@ -81,3 +81,7 @@ const eng::MethodTable* IngameRecipe::Methods() const {
                                           .Method("SetRecipe", &IngameRecipe::SetRecipe);
     return &t;
 }
+
+void IngameRecipe::RemapCopy(const eng::CopyMap& m) {
+    m(selfCanvas, menuGroup, recipeScroll);
+}

@@ -12,7 +12,7 @@ class CanvasGroup;
 // The recipe book of a stall scene: the stall's dishes reached by the stage being played, each
 // with its picture, its name in the current language and its ingredient pictures. Built once at
 // the first frame; the scene's buttons open and close it.
-class IngameRecipe : public eng::Component {
+class IngameRecipe : public eng::Cloneable<IngameRecipe> {
 public:
     eng::CanvasGroup* selfCanvas = nullptr;  // the book's panel
     eng::Transform* menuGroup = nullptr;     // receives one slot per dish
@@ -33,4 +33,7 @@ private:
     int stageID = 0;
     std::vector<eng::SpritePtr> foodSprite;
     std::vector<eng::SpritePtr> ingreSprite;
+
+public:
+    void RemapCopy(const eng::CopyMap& m) override;
 };

@@ -41,6 +41,7 @@ public:
     // A copy keeps the item code and the picture (when it lies under the copied object), never
     // the callbacks: they belong to the original's owner.
     std::shared_ptr<eng::Component> Clone() const override;
+    size_t footprint() const override { return sizeof(InteractListener); }
 
 private:
     std::vector<int> spritePath;  // child indices from a copied object down to its picture

@@ -77,3 +77,8 @@ std::vector<eng::SpritePtr> MixingBowl::SpritesOf(std::string_view folder, std::
 }
 
 void MixingBowl::SetPickerActive(int index, bool isActive) { shelf.SetActive(ingredientGroup, index, isActive); }
+
+void MixingBowl::RemapCopy(const eng::CopyMap& m) {
+    m(ingredientGroup, ingrSprite, bowl, insideBowl, ingrInBowl);
+    shelf.RemapCopy(m);
+}

@@ -57,4 +57,7 @@ protected:
     std::string_view Code() const;
     // The pictures under folder + dish + "/"; none for the empty bowl.
     static std::vector<eng::SpritePtr> SpritesOf(std::string_view folder, std::string_view dish);
+
+public:
+    void RemapCopy(const eng::CopyMap& m) override;
 };

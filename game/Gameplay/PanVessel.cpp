@@ -11,6 +11,10 @@
 
 PanVessel::PanVessel() {
     cookTime = 5;
+    HookFrames();
+}
+
+void PanVessel::HookFrames() {
     // The last raw frame holds until the dish is done: the done picture comes only with Done.
     onRawFrame = [this](int frame) { ShowEntry(std::clamp(frame, 0, rawFrames - 1)); };
     onState = [this](VesselState s) {
@@ -104,4 +108,10 @@ void PanVessel::Show(const eng::SpritePtr& sprite) {
 const eng::MethodTable* PanVessel::Methods() const {
     static const eng::MethodTable t = eng::MethodTable(CookingVessel::Methods()).Method("InitPan", &PanVessel::InitPan);
     return &t;
+}
+
+void PanVessel::RemapCopy(const eng::CopyMap& m) {
+    CookingVessel::RemapCopy(m);
+    m(selfSprite);
+    HookFrames();  // the copy's own pictures
 }

@@ -37,4 +37,10 @@ protected:
     // Entry i of the cooking pictures; a folder with fewer pictures leaves the picture as it is.
     void ShowEntry(int i);
     void Show(const eng::SpritePtr& sprite);
+
+private:
+    void HookFrames();
+
+public:
+    void RemapCopy(const eng::CopyMap& m) override;
 };

@@ -17,3 +17,7 @@ void RecipeSlot::AddIngredient(eng::GameObject* obj) {
     obj->transform().SetLocalPosition({0, 0, 0});
     obj->SetActive(true);
 }
+
+void RecipeSlot::RemapCopy(const eng::CopyMap& m) {
+    m(foodImg, foodText, ingreGroup);
+}

@@ -10,7 +10,7 @@ class Text;
 }  // namespace eng
 
 // One dish row of the recipe book: its picture, its name and its row of ingredient pictures.
-class RecipeSlot : public eng::Component {
+class RecipeSlot : public eng::Cloneable<RecipeSlot> {
 public:
     eng::Image* foodImg = nullptr;
     eng::Text* foodText = nullptr;
@@ -19,4 +19,7 @@ public:
     void SetImage(eng::SpritePtr spr);
     void SetText(const std::string& txt);
     void AddIngredient(eng::GameObject* obj);
+
+public:
+    void RemapCopy(const eng::CopyMap& m) override;
 };

@@ -148,3 +148,7 @@ void RequestBoxControl::SetHeartMode(bool hasHeart) {
 }
 
 void RequestBoxControl::SetFreeze() { isFreeze = true; }
+
+void RequestBoxControl::RemapCopy(const eng::CopyMap& m) {
+    m(boxBG, boxBGFrame, timerBar, timerFill, requestGroup, requestDish, requestMenu, moneyGroup, heartIcon, timer);
+}

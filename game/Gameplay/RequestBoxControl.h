@@ -9,7 +9,7 @@ class TimehandlerUI;
 
 // A customer's order bubble: the dishes, the patience bar with its colour states, the money
 // icon and the heart.
-class RequestBoxControl : public eng::Component {
+class RequestBoxControl : public eng::Cloneable<RequestBoxControl> {
 public:
     eng::SpriteRenderer* boxBG = nullptr;
     eng::SpriteRenderer* boxBGFrame = nullptr;
@@ -54,4 +54,7 @@ public:
 
 private:
     int colorState = 0;
+
+public:
+    void RemapCopy(const eng::CopyMap& m) override;
 };

@@ -11,3 +11,7 @@ void ScrollMoreHint::Update() {
     const bool more = hidden > 4 && scroll->verticalNormalizedPosition() * hidden > 4;
     if (mark->activeSelf() != more) mark->SetActive(more);
 }
+
+void ScrollMoreHint::RemapCopy(const eng::CopyMap& m) {
+    m(scroll, mark);
+}

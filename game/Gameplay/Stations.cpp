@@ -303,4 +303,6 @@ void PlateRow::Clear(InteractListener* plate) const {
     if (shown) shown(plate, "");
 }
 
+void IngredientShelf::RemapCopy(const eng::CopyMap& m) { m(listeners, pictures); }
+
 }  // namespace station

@@ -104,6 +104,7 @@ struct IngredientShelf {
                      const std::function<void(InteractListener*)>& tap);
     void SetActive(eng::Transform* items, int id, bool isActive) const;
     eng::GameObject* Picture(eng::Transform* pics, int index) const;
+    void RemapCopy(const eng::CopyMap& m);  // of the component that holds it
 };
 
 // A button-fed vessel: a drop target that a tap works, a press drags, that refuses what is

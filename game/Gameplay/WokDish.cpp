@@ -82,3 +82,7 @@ void WokSingleDish::ClearDish(InteractListener* dishSel) {
     dishSel->selfText = Empty();
     dishSel->ReturnSelf();
 }
+
+void WokDish::RemapCopy(const eng::CopyMap& m) {
+    m(dishGroup, allDish);
+}

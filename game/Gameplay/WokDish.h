@@ -33,6 +33,9 @@ public:
 protected:
     void Gather();
     std::vector<std::string> animItems;
+
+public:
+    void RemapCopy(const eng::CopyMap& m) override;
 };
 
 // Tom yum, pad thai and fried rice: one dish per plate.

@@ -75,3 +75,8 @@ LessonOp UntilPlateEmpty(bool empty, std::string emptyCode) {
 }
 
 }  // namespace lesson
+
+void WokTutorial::RemapCopy(const eng::CopyMap& m) {
+    LessonFramework::RemapCopy(m);
+    m(dish, vessel_);
+}

@@ -45,6 +45,9 @@ protected:
 
 private:
     WokVessel* vessel_ = nullptr;
+
+public:
+    void RemapCopy(const eng::CopyMap& m) override;
 };
 
 // The same waits as lesson steps.

@@ -256,3 +256,8 @@ eng::Routine WokVessel::SetMenuSprite(int menuIndex) {
     menuSprite[1] = eng::Resources::LoadSprite(base + "_1");
     co_await eng::EndOfFrame{};
 }
+
+void WokVessel::RemapCopy(const eng::CopyMap& m) {
+    CookingVessel::RemapCopy(m);
+    m(ingredientGroup, ingrSprite, frypan, flipper, insidePan, ingrInPan, panDone);
+}

@@ -108,4 +108,7 @@ private:
     eng::Routine SetMenuSprite(int menuIndex);
 
     WokRules rules_;
+
+public:
+    void RemapCopy(const eng::CopyMap& m) override;
 };

@@ -180,3 +180,7 @@ eng::Routine KanomjeenDish::AnimCancel(InteractListener* ingreSel) {
                                                            : nullptr;
     co_await station::Shake(&animItems, pic, ingreSel->selfText, scaleSpeed);
 }
+
+void KanomjeenDish::RemapCopy(const eng::CopyMap& m) {
+    m(dishGroup, allDish, dishListener);
+}

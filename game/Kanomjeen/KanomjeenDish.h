@@ -11,7 +11,7 @@ class InteractListener;
 // The three plates. A pressed shelf item goes to the first plate, in plate order, that is one
 // step short of what the item makes; a plate's code is "Dish|<step>|<curry index>|<curry>|...".
 // Finished plates (step 5) carry the menu codes; any plate with food can be lifted.
-class KanomjeenDish : public eng::Component {
+class KanomjeenDish : public eng::Cloneable<KanomjeenDish> {
 public:
     eng::Transform* dishGroup = nullptr;       // scene: child i is plate i
     std::vector<eng::SpritePtr> dishSprite;    // scene: [0] out of use, [1] in use
@@ -48,4 +48,7 @@ public:
 
 private:
     void ShowFood(InteractListener* dish, const std::string& picture);
+
+public:
+    void RemapCopy(const eng::CopyMap& m) override;
 };

@@ -38,3 +38,8 @@ void KanomjeenPicker::ReturnItem(InteractListener* thisItem) {
 void KanomjeenPicker::SetPickerActive(int id, bool isActive) { shelf.SetActive(pickableGroup, id, isActive); }
 
 eng::GameObject* KanomjeenPicker::GetIngreObj(int index) { return shelf.Picture(picGroup, index); }
+
+void KanomjeenPicker::RemapCopy(const eng::CopyMap& m) {
+    m(pickableGroup, picGroup, allItem, picObj);
+    shelf.RemapCopy(m);
+}

@@ -10,7 +10,7 @@ class InteractListener;
 // The shelf: child k of pickableGroup is shelf item k (0-6 the curries, 7 rice noodles,
 // 8 fresh vegetables, 9 and 10 the toppings). Items never move; a press goes straight to the
 // plates. Item codes are "_"-separated, the first field the plate step the item makes.
-class KanomjeenPicker : public eng::Component {
+class KanomjeenPicker : public eng::Cloneable<KanomjeenPicker> {
 public:
     eng::Transform* pickableGroup = nullptr;  // scene: the shelf items, with listener and collider
     eng::Transform* picGroup = nullptr;       // scene: their pictures, same order
@@ -27,4 +27,7 @@ public:
     void ReturnItem(InteractListener* thisItem);
     void SetPickerActive(int id, bool isActive);
     eng::GameObject* GetIngreObj(int index);
+
+public:
+    void RemapCopy(const eng::CopyMap& m) override;
 };

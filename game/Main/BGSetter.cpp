@@ -25,3 +25,7 @@ void BGSetter::Start() {
     }
     if (skyOverlay && ri < overlaySprite.size()) skyOverlay->sprite = overlaySprite[ri];
 }
+
+void BGSetter::RemapCopy(const eng::CopyMap& m) {
+    m(skyObj, buildings, streetObj, skyOverlay);
+}

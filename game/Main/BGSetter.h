@@ -6,7 +6,7 @@
 #include "engine/core/render.h"
 
 // The stall scene's backdrop: the buildings of the stall's place and a random sky.
-class BGSetter : public eng::Component {
+class BGSetter : public eng::Cloneable<BGSetter> {
 public:
     std::vector<eng::GameObject*> skyObj;  // entry 0 shown by default
     eng::Transform* buildings = nullptr;
@@ -20,4 +20,7 @@ public:
     std::vector<eng::SpritePtr> overlaySprite;  // one per sky variant
 
     void Start() override;
+
+public:
+    void RemapCopy(const eng::CopyMap& m) override;
 };

@@ -7,3 +7,7 @@ void ChosenMark::Update() {
     const bool chosen = !option->interactable;
     if (mark->activeSelf() != chosen) mark->SetActive(chosen);
 }
+
+void ChosenMark::RemapCopy(const eng::CopyMap& m) {
+    m(option, mark);
+}

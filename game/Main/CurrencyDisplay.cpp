@@ -15,3 +15,7 @@ const eng::MethodTable* CurrencyDisplay::Methods() const {
     static const eng::MethodTable t = eng::MethodTable(Component::Methods()).Method("UpdateSelf", &CurrencyDisplay::UpdateSelf);
     return &t;
 }
+
+void CurrencyDisplay::RemapCopy(const eng::CopyMap& m) {
+    m(moneyText, cookieText);
+}

@@ -6,7 +6,7 @@ class Text;
 }
 
 // The coin and cookie counter of the map, selection and stall screens.
-class CurrencyDisplay : public eng::Component {
+class CurrencyDisplay : public eng::Cloneable<CurrencyDisplay> {
 public:
     eng::Text* moneyText = nullptr;
     eng::Text* cookieText = nullptr;
@@ -14,4 +14,7 @@ public:
     void UpdateSelf();
 
     const eng::MethodTable* Methods() const override;
+
+public:
+    void RemapCopy(const eng::CopyMap& m) override;
 };

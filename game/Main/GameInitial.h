@@ -2,7 +2,7 @@
 #include "engine/core/object.h"
 
 // Boot: the one scene change that bypasses the scene system.
-class GameInitial : public eng::Component {
+class GameInitial : public eng::Cloneable<GameInitial> {
 public:
     void EnterGame();
 

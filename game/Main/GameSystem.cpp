@@ -164,3 +164,7 @@ const eng::MethodTable* GameSystem::Methods() const {
                                           .Method("SetBlock", &GameSystem::SetBlock);
     return &t;
 }
+
+void GameSystem::RemapCopy(const eng::CopyMap& m) {
+    m(selfCanvas, messageBox, blockControl, loadRoutine);
+}

@@ -12,7 +12,7 @@ class MessageBoxHandler;
 class LoadBlockControl;
 
 // The scene system: every scene change after start-up, behind the loading screen.
-class GameSystem : public eng::Component {
+class GameSystem : public eng::Cloneable<GameSystem> {
 public:
     static inline eng::Ref<GameSystem> instance;
 
@@ -45,4 +45,7 @@ private:
     void ApplyBlock();
     void EndLoad(bool hideScreen);
     bool blockWanted = false;
+
+public:
+    void RemapCopy(const eng::CopyMap& m) override;
 };

@@ -304,3 +304,7 @@ const eng::MethodTable* GameUIControl::Methods() const {
                                           .Coroutine("StageInitial", &GameUIControl::StageInitial);
     return &t;
 }
+
+void GameUIControl::RemapCopy(const eng::CopyMap& m) {
+    m(selfCanvas, scoreTxt, heartTxt, moneyTxt, goalTxt, goalFill, comboCounter, timer, ruleActive, cookiesImg, cookiesText, modeIcon, stageInit, stageTxt, upgradeGroup, upgradeText, upgradeLvText, boosterGroup, boosterObj, blockBG, resultCanvas, stars, resultImg, resultText, scoreResultTxt, coinResult, coinResultTxt, cookiesResult, cookiesResultTxt, trophyResult, trophyResultImg, goalLine, stageDetail, currency, quiz);
+}

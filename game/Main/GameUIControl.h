@@ -21,7 +21,7 @@ class TimehandlerUI;
 // The heads-up display of a stall scene, reached as GameplayComponent::ui: score, hearts, coins,
 // the goal ladder, timer, combo, cookies, restrictions, the stage header, the pause panel, and the
 // result panel with its ways out (replay through the stage panel, the selection scene, the map).
-class GameUIControl : public eng::Component {
+class GameUIControl : public eng::Cloneable<GameUIControl> {
 public:
     eng::CanvasGroup* selfCanvas = nullptr;  // the whole display; not interactable until play
     eng::Text* scoreTxt = nullptr;
@@ -101,4 +101,7 @@ private:
     int Threshold(int i) const;
 
     bool rowsCollected = false;
+
+public:
+    void RemapCopy(const eng::CopyMap& m) override;
 };

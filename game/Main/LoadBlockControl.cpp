@@ -14,6 +14,7 @@ void LoadBlockControl::Awake() {
     if (!instance) instance = this;
     styleCount = static_cast<int>(loadStyle.size());
     loadTextCount = static_cast<int>(loadText.size());
+    if (!allModel.empty()) return;  // a copy's models came with it
     for (const char* path : {"MC/Male_UI", "MC/Female_UI"}) {
         PlayerModelControlUI* model = nullptr;
         if (eng::GameObject* go = eng::Resources::Instantiate(path, characterPoint)) {
@@ -110,4 +111,8 @@ const eng::MethodTable* LoadBlockControl::Methods() const {
                                           .Method("SetStyle", &LoadBlockControl::SetStyle)
                                           .Method("SetLoadBar", &LoadBlockControl::SetLoadBar);
     return &t;
+}
+
+void LoadBlockControl::RemapCopy(const eng::CopyMap& m) {
+    m(selfCanvas, loadBar, loadFill, loadStyle, loadText, characterPoint, charaModel, allModel, foodPhoto, hintText);
 }

@@ -12,7 +12,7 @@ class Text;
 class PlayerModelControlUI;
 
 // The loading screen: hidden (-1), saving screen (0), loading bar (1), stall loading screen (2).
-class LoadBlockControl : public eng::Component {
+class LoadBlockControl : public eng::Cloneable<LoadBlockControl> {
 public:
     static inline eng::Ref<LoadBlockControl> instance;
 
@@ -45,4 +45,7 @@ private:
     void SetShowLoadBar(bool isShow);
     void SetShow(bool isShow);
     void SetHint();
+
+public:
+    void RemapCopy(const eng::CopyMap& m) override;
 };

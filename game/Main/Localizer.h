@@ -4,7 +4,7 @@
 #include "engine/core/object.h"
 
 // A label that shows its Thai or English text by the current language.
-class Localizer : public eng::Component {
+class Localizer : public eng::Cloneable<Localizer> {
 public:
     std::string thText;
     std::string enText;

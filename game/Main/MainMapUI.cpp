@@ -21,3 +21,7 @@ const eng::MethodTable* MainMapUI::Methods() const {
                                           .Method("Initial", &MainMapUI::Initial);
     return &t;
 }
+
+void MainMapUI::RemapCopy(const eng::CopyMap& m) {
+    m(currency);
+}

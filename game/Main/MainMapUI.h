@@ -6,7 +6,7 @@
 class CurrencyDisplay;
 
 // The coin displays of the map screen.
-class MainMapUI : public eng::Component {
+class MainMapUI : public eng::Cloneable<MainMapUI> {
 public:
     static inline eng::Ref<MainMapUI> instance;
 
@@ -18,4 +18,7 @@ public:
 
     void Start() override;
     const eng::MethodTable* Methods() const override;
+
+public:
+    void RemapCopy(const eng::CopyMap& m) override;
 };

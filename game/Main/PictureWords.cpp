@@ -18,3 +18,7 @@ void PictureWords::Update() {
             return;
         }
 }
+
+void PictureWords::RemapCopy(const eng::CopyMap& m) {
+    m(picture);
+}

@@ -10,7 +10,7 @@ class Image;
 
 // A label that reads out the picture shown beside it, in the player's language: the rules
 // pages are pictures whose words must be read in either language.
-class PictureWords : public eng::Component {
+class PictureWords : public eng::Cloneable<PictureWords> {
 public:
     struct Words {
         std::string path;  // of the picture
@@ -23,4 +23,7 @@ public:
 
 private:
     const void* shown = nullptr;
+
+public:
+    void RemapCopy(const eng::CopyMap& m) override;
 };

@@ -45,6 +45,10 @@ void LogValue(const char* label, long long value) { eng::Log(label + std::to_str
 
 PlayerData::PlayerData() { SetBasePlayerInfo(); }
 
+void PlayerData::RemapCopy(const eng::CopyMap&) {
+    stageInfo = curSave.stageInfo ? &*curSave.stageInfo : nullptr;
+}
+
 void PlayerData::Awake() {
     if (instance && instance.get() != this) {
         eng::Destroy(this);

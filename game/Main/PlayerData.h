@@ -13,15 +13,17 @@ using DataControlLoadReport = DataControl<PlayerForm>::LoadReport;
 
 // The one long-lived player profile. Every change goes through an operation here, which writes the
 // profile's field and the kept record alike and, for most, rewrites the save file at once.
-class PlayerData : public eng::Component {
+class PlayerData : public eng::Cloneable<PlayerData> {
 public:
     using SaveCallBack = std::function<void()>;
 
     static inline eng::Ref<PlayerData> instance;
 
     PlayerData();
-    // stageInfo points into this object's own record.
-    PlayerData(const PlayerData&) = delete;
+    // stageInfo points into this object's own record: a copy (Instantiate) points it at its
+    // own in RemapCopy.
+    PlayerData(const PlayerData&) = default;
+    void RemapCopy(const eng::CopyMap&) override;
 
     std::string udid;
     std::string logInType;

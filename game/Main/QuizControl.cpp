@@ -61,3 +61,7 @@ const eng::MethodTable* QuizControl::Methods() const {
     static const eng::MethodTable t = eng::MethodTable(Component::Methods()).Method("AnswerQuiz", &QuizControl::AnswerQuiz);
     return &t;
 }
+
+void QuizControl::RemapCopy(const eng::CopyMap& m) {
+    m(selfCanvas, quizText);
+}

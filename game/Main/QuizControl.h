@@ -11,7 +11,7 @@ class Text;
 
 // The two yes-or-no questions asked once each before leaving a stall; the profile keeps the
 // answers.
-class QuizControl : public eng::Component {
+class QuizControl : public eng::Cloneable<QuizControl> {
 public:
     using QuizCallBack = std::function<void()>;
 
@@ -24,4 +24,7 @@ public:
     void AnswerQuiz(bool isYes);
 
     const eng::MethodTable* Methods() const override;
+
+public:
+    void RemapCopy(const eng::CopyMap& m) override;
 };

@@ -84,3 +84,7 @@ const eng::MethodTable* RuleViewer::Methods() const {
             .Method("SetShow", &RuleViewer::SetShow);
     return &t;
 }
+
+void RuleViewer::RemapCopy(const eng::CopyMap& m) {
+    m(selfCanvas, gameGroup, ruleContent, pageGroup, pageBtn, prevBtn, nextBtn);
+}

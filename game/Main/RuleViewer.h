@@ -11,7 +11,7 @@ class Image;
 }
 
 // The rules panel: picture pages by topic, with page buttons and previous / next.
-class RuleViewer : public eng::Component {
+class RuleViewer : public eng::Cloneable<RuleViewer> {
 public:
     eng::CanvasGroup* selfCanvas = nullptr;
     eng::Transform* gameGroup = nullptr;
@@ -41,4 +41,7 @@ public:
 private:
     void CollectButtons();
     int PageCount() const;  // of the current topic; 0 without one
+
+public:
+    void RemapCopy(const eng::CopyMap& m) override;
 };

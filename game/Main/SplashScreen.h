@@ -2,7 +2,7 @@
 #include "engine/core/object.h"
 
 // The splash: asks the scene system for the login scene after delayTime seconds.
-class SplashScreen : public eng::Component {
+class SplashScreen : public eng::Cloneable<SplashScreen> {
 public:
     float delayTime = 2.5f;
 

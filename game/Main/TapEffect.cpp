@@ -34,3 +34,7 @@ void TapRipple::Update() {
     transform().SetLocalScale({s, s, 1});
     if (auto* sr = gameObject()->GetComponent<eng::SpriteRenderer>()) sr->color.a = 0.6f * (1 - t);
 }
+
+void TapEffect::RemapCopy(const eng::CopyMap& m) {
+    m(targetCam, tapEff);
+}

@@ -6,7 +6,7 @@ class Camera;
 }
 
 // A ripple where a finger comes down: one per touch, none while a stall item is carried.
-class TapEffect : public eng::Component {
+class TapEffect : public eng::Cloneable<TapEffect> {
 public:
     eng::Camera* targetCam = nullptr;
     eng::GameObject* tapEff = nullptr;  // the ripple to copy, kept hidden in the scene
@@ -15,6 +15,9 @@ public:
 
 private:
     bool isClicked = false;
+
+public:
+    void RemapCopy(const eng::CopyMap& m) override;
 };
 
 // The ripple itself: it grows and fades, then removes its object.

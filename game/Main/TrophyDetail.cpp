@@ -37,3 +37,7 @@ const eng::MethodTable* TrophyDetail::Methods() const {
     static const eng::MethodTable t = eng::MethodTable(Component::Methods()).Method("SetHide", &TrophyDetail::SetHide);
     return &t;
 }
+
+void TrophyDetail::RemapCopy(const eng::CopyMap& m) {
+    m(selfCanvas, topicText, totalScoreText, totalStarText, trophyGroup, trophyImg);
+}

@@ -12,7 +12,7 @@ class Text;
 }
 
 // The trophy scene's panel for one stall: name, trophies, total best score and stars.
-class TrophyDetail : public eng::Component {
+class TrophyDetail : public eng::Cloneable<TrophyDetail> {
 public:
     eng::CanvasGroup* selfCanvas = nullptr;
     eng::Text* topicText = nullptr;
@@ -31,4 +31,7 @@ public:
 
 private:
     void CollectImages();
+
+public:
+    void RemapCopy(const eng::CopyMap& m) override;
 };

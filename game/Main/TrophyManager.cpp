@@ -85,3 +85,7 @@ const eng::MethodTable* TrophyManager::Methods() const {
                                           .Coroutine("InitTrophy", &TrophyManager::InitTrophy);
     return &t;
 }
+
+void TrophyManager::RemapCopy(const eng::CopyMap& m) {
+    m(labelGroup, trophyGroup, shelfTrophy, trophyDetail);
+}

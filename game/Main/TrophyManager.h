@@ -12,7 +12,7 @@ class Image;
 class TrophyDetail;
 
 // The trophy shelf: one place per stall, its trophy by the stall's total stars.
-class TrophyManager : public eng::Component {
+class TrophyManager : public eng::Cloneable<TrophyManager> {
 public:
     eng::Transform* labelGroup = nullptr;   // child i: stall i's name label
     eng::Transform* trophyGroup = nullptr;  // child i: stall i's place; its first child the trophy
@@ -34,4 +34,7 @@ public:
 
 private:
     eng::Routine InitTrophy();
+
+public:
+    void RemapCopy(const eng::CopyMap& m) override;
 };

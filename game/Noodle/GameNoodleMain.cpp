@@ -4,9 +4,14 @@
 #include "game/Noodle/NoodleIngre.h"
 #include "game/Noodle/Tutorial/NoodleTutorial.h"
 
-GameNoodleMain::GameNoodleMain() : StallMain(NoodleDef()) {}
+GameNoodleMain::GameNoodleMain() : Cloneable(NoodleDef()) {}
 
 void GameNoodleMain::OpenStage(const StallStage& line) {
     if (noodleDish) noodleDish->SetDish(3);
     if (noodleIngre) noodleIngre->InitIngredient(line.ingreList);
+}
+
+void GameNoodleMain::RemapCopy(const eng::CopyMap& m) {
+    StallMain<GameNoodleMain, NoodleTutorial>::RemapCopy(m);
+    m(noodleDish, noodleIngre);
 }

@@ -7,7 +7,7 @@ class NoodleIngre;
 class NoodleTutorial;
 
 // The noodle stall (stall 9): seven bowls made at one pot station, three plates, a 15 s combo.
-class GameNoodleMain : public StallMain<GameNoodleMain, NoodleTutorial> {
+class GameNoodleMain : public eng::Cloneable<GameNoodleMain, StallMain<GameNoodleMain, NoodleTutorial>> {
 public:
     NoodleDish* noodleDish = nullptr;    // scene
     NoodleIngre* noodleIngre = nullptr;  // scene
@@ -16,4 +16,7 @@ public:
 
 protected:
     void OpenStage(const StallStage& line) override;
+
+public:
+    void RemapCopy(const eng::CopyMap& m) override;
 };

@@ -63,3 +63,7 @@ void NoodleDish::SelectDish(InteractListener* dishSel) { station::PickPlate(dish
 void NoodleDish::ClearDish(InteractListener* dishSel) { Row().Emptied(dishSel); }
 
 eng::Routine NoodleDish::AddAnim(eng::GameObject* plate) { return station::PlateTook(&animItems, plate, scaleSpeed); }
+
+void NoodleDish::RemapCopy(const eng::CopyMap& m) {
+    m(dishGroup, allDish);
+}

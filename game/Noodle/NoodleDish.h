@@ -11,7 +11,7 @@ class InteractListener;
 
 // The three serving plates. A plate takes one finished bowl whose code it lists and then
 // carries "Dish|" + that code, the menu code customers order.
-class NoodleDish : public eng::Component {
+class NoodleDish : public eng::Cloneable<NoodleDish> {
 public:
     eng::Transform* dishGroup = nullptr;     // scene: children 0-2 are the plates
     std::vector<eng::SpritePtr> dishSprite;  // scene: [0] out of use, [1] in use
@@ -35,4 +35,7 @@ public:
 private:
     // The shared plate row, taking the bowl codes of listenItem.
     station::PlateRow Row();
+
+public:
+    void RemapCopy(const eng::CopyMap& m) override;
 };

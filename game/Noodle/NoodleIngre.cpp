@@ -431,3 +431,7 @@ const eng::MethodTable* NoodleIngre::Methods() const {
                                           .Coroutine("AddAnim", &NoodleIngre::AddAnim);
     return &t;
 }
+
+void NoodleIngre::RemapCopy(const eng::CopyMap& m) {
+    m(baseIngreGroup, pickableGroup, pot, scalder, tableScalder, scalderAnim, potIngre, ingrInPot, bowl, bowlIngre, ingrInBowl, bowlDone);
+}

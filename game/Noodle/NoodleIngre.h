@@ -18,7 +18,7 @@ class InteractListener;
 // ingredients (0 to 10) are tapped in, the pot is tapped five times, and the basket pours the
 // blanched content into the bowl; toppings are dragged on and a soup closes the bowl. A pot or a
 // closed bowl that matches no recipe becomes "Mour", or by the luck roll "Special".
-class NoodleIngre : public eng::Component {
+class NoodleIngre : public eng::Cloneable<NoodleIngre> {
 public:
     static constexpr int kIngredients = 20;
     static constexpr int kPotSlots = 11;
@@ -108,4 +108,7 @@ private:
     bool HasAnim(const std::string& key) const;
     void RemoveAnim(const std::string& key);
     std::string LuckCode() const;
+
+public:
+    void RemapCopy(const eng::CopyMap& m) override;
 };

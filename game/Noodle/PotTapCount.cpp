@@ -17,3 +17,7 @@ void PotTapCount::Update() {
     badge->sprite = eng::Resources::LoadSprite(Picture(n));
     badge->gameObject()->SetActive(n > 0);
 }
+
+void PotTapCount::RemapCopy(const eng::CopyMap& m) {
+    m(station, badge);
+}

@@ -6,7 +6,7 @@ class NoodleIngre;
 
 // A badge on the blanching pot that shows how many of its taps are done, so that a player can
 // follow the count; hidden while none is or the pot is empty.
-class PotTapCount : public eng::Component {
+class PotTapCount : public eng::Cloneable<PotTapCount> {
 public:
     NoodleIngre* station = nullptr;     // scene
     eng::SpriteRenderer* badge = nullptr;  // scene: on a child of this object
@@ -18,4 +18,7 @@ public:
 
 private:
     int shown = -1;
+
+public:
+    void RemapCopy(const eng::CopyMap& m) override;
 };

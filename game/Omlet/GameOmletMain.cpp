@@ -7,8 +7,9 @@
 #include "game/Omlet/OmletDish.h"
 #include "game/Omlet/OmletPickable.h"
 #include "game/Omlet/Tutorial/OmletTutorial.h"
+#include "game/Omlet/OmletPan.h"
 
-GameOmletMain::GameOmletMain() : StallMain(OmletDef()) {}
+GameOmletMain::GameOmletMain() : Cloneable(OmletDef()) {}
 
 void GameOmletMain::OpenStage(const StallStage& line) {
     if (omletDish) omletDish->SetDish(3);
@@ -25,4 +26,9 @@ int GameOmletMain::GetFeaturingMenu() {
     const int j = featuringCount > 1 ? eng::Random::Range(0, std::min(featuringCount, static_cast<int>(featuringMenu.size()))) : 0;
     const int m = FeaturedMenuIndex(featuringMenu[static_cast<size_t>(j)]);
     return OnMenuList(m) ? m : 0;
+}
+
+void GameOmletMain::RemapCopy(const eng::CopyMap& m) {
+    StallMain<GameOmletMain, OmletTutorial>::RemapCopy(m);
+    m(omletDish, omletBowl, omletPan, omletPickable);
 }

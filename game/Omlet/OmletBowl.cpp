@@ -32,7 +32,7 @@ const char* const kIngredients[] = {"Egg",    "MincePork", "MinceShrimp", "Penna
 
 }  // namespace
 
-OmletBowl::OmletBowl() : MixingBowl(5) {
+OmletBowl::OmletBowl() : Cloneable(5) {
     std::vector<std::string> menus;
     std::vector<std::vector<int>> recipes;
     for (const Recipe& r : kRecipes) {
@@ -185,3 +185,8 @@ void OmletBowl::CleanBowl(InteractListener* thisMortar) {
 }
 
 std::vector<eng::SpritePtr> OmletBowl::GetSpriteSet() const { return SpritesOf("Omlet/", Code()); }
+
+void OmletBowl::RemapCopy(const eng::CopyMap& m) {
+    MixingBowl::RemapCopy(m);
+    m(eggSprite, mixer, eggDone);
+}

@@ -16,7 +16,7 @@ class InteractListener;
 // mix: the recipe whose set equals the bowl's content, else a luck roll between "Special" and
 // "EggFail". The egg alone, beaten at most twice, is a fried egg, ready at once. The bowl is
 // dragged onto a pan (or the bin), which empties it.
-class OmletBowl : public MixingBowl {
+class OmletBowl : public eng::Cloneable<OmletBowl, MixingBowl> {
 public:
     eng::SpritePtr ingrLock;                     // scene: a locked button's picture
     std::vector<eng::SpritePtr> eggMenu;         // scene: finished pictures by recipe index
@@ -57,4 +57,7 @@ private:
     void AnimIngrediant(eng::GameObject* button, int ingredient);
     void HideInside(int from);
     void SetCode(const std::string& code);
+
+public:
+    void RemapCopy(const eng::CopyMap& m) override;
 };

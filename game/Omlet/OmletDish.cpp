@@ -88,3 +88,7 @@ void OmletDish::ClearDish(InteractListener* dishSel) {
 }
 
 eng::Routine OmletDish::AddAnim(eng::GameObject* plate) { return station::PlateTook(&animItems, plate, scaleSpeed); }
+
+void OmletDish::RemapCopy(const eng::CopyMap& m) {
+    m(dishGroup, allDish);
+}

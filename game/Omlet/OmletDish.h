@@ -12,7 +12,7 @@ class InteractListener;
 // done pan, a dipping paste. The code reads "Dish|" + rice + "|" + egg + "|" + paste, "-" for an
 // empty layer. The rice comes before any egg but the egg soup, which goes on a plate without
 // rice; the paste goes on at any time.
-class OmletDish : public eng::Component {
+class OmletDish : public eng::Cloneable<OmletDish> {
 public:
     static constexpr const char* kEmpty = "Dish|-|-|-";
 
@@ -41,4 +41,7 @@ public:
     static Layered AddLayer(const std::string& plateCode, const std::string& carried);
 
     void Start() override;
+
+public:
+    void RemapCopy(const eng::CopyMap& m) override;
 };

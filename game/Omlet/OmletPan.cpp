@@ -18,7 +18,16 @@
 OmletPan::OmletPan() {
     rawFrames = 5;
     frameStep = 20;
+    HookBlink();
+}
+
+void OmletPan::HookBlink() {
     onSetTick = [this](float r) { Blink(r); };
+}
+
+void OmletPan::RemapCopy(const eng::CopyMap& m) {
+    PanVessel::RemapCopy(m);
+    HookBlink();  // the copy's own pan
 }
 
 void OmletPan::Start() {

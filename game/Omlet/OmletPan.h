@@ -9,7 +9,7 @@
 // One of the omelette stall's pans: a frying base first (oil, or preserved vegetables for the egg
 // soup), then a finished egg mix from the bowl, cooked on its timer (five raw frames, done,
 // burnt). A mix on the wrong base spoils the pan.
-class OmletPan : public PanVessel {
+class OmletPan : public eng::Cloneable<OmletPan, PanVessel> {
 public:
     eng::SpritePtr failSprite;                // scene
     std::vector<eng::SpritePtr> setterSprite;  // the laid base's two pictures
@@ -24,7 +24,10 @@ public:
     void Start() override;
     const eng::MethodTable* Methods() const override;
 
+    void RemapCopy(const eng::CopyMap& m) override;
+
 private:
+    void HookBlink();
     void Blink(float curTime);
     void HideClock();
 };

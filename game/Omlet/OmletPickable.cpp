@@ -38,3 +38,7 @@ void OmletPickable::RefuseItem(InteractListener* item) { station::ReleaseOver(it
 void OmletPickable::ReturnItem(InteractListener* thisItem) {
     if (thisItem) thisItem->ReturnSelf();
 }
+
+void OmletPickable::RemapCopy(const eng::CopyMap& m) {
+    m(pickableGroup, allItem);
+}

@@ -3,7 +3,12 @@
 #include "game/PadThai/PadThaiDish.h"
 #include "game/PadThai/PadThaiPan.h"
 
-GamePadThaiMain::GamePadThaiMain() : StallMain(PadThaiDef()) {}
+GamePadThaiMain::GamePadThaiMain() : Cloneable(PadThaiDef()) {}
 
 WokDish* GamePadThaiMain::Plates() const { return padThaiDish; }
 WokVessel* GamePadThaiMain::Vessel() const { return padThaiPan; }
+
+void GamePadThaiMain::RemapCopy(const eng::CopyMap& m) {
+    WokStall<GamePadThaiMain>::RemapCopy(m);
+    m(padThaiDish, padThaiPan);
+}

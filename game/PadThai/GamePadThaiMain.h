@@ -5,7 +5,7 @@ class PadThaiDish;
 class PadThaiPan;
 
 // The pad thai stall (stall 5).
-class GamePadThaiMain : public WokStall<GamePadThaiMain> {
+class GamePadThaiMain : public eng::Cloneable<GamePadThaiMain, WokStall<GamePadThaiMain>> {
 public:
     PadThaiDish* padThaiDish = nullptr;  // scene
     PadThaiPan* padThaiPan = nullptr;  // scene
@@ -14,4 +14,7 @@ public:
 
     WokDish* Plates() const override;
     WokVessel* Vessel() const override;
+
+public:
+    void RemapCopy(const eng::CopyMap& m) override;
 };

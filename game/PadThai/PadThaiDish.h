@@ -2,4 +2,4 @@
 #include "game/Gameplay/WokDish.h"
 
 // The stall's three single-item plates.
-class PadThaiDish : public WokSingleDish {};
+class PadThaiDish : public eng::Cloneable<PadThaiDish, WokSingleDish> {};

@@ -21,7 +21,7 @@ const WokRules& PadThaiPan::Table() {
     return r;
 }
 
-PadThaiPan::PadThaiPan() : WokVessel(Table()) {}
+PadThaiPan::PadThaiPan() : Cloneable(Table()) {}
 
 int PadThaiPan::AddIndex(int index) {
     const std::string& word = allIngr[static_cast<size_t>(index)];

@@ -5,7 +5,7 @@
 // ("Sauce": the four pad thai) and the flour family ("Flour": the two fried shellfish). "Egg"
 // tapped with an egg already in adds the second egg ("Egg2"); the unmatched dish names its family
 // while it is raw.
-class PadThaiPan : public WokVessel {
+class PadThaiPan : public eng::Cloneable<PadThaiPan, WokVessel> {
 public:
     std::vector<eng::SpritePtr> padThaiSetter;  // scene: raw frames of the sauce family
     std::vector<eng::SpritePtr> friedSetter;    // scene: raw frames of the flour family

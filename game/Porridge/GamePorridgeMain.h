@@ -10,7 +10,7 @@ class PorridgeTutorial;
 
 // The congee stall (stall 1): six cup menus, fourteen endless trays, no plates. A customer who
 // orders plain rice always orders the pork blood pudding soup with it, and nothing else.
-class GamePorridgeMain : public StallMain<GamePorridgeMain, PorridgeTutorial> {
+class GamePorridgeMain : public eng::Cloneable<GamePorridgeMain, StallMain<GamePorridgeMain, PorridgeTutorial>> {
 public:
     // Menu indices.
     static constexpr int kRice = 0, kFishGruel = 1, kPorkPorridge = 2, kChickenPorridge = 3, kShrimpPorridge = 4,
@@ -26,4 +26,7 @@ public:
 
 protected:
     void OpenStage(const StallStage& line) override;
+
+public:
+    void RemapCopy(const eng::CopyMap& m) override;
 };

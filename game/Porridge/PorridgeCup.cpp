@@ -181,3 +181,7 @@ eng::Routine PorridgeCup::AddAnim(eng::GameObject* target) {
     co_await eng::WaitSeconds(scaleSpeed);
     eng::TweenScaleTo(target, {1, 1, 1}, scaleSpeed);
 }
+
+void PorridgeCup::RemapCopy(const eng::CopyMap& m) {
+    m(insideCup, ingreInCup, cupDone, cup);
+}

@@ -11,7 +11,7 @@ class InteractListener;
 // One cup. Its first ingredient is a base (rice, congee or soup); plain rice alone is already a
 // dish; a congee takes one meat, then its three toppings; rice and soup take the rest in any
 // order. The finished cup itself is served, and a customer or the bin empties it again.
-class PorridgeCup : public eng::Component {
+class PorridgeCup : public eng::Cloneable<PorridgeCup> {
 public:
     // The cup states (`curMenu`).
     static constexpr int kEmpty = -1;
@@ -59,4 +59,7 @@ private:
     // The dish is done: its picture, and its menu code on the cup.
     void Finish(int menu);
     void Take(int n);
+
+public:
+    void RemapCopy(const eng::CopyMap& m) override;
 };

@@ -21,3 +21,8 @@ void PorridgePicker::ReturnItem(InteractListener* thisItem) {
 }
 
 void PorridgePicker::SetPickerActive(int id, bool isActive) { shelf.SetActive(pickableGroup, id, isActive); }
+
+void PorridgePicker::RemapCopy(const eng::CopyMap& m) {
+    m(pickableGroup, picGroup, allItem);
+    shelf.RemapCopy(m);
+}

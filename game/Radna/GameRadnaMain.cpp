@@ -3,8 +3,9 @@
 #include "game/Radna/RadnaBowl.h"
 #include "game/Radna/RadnaDish.h"
 #include "game/Radna/Tutorial/RadnaTutorial.h"
+#include "game/Radna/RadnaPan.h"
 
-GameRadnaMain::GameRadnaMain() : StallMain(RadnaDef()) {}
+GameRadnaMain::GameRadnaMain() : Cloneable(RadnaDef()) {}
 
 void GameRadnaMain::OpenStage(const StallStage& line) {
     if (radnaDish) radnaDish->SetDish(3);
@@ -13,4 +14,9 @@ void GameRadnaMain::OpenStage(const StallStage& line) {
 
 void GameRadnaMain::SetCookTime(float multiplier) {
     if (radnaBowl) radnaBowl->SetCookTime(multiplier);
+}
+
+void GameRadnaMain::RemapCopy(const eng::CopyMap& m) {
+    StallMain<GameRadnaMain, RadnaTutorial>::RemapCopy(m);
+    m(radnaDish, radnaBowl, radnaPan);
 }

@@ -15,7 +15,7 @@ namespace {
 const std::vector<int> kCookTime = {0, 0, 0, 0, 3, 3, 3};
 }  // namespace
 
-RadnaBowl::RadnaBowl() : MixingBowl(10) {
+RadnaBowl::RadnaBowl() : Cloneable(10) {
     const StallDef& def = RadnaDef();
     std::vector<std::string> menus, ingredients;
     std::vector<std::vector<int>> recipes;
@@ -114,3 +114,8 @@ void RadnaBowl::CleanBowl(InteractListener* thisMortar) {
 }
 
 std::vector<eng::SpritePtr> RadnaBowl::GetSpriteSet() const { return SpritesOf("Radna/", ItemCode::BowlDish(Code())); }
+
+void RadnaBowl::RemapCopy(const eng::CopyMap& m) {
+    MixingBowl::RemapCopy(m);
+    m(foodDone);
+}

@@ -16,7 +16,7 @@ class InteractListener;
 // dish is finished in the bowl, a stir-fry becomes a raw mix for the pan ("<name>_Raw"), anything
 // else is "Fail". The bowl is dragged like the other vessels and empties when a plate, the pan or
 // the bin takes it.
-class RadnaBowl : public MixingBowl {
+class RadnaBowl : public eng::Cloneable<RadnaBowl, MixingBowl> {
 public:
     std::vector<eng::SpritePtr> ingrLock;        // scene: each button's locked picture
     eng::SpriteRenderer* foodDone = nullptr;     // scene: the finished dish in the bowl
@@ -44,4 +44,7 @@ public:
 
 private:
     void HideInside();
+
+public:
+    void RemapCopy(const eng::CopyMap& m) override;
 };

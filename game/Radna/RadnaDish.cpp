@@ -68,3 +68,7 @@ void RadnaDish::SelectDish(InteractListener* dishSel) { station::PickPlate(dishS
 void RadnaDish::ClearDish(InteractListener* dishSel) { Row().Emptied(dishSel); }
 
 eng::Routine RadnaDish::AddAnim(eng::GameObject* plate) { return station::PlateTook(&animItems, plate, scaleSpeed); }
+
+void RadnaDish::RemapCopy(const eng::CopyMap& m) {
+    m(dishGroup, allDish);
+}

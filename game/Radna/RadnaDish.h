@@ -12,7 +12,7 @@ class InteractListener;
 // The three serving plates: each takes one finished dish, from the bowl (a rad na dish) or from
 // the pan (a stir-fry), when its code is one the plates accept. "Dish" while empty, "Dish|" and
 // the dish's code once it holds one.
-class RadnaDish : public eng::Component {
+class RadnaDish : public eng::Cloneable<RadnaDish> {
 public:
     eng::Transform* dishGroup = nullptr;      // scene: children 0 to 2 are the plates
     std::vector<eng::SpritePtr> dishSprite;   // scene: [0] out of use, [1] in use
@@ -33,4 +33,7 @@ public:
 
 private:
     station::PlateRow Row();
+
+public:
+    void RemapCopy(const eng::CopyMap& m) override;
 };

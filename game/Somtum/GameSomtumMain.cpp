@@ -6,7 +6,7 @@
 #include "game/Somtum/SomtumRice.h"
 #include "game/Somtum/SomtumStove.h"
 
-GameSomtumMain::GameSomtumMain() : StallMain(SomtumDef()) {}
+GameSomtumMain::GameSomtumMain() : Cloneable(SomtumDef()) {}
 
 void GameSomtumMain::OpenStage(const StallStage& line) {
     if (somtumDish) somtumDish->SetDish(3);
@@ -23,4 +23,9 @@ void GameSomtumMain::SetCookTime(float multiplier) {
 void GameSomtumMain::CreateFixRequest(int slot, const std::vector<int>& menuIndex) {
     eng::Log("Enter CreateFixRequest");
     StallController::CreateFixRequest(slot, menuIndex);
+}
+
+void GameSomtumMain::RemapCopy(const eng::CopyMap& m) {
+    StallMain<GameSomtumMain>::RemapCopy(m);
+    m(somtumDish, somtumStove, somtumRice, somtumMortar);
 }

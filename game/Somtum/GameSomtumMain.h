@@ -12,7 +12,7 @@ class SomtumStove;
 // The som tum stall (stall 8): salads from the mortar and grilled items go on the plates, the
 // steamer's sticky rice goes to the customer as it is. The stage's line opens the mortar's
 // ingredients; the grill, the steamer and three plates are open at every stage.
-class GameSomtumMain : public StallMain<GameSomtumMain> {
+class GameSomtumMain : public eng::Cloneable<GameSomtumMain, StallMain<GameSomtumMain>> {
 public:
     SomtumDish* somtumDish = nullptr;      // scene
     SomtumStove* somtumStove = nullptr;    // scene
@@ -26,4 +26,7 @@ public:
 protected:
     void OpenStage(const StallStage& line) override;
     void SetCookTime(float multiplier) override;
+
+public:
+    void RemapCopy(const eng::CopyMap& m) override;
 };

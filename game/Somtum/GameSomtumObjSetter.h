@@ -6,7 +6,7 @@
 
 // Pictures by stage for the stall's props (grill, steamer and basket, seafood trays, egg, salted
 // crab, fermented fish, dried-shrimp mix, cucumber, fruits). Every stage looks the same for now.
-class GameSomtumObjSetter : public eng::Component {
+class GameSomtumObjSetter : public eng::Cloneable<GameSomtumObjSetter> {
 public:
     struct PictureSet {
         eng::SpriteRenderer* renderer = nullptr;

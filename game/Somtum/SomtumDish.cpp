@@ -22,6 +22,13 @@ void SomtumDish::SetDish(int num) {
     if (!dishGroup) return;
     // The set-up may come before this object's first frame.
     if (allDish.empty()) Collect();
+    HookRow();
+    station::OpenPlates(dishGroup, dishCount, num, dishSprite, row.empty,
+                        {[this](InteractListener* d) { PlaceDish(d); }, [this](InteractListener* d) { SelectDish(d); },
+                         [this](InteractListener* d) { ClearDish(d); }});
+}
+
+void SomtumDish::HookRow() {
     row.accepts = [this](const std::string& code) {
         return std::find(listenItem.begin(), listenItem.end(), code) != listenItem.end();
     };
@@ -32,9 +39,6 @@ void SomtumDish::SetDish(int num) {
         plate->selfSprite->sprite = it != listenItem.end() && k < foodSprite.size() ? foodSprite[k] : nullptr;
         plate->selfSprite->SetEnabled(it != listenItem.end());
     };
-    station::OpenPlates(dishGroup, dishCount, num, dishSprite, row.empty,
-                        {[this](InteractListener* d) { PlaceDish(d); }, [this](InteractListener* d) { SelectDish(d); },
-                         [this](InteractListener* d) { ClearDish(d); }});
 }
 
 void SomtumDish::PlaceDish(InteractListener* dishSel) {
@@ -64,3 +68,8 @@ void SomtumDish::SelectDish(InteractListener* dishSel) { station::PickPlate(dish
 void SomtumDish::ClearDish(InteractListener* dishSel) { row.Emptied(dishSel); }
 
 eng::Routine SomtumDish::AddAnim(eng::GameObject* plate) { return station::PlateTook(&animItems, plate, scaleSpeed); }
+
+void SomtumDish::RemapCopy(const eng::CopyMap& m) {
+    m(dishGroup, allDish);
+    if (row.accepts) HookRow();
+}

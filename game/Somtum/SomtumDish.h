@@ -11,7 +11,7 @@ class InteractListener;
 
 // The plates: each takes one finished salad or grilled item ("Dish|" + its code) from the mortar
 // or a grill slot, which empties itself; a filled plate is lifted and served or thrown away.
-class SomtumDish : public eng::Component {
+class SomtumDish : public eng::Cloneable<SomtumDish> {
 public:
     eng::Transform* dishGroup = nullptr;     // scene: child i is plate i
     int dishCount = 3;
@@ -31,6 +31,10 @@ public:
 
 private:
     void Collect();
+    void HookRow();
     station::PlateRow row;
     std::vector<std::string> animItems;
+
+public:
+    void RemapCopy(const eng::CopyMap& m) override;
 };

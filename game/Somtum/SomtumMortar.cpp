@@ -235,3 +235,8 @@ void SomtumMortar::CleanMortar(InteractListener*) {
 void SomtumMortar::SetIngreActive(const std::vector<int>& idList, bool isActive) {
     for (int id : idList) shelf.SetActive(ingredientGroup, id, isActive);
 }
+
+void SomtumMortar::RemapCopy(const eng::CopyMap& m) {
+    m(ingredientGroup, ingrSprite, mortar, mortarFront, pestle, insideMorTar, ingrInMortar, mortarDone);
+    shelf.RemapCopy(m);
+}

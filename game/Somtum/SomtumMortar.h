@@ -14,7 +14,7 @@ class InteractListener;
 // The salad station: thirteen ingredient buttons drop ingredients into the mortar, five pounds
 // name the salad at once (the exact recipe, else a lucky "Special" or a failed "TumMuor"), and a
 // press that moves more than half a unit lifts the mortar to carry it to a plate.
-class SomtumMortar : public eng::Component {
+class SomtumMortar : public eng::Cloneable<SomtumMortar> {
 public:
     eng::Transform* ingredientGroup = nullptr;  // scene: the 13 buttons, in ingredient order
     std::vector<eng::SpriteRenderer*> ingrSprite;
@@ -72,4 +72,7 @@ private:
     void EndAnim(const std::string& key);
     station::IngredientShelf shelf;
     TapCounter pounds;
+
+public:
+    void RemapCopy(const eng::CopyMap& m) override;
 };

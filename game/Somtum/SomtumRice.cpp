@@ -145,3 +145,7 @@ void SomtumRice::DepleteRice(InteractListener* item) {
     if (item) item->ReturnSelf();
     pickingIndex = -1;
 }
+
+void SomtumRice::RemapCopy(const eng::CopyMap& m) {
+    m(potListener, contListener, contPic, smoke, cookTimer);
+}

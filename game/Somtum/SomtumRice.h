@@ -14,7 +14,7 @@ class TimehandlerUI;
 // The sticky-rice steamer: a tap on the pot steams one basket; finished baskets wait on two
 // places, and one carrier takes the first of them straight to a customer ("StickyRice").
 // Nothing burns here.
-class SomtumRice : public eng::Component {
+class SomtumRice : public eng::Cloneable<SomtumRice> {
 public:
     InteractListener* potListener = nullptr;       // scene
     InteractListener* contListener = nullptr;      // scene: the carrier; its selfSprite the basket
@@ -46,4 +46,7 @@ private:
     void Smoke(bool on);
     void ShowCarried(bool on);
     eng::SpriteRenderer* Place(int i) const;
+
+public:
+    void RemapCopy(const eng::CopyMap& m) override;
 };

@@ -126,3 +126,7 @@ void SomtumStove::ResumeOnStove(InteractListener*) {
 void SomtumStove::ClearStoveSlot(InteractListener* item) {
     if (StoveSlot* slot = SlotOf(item)) slot->ClearSlot();
 }
+
+void SomtumStove::RemapCopy(const eng::CopyMap& m) {
+    m(stoveGroup, stoveSlot, itemGroup, allItem, selfSprite);
+}

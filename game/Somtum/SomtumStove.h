@@ -10,7 +10,7 @@ class InteractListener;
 class StoveSlot;
 
 // The grill: a tray of three raw items (a tap puts one on the first free slot) and its slots.
-class SomtumStove : public eng::Component {
+class SomtumStove : public eng::Cloneable<SomtumStove> {
 public:
     eng::Transform* stoveGroup = nullptr;  // scene: the slots, each with a StoveSlot
     int slotCount = 0;
@@ -39,4 +39,7 @@ public:
 private:
     void Collect();
     StoveSlot* SlotOf(const InteractListener* l) const;
+
+public:
+    void RemapCopy(const eng::CopyMap& m) override;
 };

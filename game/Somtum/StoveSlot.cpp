@@ -6,6 +6,7 @@
 #include "game/Gameplay/InteractListener.h"
 #include "game/Utility/TimehandlerUI.h"
 #include "game/Utility/UtilityScript.h"
+#include "engine/core/particles.h"
 
 void StoveSlot::Awake() { Vessel(); }
 
@@ -16,13 +17,17 @@ CookingVessel* StoveSlot::Vessel() {
     vessel->burnedTime = burnedTime;
     vessel->joinState = true;
     vessel->freezeHoldsAll = true;
+    HookVessel();
+    return vessel;
+}
+
+void StoveSlot::HookVessel() {
     vessel->onState = [this](VesselState s) {
         state = std::string(StateName(s));
         if (!selfSprite) return;
         if (s == VesselState::Done) selfSprite->sprite = finSprite;
         if (s == VesselState::Burnt) selfSprite->sprite = burntSprite;
     };
-    return vessel;
 }
 
 void StoveSlot::Start() {
@@ -104,4 +109,9 @@ std::string StoveSlot::GetCookingItem() const { return cookingItem.empty() ? std
 const eng::MethodTable* StoveSlot::Methods() const {
     static const eng::MethodTable t = eng::MethodTable(eng::Component::Methods()).Method("SetFreeze", &StoveSlot::SetFreeze);
     return &t;
+}
+
+void StoveSlot::RemapCopy(const eng::CopyMap& m) {
+    m(selfSprite, selfTimer, selfListener, smoke, vessel);
+    if (vessel) HookVessel();  // the vessel on this object: its copy
 }

@@ -15,7 +15,7 @@ class TimehandlerUI;
 // One place on the grill: empty, then the item "Raw" on its grill time, "Done" on ten seconds,
 // then "Burnt". Its code is the item's name and state with no separator ("WingDone"). Carrying
 // it pauses the countdown; a frozen slot (lessons) never burns and waits while put back.
-class StoveSlot : public eng::Component {
+class StoveSlot : public eng::Cloneable<StoveSlot> {
 public:
     eng::SpriteRenderer* selfSprite = nullptr;  // scene: the food picture
     TimehandlerUI* selfTimer = nullptr;         // scene
@@ -47,5 +47,9 @@ public:
 
 private:
     CookingVessel* Vessel();
+    void HookVessel();
     CookingVessel* vessel = nullptr;
+
+public:
+    void RemapCopy(const eng::CopyMap& m) override;
 };

@@ -37,3 +37,7 @@ const eng::MethodTable* MapPlace::Methods() const {
     static const eng::MethodTable t = eng::MethodTable(Component::Methods()).Method("OnSelect", &MapPlace::OnSelect);
     return &t;
 }
+
+void MapPlace::RemapCopy(const eng::CopyMap& m) {
+    m(namePlate, placeImg, storePlate, storeName, placeButton, buyPlateAnim, animObj, animName, animPlace);
+}

@@ -14,7 +14,7 @@ class Text;
 
 // One place on the map's strip: its name plate and building, the sign of the stall standing
 // there, the buy plate of a free place and the opening animation of a purchase.
-class MapPlace : public eng::Component {
+class MapPlace : public eng::Cloneable<MapPlace> {
 public:
     using SelectCallback = std::function<void(int id, int sID)>;
 
@@ -39,4 +39,7 @@ public:
     void OnSelect();
 
     const eng::MethodTable* Methods() const override;
+
+public:
+    void RemapCopy(const eng::CopyMap& m) override;
 };

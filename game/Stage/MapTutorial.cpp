@@ -206,3 +206,7 @@ const eng::MethodTable* MapTutorial::Methods() const {
                                           .Method("StartTutorial", &MapTutorial::StartTutorial);
     return &t;
 }
+
+void MapTutorial::RemapCopy(const eng::CopyMap& m) {
+    m(selfCanvas, converBox, blocker, scrollContent, naviPos, targetGuide, shop);
+}

@@ -16,7 +16,7 @@ class StoreShopManager;
 
 // The new player's map: a welcome, a pointer at every place, the first purchase through the
 // ordinary map and shop, then a few closing lines and on to the selection tutorial.
-class MapTutorial : public eng::Component {
+class MapTutorial : public eng::Cloneable<MapTutorial> {
 public:
     eng::CanvasGroup* selfCanvas = nullptr;
     ConversationBox* converBox = nullptr;
@@ -57,4 +57,7 @@ private:
     void SetPointGuides(bool show);
     eng::GameObject* PurchaseStep() const;
     bool cuePurchase = false;
+
+public:
+    void RemapCopy(const eng::CopyMap& m) override;
 };

@@ -85,10 +85,7 @@ void PlaceSelector::CreatePlace(int id, eng::SpritePtr name, eng::SpritePtr plac
         eng::Destroy(go);
         return;
     }
-    MapPlace::SelectCallback func;
-    if (isLocked) func = [this](int a, int b) { ShowShop(a, b); };
-    else func = [this](int a, int b) { EnterPlace(a, b); };
-    mapPlace->Init(id, std::move(name), std::move(place), isLocked ? std::string() : store, std::move(func));
+    mapPlace->Init(id, std::move(name), std::move(place), isLocked ? std::string() : store, OnPlace(isLocked));
     go->SetActive(true);
     mapPlace->selfIndex = createCount;
     if (createCount >= 0 && createCount < static_cast<int>(allMapPlace.size()))
@@ -300,4 +297,17 @@ const eng::MethodTable* PlaceSelector::Methods() const {
             .Method("SnapList", static_cast<void (PlaceSelector::*)(InteractListener*)>(&PlaceSelector::SnapList))
             .Method("ReloadScene", &PlaceSelector::ReloadScene);
     return &t;
+}
+
+
+MapPlace::SelectCallback PlaceSelector::OnPlace(bool isLocked) {
+    if (isLocked) return [this](int a, int b) { ShowShop(a, b); };
+    return [this](int a, int b) { EnterPlace(a, b); };
+}
+
+void PlaceSelector::RemapCopy(const eng::CopyMap& m) {
+    // The copied places answer to this map.
+    for (MapPlace* p : allMapPlace)
+        if (auto* c = static_cast<MapPlace*>(m.CopyOf(p)); c && c->callback) c->callback = OnPlace(c->isLocked);
+    m(selfCanvas, scroll, placeGroup, snapListener, allMapPlace, shopManager, currency, turorial, snapRoutine);
 }

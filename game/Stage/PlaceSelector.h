@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,7 @@ class StoreShopManager;
 
 // The map: ten places on a horizontal strip that settles on one place after every drag. A tap
 // on the centred place enters its stall or opens the shop; a tap on another place scrolls to it.
-class PlaceSelector : public eng::Component {
+class PlaceSelector : public eng::Cloneable<PlaceSelector> {
 public:
     eng::CanvasGroup* selfCanvas = nullptr;
     eng::ScrollRect* scroll = nullptr;
@@ -77,4 +78,10 @@ private:
     bool StopScroll();
     void SetStrip(eng::Vec3 pos);
     MapPlace* PlaceAt(int index) const;
+
+private:
+    std::function<void(int id, int sID)> OnPlace(bool isLocked);  // a place's tap
+
+public:
+    void RemapCopy(const eng::CopyMap& m) override;
 };

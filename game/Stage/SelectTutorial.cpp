@@ -212,3 +212,7 @@ const eng::MethodTable* SelectTutorial::Methods() const {
                                           .Method("SetTestTxt", &SelectTutorial::SetTestTxt);
     return &t;
 }
+
+void SelectTutorial::RemapCopy(const eng::CopyMap& m) {
+    m(selfCanvas, fieldBlocker, fieldCol, converBox, blocker, guideObj, targetGuide);
+}

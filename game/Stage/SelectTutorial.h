@@ -13,7 +13,7 @@ class ConversationBox;
 
 // The selection tutorial: stages, the stage panel's mission, restrictions, time and boosters,
 // opening and closing the upgrade panel, and finally the start button into the first lesson.
-class SelectTutorial : public eng::Component {
+class SelectTutorial : public eng::Cloneable<SelectTutorial> {
 public:
     eng::CanvasGroup* selfCanvas = nullptr;  // the tutorial's panel over the screen
     eng::GameObject* fieldBlocker = nullptr;  // while a guide is shown
@@ -58,4 +58,7 @@ private:
     // guide (unless -1). The step's PlayConver follows.
     void Say(std::vector<std::string> th, std::vector<int> thSpeakers, std::vector<std::string> en,
                      std::vector<int> enSpeakers, int guide);
+
+public:
+    void RemapCopy(const eng::CopyMap& m) override;
 };

@@ -201,3 +201,7 @@ const eng::MethodTable* StageDetail::Methods() const {
             .Method("ShowDetail", &StageDetail::ShowDetail);
     return &t;
 }
+
+void StageDetail::RemapCopy(const eng::CopyMap& m) {
+    m(selfCanvas, mainCanvas, gameIcon, stageName, starGroup, stars, stageTypeTxt, typeIcon, goalGroup, goalText, playerHigh, highScoreTxt, ruleActive, timeTxt, boosterText, boosterBox, boosterTotal, backBtn, blockInteract);
+}

@@ -15,7 +15,7 @@ struct StageInfo;
 // The stage panel: one stage of one stall with its goals, best results and restrictions, and the
 // four one-stage boosters. Its start button pays for the chosen boosters and enters the stage (or
 // the stage's lesson the first time). Lives in the selection scene and in every stall scene.
-class StageDetail : public eng::Component {
+class StageDetail : public eng::Cloneable<StageDetail> {
 public:
     eng::CanvasGroup* selfCanvas = nullptr;
     eng::CanvasGroup* mainCanvas = nullptr;  // the screen's main panel, hidden on entering
@@ -66,4 +66,7 @@ private:
     void ShowMessage(const std::string& headTH, const std::string& bodyTH, const std::string& headEN,
                      const std::string& bodyEN);
     bool entering = false;  // the stage was entered: the start button is spent
+
+public:
+    void RemapCopy(const eng::CopyMap& m) override;
 };

@@ -159,3 +159,7 @@ std::vector<std::string> StageManager::StallScenes() {
     for (int i = 0; i < StallDef::Count(); ++i) scenes.push_back(StallDef::Get(i)->PlayScene());
     return scenes;
 }
+
+void StageManager::RemapCopy(const eng::CopyMap& m) {
+    m(photo, starText, pointGroup, tutorial, stageSelect, stageInteract, stageDetail, stageUpgrade, currency, tutorialGuide, rankingImg, tutorialImg);
+}

@@ -20,7 +20,7 @@ class TutorialList;
 // The selection screen of one stall: ten stage points on a path over the photo of the stall's
 // place, the star total, the stage panel, the upgrade panel and the lesson list (or, in the
 // tutorial scene, the selection tutorial).
-class StageManager : public eng::Component {
+class StageManager : public eng::Cloneable<StageManager> {
 public:
     eng::SpriteRenderer* photo = nullptr;
     std::vector<eng::SpritePtr> photoSprite;  // by place index
@@ -55,4 +55,7 @@ private:
     void SetPlayable(int stage);
     void ShowOpen(int stage, bool open);
     bool entering = false;  // the lesson was asked for: a second press changes nothing
+
+public:
+    void RemapCopy(const eng::CopyMap& m) override;
 };

@@ -20,3 +20,7 @@ void StagePointBlocker::Update() {
     if (!selfCol) selfCol = GetComponent<eng::Collider2D>();
     if (selfCol) selfCol->SetEnabled(Covered());
 }
+
+void StagePointBlocker::RemapCopy(const eng::CopyMap& m) {
+    m(selfCol, watchObjects, watchPanels);
+}

@@ -25,3 +25,7 @@ const eng::MethodTable* StageSelector::Methods() const {
     static const eng::MethodTable t = eng::MethodTable(Component::Methods()).Method("SetStar", &StageSelector::SetStar);
     return &t;
 }
+
+void StageSelector::RemapCopy(const eng::CopyMap& m) {
+    m(stageNumber, flag, focusFlag, starGroup, selfPath);
+}

@@ -6,7 +6,7 @@
 
 // The looks of one stage point on the selection path: its number, or its flag and stars once
 // won, the next-stage marker and the path piece leading to it.
-class StageSelector : public eng::Component {
+class StageSelector : public eng::Cloneable<StageSelector> {
 public:
     eng::GameObject* stageNumber = nullptr;  // shown on a stage without stars
     eng::GameObject* flag = nullptr;         // shown on a stage with stars
@@ -19,4 +19,7 @@ public:
     void SetStar(int star);
 
     const eng::MethodTable* Methods() const override;
+
+public:
+    void RemapCopy(const eng::CopyMap& m) override;
 };

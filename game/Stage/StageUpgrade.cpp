@@ -46,7 +46,7 @@ void StageUpgrade::Initial(int stageNum) {
         auto* s = row->GetComponent<StageUpgradeSlot>();
         slot[static_cast<size_t>(i)] = s;
         if (s) {
-            s->SetTopic(i, upgradeData[static_cast<size_t>(i)].topic, [this](int id) { ShowUpgradeDetail(id); });
+            s->SetTopic(i, upgradeData[static_cast<size_t>(i)].topic, OnSlot());
             SetUpgradeDetail(s, i, LevelOf(i));
         }
         row->SetActive(true);
@@ -135,4 +135,16 @@ const eng::MethodTable* StageUpgrade::Methods() const {
                                           .Method("CloseUpgradeBox", &StageUpgrade::CloseUpgradeBox)
                                           .Method("SetShow", &StageUpgrade::SetShow);
     return &t;
+}
+
+
+StageUpgradeSlot::UpgradeCallBack StageUpgrade::OnSlot() {
+    return [this](int id) { ShowUpgradeDetail(id); };
+}
+
+void StageUpgrade::RemapCopy(const eng::CopyMap& m) {
+    // The copied rows answer to this panel.
+    for (StageUpgradeSlot* s : slot)
+        if (auto* c = static_cast<StageUpgradeSlot*>(m.CopyOf(s)); c && c->upgradeCallback) c->upgradeCallback = OnSlot();
+    m(selfCanvas, gameIcon, upgradeGroup, slot, confirmBox, purchaseBtn, nowSlot, nextSlot, currency, blockInteract);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,7 @@ struct StageInfo;
 
 // The upgrade panel of the selection screen: one row per upgrade slot of the shown stall, and a
 // confirmation box that compares a slot's level with the next and buys it.
-class StageUpgrade : public eng::Component {
+class StageUpgrade : public eng::Cloneable<StageUpgrade> {
 public:
     eng::CanvasGroup* selfCanvas = nullptr;
     eng::Image* gameIcon = nullptr;
@@ -53,4 +54,10 @@ public:
     int LevelOf(int index) const;
 
     const eng::MethodTable* Methods() const override;
+
+private:
+    std::function<void(int id)> OnSlot();  // a row's tap
+
+public:
+    void RemapCopy(const eng::CopyMap& m) override;
 };

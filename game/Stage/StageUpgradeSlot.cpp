@@ -76,3 +76,7 @@ const eng::MethodTable* StageUpgradeSlot::Methods() const {
         eng::MethodTable(Component::Methods()).Method("DoCallback", &StageUpgradeSlot::DoCallback);
     return &t;
 }
+
+void StageUpgradeSlot::RemapCopy(const eng::CopyMap& m) {
+    m(bgImg, topicTxt, upgradeIcon, upgradeLv, effectTopic, effectValue, costTxt);
+}

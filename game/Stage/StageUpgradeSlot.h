@@ -14,7 +14,7 @@ class Text;
 
 // One row of the upgrade panel (or of its confirmation box): a slot's title, icon, level, effect
 // and the price of its next level.
-class StageUpgradeSlot : public eng::Component {
+class StageUpgradeSlot : public eng::Cloneable<StageUpgradeSlot> {
 public:
     using UpgradeCallBack = std::function<void(int id)>;
 
@@ -39,4 +39,7 @@ public:
 
 private:
     eng::Color ColorAt(size_t i) const;
+
+public:
+    void RemapCopy(const eng::CopyMap& m) override;
 };

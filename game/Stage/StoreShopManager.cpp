@@ -188,3 +188,7 @@ const eng::MethodTable* StoreShopManager::Methods() const {
                                           .Method("Close", &StoreShopManager::Close);
     return &t;
 }
+
+void StoreShopManager::RemapCopy(const eng::CopyMap& m) {
+    m(selfCanvas, storeName, storeImage, priceText, placeImage, extraPriceText, localizeImg, prevBtn, nextBtn, dotsGroup, purchaseBtn, blocker, dotList, placeSelector);
+}

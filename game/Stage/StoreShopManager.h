@@ -15,7 +15,7 @@ class PlaceSelector;
 
 // The stall shop of the map: page by page the stalls not yet built, each at its price plus the
 // surcharge of the place the shop was opened for.
-class StoreShopManager : public eng::Component {
+class StoreShopManager : public eng::Cloneable<StoreShopManager> {
 public:
     eng::CanvasGroup* selfCanvas = nullptr;  // the panel; its object stays active
     eng::Text* storeName = nullptr;
@@ -67,4 +67,7 @@ private:
     // The pages: every stall of the shop order not built yet, from the profile as it is now.
     void BuildPages();
     bool ValidPage(int pageID) const { return pageID >= 0 && pageID < maxPage; }
+
+public:
+    void RemapCopy(const eng::CopyMap& m) override;
 };

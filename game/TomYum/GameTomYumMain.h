@@ -5,7 +5,7 @@ class TomYumDish;
 class TomYumPot;
 
 // The tom yum stall (stall 4).
-class GameTomYumMain : public WokStall<GameTomYumMain> {
+class GameTomYumMain : public eng::Cloneable<GameTomYumMain, WokStall<GameTomYumMain>> {
 public:
     TomYumDish* tomYumDish = nullptr;  // scene
     TomYumPot* tomYumPot = nullptr;  // scene
@@ -14,4 +14,7 @@ public:
 
     WokDish* Plates() const override;
     WokVessel* Vessel() const override;
+
+public:
+    void RemapCopy(const eng::CopyMap& m) override;
 };

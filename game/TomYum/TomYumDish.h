@@ -2,4 +2,4 @@
 #include "game/Gameplay/WokDish.h"
 
 // The stall's three single-item plates.
-class TomYumDish : public WokSingleDish {};
+class TomYumDish : public eng::Cloneable<TomYumDish, WokSingleDish> {};

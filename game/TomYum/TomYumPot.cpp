@@ -22,4 +22,4 @@ const WokRules& TomYumPot::Table() {
     return r;
 }
 
-TomYumPot::TomYumPot() : WokVessel(Table()) {}
+TomYumPot::TomYumPot() : Cloneable(Table()) {}

@@ -274,3 +274,11 @@ const eng::MethodTable* ConversationBox::Methods() const {
                                           .Method("SetBoxState", &ConversationBox::SetBoxState);
     return &t;
 }
+
+void ConversationBox::RemapCopy(const eng::CopyMap& m) {
+    m(converGroup, converText, stepBtn, stepImg, hideList, charaSprite, curRoutine);
+}
+
+void BoxTapCatcher::RemapCopy(const eng::CopyMap& m) {
+    m(box);
+}

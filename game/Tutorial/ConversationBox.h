@@ -18,7 +18,7 @@ struct ConverData;
 // The dialogue box of every scripted tutorial. Lines are typed out element by element; the step
 // button completes a line or goes on to the next. A last line "[WAIT]" leaves the box up without
 // catching touches, so the script can wait for the player to act.
-class ConversationBox : public eng::Component {
+class ConversationBox : public eng::Cloneable<ConversationBox> {
 public:
     eng::CanvasGroup* converGroup = nullptr;  // the box panel, faded in and out
     eng::Text* converText = nullptr;          // the line being typed
@@ -62,14 +62,20 @@ private:
     eng::Routine PlayConverRoutine(ConverData data);
     eng::Routine PlayConversation(std::string text, int charID);
     void Skip();
+
+public:
+    void RemapCopy(const eng::CopyMap& m) override;
 };
 
 // On a tutorial's blocker: the player taps where the lines point, not at the box, so such a tap
 // goes on with the lines; it never reaches what lies beneath.
-class BoxTapCatcher : public eng::Component, public eng::IPointerClickHandler {
+class BoxTapCatcher : public eng::Cloneable<BoxTapCatcher>, public eng::IPointerClickHandler {
 public:
     ConversationBox* box = nullptr;
 
     void OnMouseDown() override;                        // a world blocker
     void OnPointerClick(eng::PointerEvent& e) override;  // a UI blocker
+
+public:
+    void RemapCopy(const eng::CopyMap& m) override;
 };

@@ -267,3 +267,7 @@ eng::Vec2 LessonCue::TipOf(const eng::Rect& h) { return {h.x + h.w * kTip.x, h.y
 
 eng::Vec2 LessonCue::CarryTip(float k) const { return TipOf(HandAt(k, 1)); }
 eng::Vec2 LessonCue::Fingertip() const { return TipOf(HandRect()); }
+
+void LessonCue::RemapCopy(const eng::CopyMap& m) {
+    m(ring, hand, target, source);
+}

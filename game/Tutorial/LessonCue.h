@@ -13,7 +13,7 @@ class ConversationBox;
 // that taps it, or that presses on the item taken and carries it to where it goes. It sits on the
 // tutorial's canvas above the conversation box, lets every touch through, and keeps the hand
 // whole on the screen whatever the screen's size.
-class LessonCue : public eng::Component {
+class LessonCue : public eng::Cloneable<LessonCue> {
 public:
     std::vector<eng::Image*> ring;  // four bars round the target, leaving it in sight
     eng::Image* hand = nullptr;
@@ -55,4 +55,7 @@ private:
     static eng::Vec2 TipOf(const eng::Rect& hand);
     int ownOrder = 0;
     bool raised = false;
+
+public:
+    void RemapCopy(const eng::CopyMap& m) override;
 };

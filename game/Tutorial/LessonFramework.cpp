@@ -711,3 +711,7 @@ LessonOp UntilActive(int r, bool active) {
 }
 
 }  // namespace lesson
+
+void LessonFramework::RemapCopy(const eng::CopyMap& m) {
+    m(selfCanvas, fieldBlocker, fieldCol, converBox, guideGroup, reference, blocker, guideObj, refObj, targetGuide, stall, cue);
+}

@@ -286,6 +286,9 @@ private:
     }
     template <size_t... N>
     static void AddLessons(eng::MethodTable& t, const LessonBook& book, std::index_sequence<N...>);
+
+public:
+    void RemapCopy(const eng::CopyMap& m) override;
 };
 
 // The step actions and waits.

@@ -36,3 +36,7 @@ const eng::MethodTable* TutorialButton::Methods() const {
         eng::MethodTable(eng::Component::Methods()).Method("EnterScene", &TutorialButton::EnterScene);
     return &t;
 }
+
+void TutorialButton::RemapCopy(const eng::CopyMap& m) {
+    m(mainCanvas, selfButton, selfText);
+}

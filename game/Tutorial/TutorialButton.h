@@ -10,7 +10,7 @@ class Text;
 }  // namespace eng
 
 // One entry of the lesson list: a seen lesson to replay, or the next one to play.
-class TutorialButton : public eng::Component {
+class TutorialButton : public eng::Cloneable<TutorialButton> {
 public:
     eng::CanvasGroup* mainCanvas = nullptr;  // the panel hidden on the way out
     eng::Button* selfButton = nullptr;
@@ -22,4 +22,7 @@ public:
     void EnterScene();
 
     const eng::MethodTable* Methods() const override;
+
+public:
+    void RemapCopy(const eng::CopyMap& m) override;
 };

@@ -52,3 +52,7 @@ const eng::MethodTable* TutorialList::Methods() const {
                                           .Method("SetShow", &TutorialList::SetShow);
     return &t;
 }
+
+void TutorialList::RemapCopy(const eng::CopyMap& m) {
+    m(selfCanvas, listGroup, blocker);
+}

@@ -8,7 +8,7 @@ class CanvasGroup;
 }
 
 // The selection scene's list of a stall's lessons: seen ones by title, the rest as "???".
-class TutorialList : public eng::Component {
+class TutorialList : public eng::Cloneable<TutorialList> {
 public:
     eng::CanvasGroup* selfCanvas = nullptr;  // the list panel
     eng::Transform* listGroup = nullptr;     // parent of the buttons
@@ -22,4 +22,7 @@ public:
     void SetShow(bool isShow);
 
     const eng::MethodTable* Methods() const override;
+
+public:
+    void RemapCopy(const eng::CopyMap& m) override;
 };

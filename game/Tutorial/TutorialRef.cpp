@@ -26,3 +26,7 @@ void TutorialRef::SetRefActive(bool isActive) {
     for (auto& obj : refObj)
         if (obj) obj->SetActive(false);
 }
+
+void TutorialRef::RemapCopy(const eng::CopyMap& m) {
+    m(refObj, selfCol);
+}

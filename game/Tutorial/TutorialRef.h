@@ -7,7 +7,7 @@
 // The anchor of lesson guides, at two levels: a lesson's anchor (its children are the lesson's
 // guides, refObj the objects the lesson watches) and each guide's own (child 0 places the
 // dialogue box, refObj the pointers it shows, its collider takes the tap a lesson waits for).
-class TutorialRef : public eng::Component {
+class TutorialRef : public eng::Cloneable<TutorialRef> {
 public:
     std::vector<eng::ObjRef> refObj;  // scene
     int refCount = 0;
@@ -21,4 +21,7 @@ public:
     eng::Collider2D* Collider();
 
     void Start() override;
+
+public:
+    void RemapCopy(const eng::CopyMap& m) override;
 };

@@ -23,3 +23,7 @@ const eng::MethodTable* ClockHandler::Methods() const {
     static const eng::MethodTable t = eng::MethodTable(Component::Methods()).Method("SetSyle", &ClockHandler::SetSyle);
     return &t;
 }
+
+void ClockHandler::RemapCopy(const eng::CopyMap& m) {
+    m(selfImg, selfFill);
+}

@@ -9,7 +9,7 @@ class Image;
 }
 
 // The clock badge beside a vessel: style 0 cooking, 1 done (counting down to burnt), -1 hidden.
-class ClockHandler : public eng::Component {
+class ClockHandler : public eng::Cloneable<ClockHandler> {
 public:
     eng::Image* selfImg = nullptr;
     eng::Image* selfFill = nullptr;  // its fill amount is the remaining share of the time
@@ -20,4 +20,7 @@ public:
     void SetFill(float percentage);
 
     const eng::MethodTable* Methods() const override;
+
+public:
+    void RemapCopy(const eng::CopyMap& m) override;
 };

@@ -39,3 +39,7 @@ eng::Routine FadeEffect::FadeRoutine() {
         co_await eng::EndOfFrame();
     }
 }
+
+void FadeEffect::RemapCopy(const eng::CopyMap& m) {
+    m(thisCanvas, fadeRoutine);
+}

@@ -7,7 +7,7 @@ class CanvasGroup;
 }
 
 // Fades the panel on its object in or out, 0.2 of opacity per step; at most one fade at a time.
-class FadeEffect : public eng::Component {
+class FadeEffect : public eng::Cloneable<FadeEffect> {
 public:
     void SetFadeTarget(bool isIn);
 
@@ -18,4 +18,7 @@ private:
     float alphaTarget = 0;
     eng::RoutineHandle fadeRoutine;
     eng::CanvasGroup* thisCanvas = nullptr;
+
+public:
+    void RemapCopy(const eng::CopyMap& m) override;
 };

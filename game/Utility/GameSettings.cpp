@@ -279,3 +279,7 @@ const eng::MethodTable* GameSettings::Methods() const {
                                           .Method("Setup", &GameSettings::Setup);
     return &t;
 }
+
+void GameSettings::RemapCopy(const eng::CopyMap& m) {
+    m(selfCanvas, bgmScroll, bgmBar, bgmMuteHandle, sfxScroll, sfxBar, sfxMuteHandle, blocker, topicTxt, playerID, playerName);
+}

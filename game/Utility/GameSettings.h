@@ -15,7 +15,7 @@ class Text;
 // The settings panel: music and effect volumes with their mutes, the language, the player number
 // and the account actions (save now, swap account, delete save). Every action is bound to a
 // button or slider of the panel in its scene.
-class GameSettings : public eng::Component {
+class GameSettings : public eng::Cloneable<GameSettings> {
 public:
     eng::CanvasGroup* selfCanvas = nullptr;
     eng::Scrollbar* bgmScroll = nullptr;
@@ -51,4 +51,7 @@ public:
 private:
     void ApplyStoredMute(bool music);
     void ShowPlayer();
+
+public:
+    void RemapCopy(const eng::CopyMap& m) override;
 };

@@ -31,3 +31,7 @@ const eng::MethodTable* MenuToggle::Methods() const {
                                           .Method("SetHelpPage", &MenuToggle::SetHelpPage);
     return &t;
 }
+
+void MenuToggle::RemapCopy(const eng::CopyMap& m) {
+    m(menuToggle, menuContent, helpContent, helpPages);
+}

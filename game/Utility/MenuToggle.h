@@ -9,7 +9,7 @@ class Image;
 }
 
 // A menu button that opens and closes its menu, with help pages behind it.
-class MenuToggle : public eng::Component {
+class MenuToggle : public eng::Cloneable<MenuToggle> {
 public:
     eng::Image* menuToggle = nullptr;
     std::vector<eng::SpritePtr> menuSprite;  // [0] closed, [1] open
@@ -26,4 +26,7 @@ public:
 
 private:
     bool isShow = false;
+
+public:
+    void RemapCopy(const eng::CopyMap& m) override;
 };

@@ -101,3 +101,7 @@ const eng::MethodTable* MessageBoxHandler::Methods() const {
                                           .Method("SetToEN", &MessageBoxHandler::SetToEN);
     return &t;
 }
+
+void MessageBoxHandler::RemapCopy(const eng::CopyMap& m) {
+    m(selfCanvas, header, detailText, buttonObj, cancelBtn, btnText);
+}

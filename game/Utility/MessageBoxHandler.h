@@ -11,7 +11,7 @@ class Text;
 }
 
 // The one modal message box, reached as GameSystem::instance->messageBox.
-class MessageBoxHandler : public eng::Component {
+class MessageBoxHandler : public eng::Cloneable<MessageBoxHandler> {
 public:
     using ClickCallBack = std::function<void()>;
 
@@ -46,4 +46,7 @@ private:
     // message meanwhile: that one stays open with its own callbacks.
     void Press(const ClickCallBack& action);
     unsigned showCount = 0;
+
+public:
+    void RemapCopy(const eng::CopyMap& m) override;
 };

@@ -6,6 +6,7 @@
 #include "game/Main/GlobalSettings.h"
 
 void ParallaxBG::Awake() {
+    if (!bgobject.empty()) return;  // a copy's layers and their copies came with it
     eng::Transform& self = transform();
     // A speed for each layer the scene lists; layers beyond the list are left out.
     allobj = std::min(self.childCount(), static_cast<int>(bgObjectSpeed.size()));
@@ -55,4 +56,8 @@ void ParallaxBG::ReSpeed() {
 const eng::MethodTable* ParallaxBG::Methods() const {
     static const eng::MethodTable t = eng::MethodTable(Component::Methods()).Method("ReSpeed", &ParallaxBG::ReSpeed);
     return &t;
+}
+
+void ParallaxBG::RemapCopy(const eng::CopyMap& m) {
+    m(bgobject, bgobject2);
 }

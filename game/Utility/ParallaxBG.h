@@ -5,7 +5,7 @@
 
 // Moving background: every child is a layer that scrolls at its own speed and wraps, with a
 // copy of itself one screen width to its right.
-class ParallaxBG : public eng::Component {
+class ParallaxBG : public eng::Cloneable<ParallaxBG> {
 public:
     std::vector<float> bgObjectSpeed;
     float screenWidth = 0;
@@ -24,4 +24,7 @@ private:
     std::vector<eng::ObjRef> bgobject2;
     std::vector<float> oribgObjectSpeed;
     int allobj = 0;
+
+public:
+    void RemapCopy(const eng::CopyMap& m) override;
 };

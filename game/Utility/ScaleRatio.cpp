@@ -12,3 +12,7 @@ void ScaleRatio::Apply() {
     for (auto& obj : objScaleTrans)
         if (obj) obj->transform().SetLocalScale({s, s, s});
 }
+
+void ScaleRatio::RemapCopy(const eng::CopyMap& m) {
+    m(objScaleTrans);
+}

@@ -4,7 +4,7 @@
 #include "engine/core/object.h"
 
 // Shrinks the listed objects uniformly on screens narrower than 16:9.
-class ScaleRatio : public eng::Component {
+class ScaleRatio : public eng::Cloneable<ScaleRatio> {
 public:
     std::vector<eng::ObjRef> objScaleTrans;
 
@@ -13,4 +13,7 @@ public:
 
 private:
     void Apply();
+
+public:
+    void RemapCopy(const eng::CopyMap& m) override;
 };

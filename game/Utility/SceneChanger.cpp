@@ -23,3 +23,7 @@ const eng::MethodTable* SceneChanger::Methods() const {
     static const eng::MethodTable t = eng::MethodTable(Component::Methods()).Method("ChangeScene", &SceneChanger::ChangeScene);
     return &t;
 }
+
+void SceneChanger::RemapCopy(const eng::CopyMap& m) {
+    m(selfImage, blockCanvas);
+}

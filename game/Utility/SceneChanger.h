@@ -11,7 +11,7 @@ class Image;
 }
 
 // A button that opens the scene named in the scene data, with an English picture.
-class SceneChanger : public eng::Component {
+class SceneChanger : public eng::Cloneable<SceneChanger> {
 public:
     std::string gotoScene;
     eng::Image* selfImage = nullptr;
@@ -22,4 +22,7 @@ public:
 
     void Start() override;
     const eng::MethodTable* Methods() const override;
+
+public:
+    void RemapCopy(const eng::CopyMap& m) override;
 };

@@ -81,3 +81,7 @@ const eng::MethodTable* SoundController::Methods() const {
                                           .Method("SetSFXVolume", &SoundController::SetSFXVolume);
     return &t;
 }
+
+void SoundController::RemapCopy(const eng::CopyMap& m) {
+    m(bgm, sfx);
+}

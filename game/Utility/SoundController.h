@@ -7,7 +7,7 @@
 
 // Music by number on a looping source, effects by key and customer voices by number as
 // one-shots on the effect source (so they may overlap).
-class SoundController : public eng::Component {
+class SoundController : public eng::Cloneable<SoundController> {
 public:
     static inline eng::Ref<SoundController> instance;
 
@@ -35,4 +35,7 @@ public:
 
     void Awake() override;
     const eng::MethodTable* Methods() const override;
+
+public:
+    void RemapCopy(const eng::CopyMap& m) override;
 };

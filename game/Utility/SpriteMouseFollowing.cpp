@@ -25,3 +25,7 @@ const eng::MethodTable* SpriteMouseFollowing::Methods() const {
     static const eng::MethodTable t = eng::MethodTable(Component::Methods()).Method("HideSprite", &SpriteMouseFollowing::HideSprite);
     return &t;
 }
+
+void SpriteMouseFollowing::RemapCopy(const eng::CopyMap& m) {
+    m(camtarget, image);
+}

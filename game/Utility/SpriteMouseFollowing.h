@@ -5,7 +5,7 @@
 
 // The pointer marker: follows the finger 5 units along its camera's pointer ray. In a stall the
 // stage controller shows it while an item is carried; its collider finds the drop target.
-class SpriteMouseFollowing : public eng::Component {
+class SpriteMouseFollowing : public eng::Cloneable<SpriteMouseFollowing> {
 public:
     static inline eng::Ref<SpriteMouseFollowing> instant;
 
@@ -20,4 +20,7 @@ public:
     void Awake() override;
     void Update() override;
     const eng::MethodTable* Methods() const override;
+
+public:
+    void RemapCopy(const eng::CopyMap& m) override;
 };

@@ -138,3 +138,7 @@ const eng::MethodTable* TimehandlerUI::Methods() const {
                                           .Method("SetDefault", &TimehandlerUI::SetDefault);
     return &t;
 }
+
+void TimehandlerUI::RemapCopy(const eng::CopyMap& m) {
+    m(timetxt, selfClock);
+}

@@ -13,7 +13,7 @@ class ClockHandler;
 
 // A countdown shown on a text label: the play timer, a customer's patience, a vessel's cooking
 // and burning time. Held while `stop` is set or the game is paused.
-class TimehandlerUI : public eng::Component {
+class TimehandlerUI : public eng::Cloneable<TimehandlerUI> {
 public:
     // 0 (no value here) leaves the label's text alone.
     enum class TimeFormat { S = 1, M_S = 2, M_S_ms = 3, H_M_S = 4, D_H_M = 5 };
@@ -58,4 +58,7 @@ private:
     TimerCallback timeOutCallback;
     TimeTicksCallback timeTicksCallback;
     float timeDelta = 0;
+
+public:
+    void RemapCopy(const eng::CopyMap& m) override;
 };

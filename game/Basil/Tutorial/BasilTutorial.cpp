@@ -4,6 +4,7 @@
 #include "game/Basil/BasilPan.h"
 #include "game/Basil/GameBasilMain.h"
 #include "game/Gameplay/InteractListener.h"
+#include "game/Omlet/OmletPickable.h"
 
 namespace {
 
@@ -119,4 +120,9 @@ const LessonBook& BasilTutorial::Lessons() const {
 const eng::MethodTable* BasilTutorial::Methods() const {
     static const eng::MethodTable t = WokMethods(Lessons());
     return &t;
+}
+
+void BasilTutorial::RemapCopy(const eng::CopyMap& m) {
+    WokTutorial::RemapCopy(m);
+    m(basilPan, pickable);
 }

@@ -8,7 +8,7 @@ class BasilPan;
 class OmletPickable;
 
 // The pad krapao lesson (stage 0): rice from the side-item source onto the plate first.
-class BasilTutorial : public WokTutorial {
+class BasilTutorial : public eng::Cloneable<BasilTutorial, WokTutorial> {
 public:
     BasilPan* basilPan = nullptr;
     OmletPickable* pickable = nullptr;  // the stall's side items; the lesson opens the rice by its reference
@@ -23,4 +23,7 @@ protected:
     WokStallMain* Stall() const override;
     void OnStartTutorial(eng::Transform* playGroup) override;
     const LessonBook& Lessons() const override;
+
+public:
+    void RemapCopy(const eng::CopyMap& m) override;
 };

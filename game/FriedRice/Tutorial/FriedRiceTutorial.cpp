@@ -279,3 +279,8 @@ const eng::MethodTable* FriedRiceTutorial::Methods() const {
     static const eng::MethodTable t = WokMethods(Lessons());
     return &t;
 }
+
+void FriedRiceTutorial::RemapCopy(const eng::CopyMap& m) {
+    WokTutorial::RemapCopy(m);
+    m(friedRicePan);
+}

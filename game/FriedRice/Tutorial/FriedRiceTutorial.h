@@ -7,7 +7,7 @@
 class FriedRicePan;
 
 // The fried rice lessons (stages 0 to 4), one customer each.
-class FriedRiceTutorial : public WokTutorial {
+class FriedRiceTutorial : public eng::Cloneable<FriedRiceTutorial, WokTutorial> {
 public:
     FriedRicePan* friedRicePan = nullptr;
 
@@ -21,4 +21,7 @@ protected:
     WokStallMain* Stall() const override;
     void OnStartTutorial(eng::Transform* playGroup) override;
     const LessonBook& Lessons() const override;
+
+public:
+    void RemapCopy(const eng::CopyMap& m) override;
 };

@@ -208,3 +208,8 @@ const eng::MethodTable* KanomjeenTutorial::Methods() const {
     static const eng::MethodTable t = LessonMethods(LessonFramework::Methods(), Lessons());
     return &t;
 }
+
+void KanomjeenTutorial::RemapCopy(const eng::CopyMap& m) {
+    LessonFramework::RemapCopy(m);
+    m(picker, dishListener);
+}

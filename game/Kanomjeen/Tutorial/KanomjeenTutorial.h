@@ -18,7 +18,7 @@ enum class KanomjeenRef { OrderGetter, Unused, Hud, PausePanel, Book, BookClose,
 // Plate 0 stays touchable while the dish is made. Should the dish be lost before the customer
 // has it (binned in a scene that leaves the bin on), the lesson goes back to the rice noodles
 // and walks the player through the dish again instead of waiting for a serve that can't come.
-class KanomjeenTutorial : public LessonFramework {
+class KanomjeenTutorial : public eng::Cloneable<KanomjeenTutorial, LessonFramework> {
 public:
     KanomjeenPicker* picker = nullptr;
     InteractListener* dishListener = nullptr;  // plate 0
@@ -38,4 +38,7 @@ protected:
 
 private:
     bool LessonDishLost() const;
+
+public:
+    void RemapCopy(const eng::CopyMap& m) override;
 };

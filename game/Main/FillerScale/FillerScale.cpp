@@ -44,3 +44,7 @@ const eng::MethodTable* FillerScale::Methods() const {
     static const eng::MethodTable t = eng::MethodTable(Component::Methods()).Method("SetFiller", &FillerScale::SetFiller);
     return &t;
 }
+
+void FillerScale::RemapCopy(const eng::CopyMap& m) {
+    m(filler, fillerMask);
+}

@@ -8,7 +8,7 @@ class SpriteRenderer;
 
 // The long-lived screen fit: fits the scene's camera and the letterbox filler to the screen's
 // aspect ratio (16:9 to 18:9) and gives the loading screen its width. Fitted after every load.
-class FillerScale : public eng::Component {
+class FillerScale : public eng::Cloneable<FillerScale> {
 public:
     static inline eng::Ref<FillerScale> instance;
 
@@ -39,4 +39,7 @@ public:
 
     void Start() override;
     const eng::MethodTable* Methods() const override;
+
+public:
+    void RemapCopy(const eng::CopyMap& m) override;
 };

@@ -353,3 +353,8 @@ const eng::MethodTable* NoodleTutorial::Methods() const {
     static const eng::MethodTable t = LessonMethods(LessonFramework::Methods(), Lessons());
     return &t;
 }
+
+void NoodleTutorial::RemapCopy(const eng::CopyMap& m) {
+    LessonFramework::RemapCopy(m);
+    m(ingre, dish);
+}

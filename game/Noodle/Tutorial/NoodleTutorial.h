@@ -14,7 +14,7 @@ class NoodleIngre;
 // The serve waits end when the customer has the dish, not on any change of plate 0: should the
 // dish be lost on the way, the lesson walks the player through it again (the framework's
 // WaitForServe).
-class NoodleTutorial : public LessonFramework {
+class NoodleTutorial : public eng::Cloneable<NoodleTutorial, LessonFramework> {
 public:
     NoodleIngre* ingre = nullptr;
     InteractListener* dish = nullptr;  // plate 0
@@ -35,4 +35,7 @@ protected:
 
 private:
     void CueIngredient(int index);
+
+public:
+    void RemapCopy(const eng::CopyMap& m) override;
 };

@@ -506,3 +506,8 @@ const eng::MethodTable* OmletTutorial::Methods() const {
     static const eng::MethodTable t = LessonMethods(LessonFramework::Methods(), Lessons());
     return &t;
 }
+
+void OmletTutorial::RemapCopy(const eng::CopyMap& m) {
+    LessonFramework::RemapCopy(m);
+    m(omletBowl, omletPan, dishControl, dish);
+}

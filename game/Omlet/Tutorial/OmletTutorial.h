@@ -22,7 +22,7 @@ inline constexpr int kOmletTangshaiRef = 1;
 // The omelette lessons (stages 0 to 5): each dish is made on plate 0 and the first pan, one
 // unlocked side item or ingredient at a time, beaten where it is a recipe, served to the lesson
 // customer and paid. The first pan is frozen: a done egg waits for the player.
-class OmletTutorial : public LessonFramework {
+class OmletTutorial : public eng::Cloneable<OmletTutorial, LessonFramework> {
 public:
     OmletBowl* omletBowl = nullptr;
     OmletPan* omletPan = nullptr;       // the first pan
@@ -53,4 +53,7 @@ protected:
 
 private:
     void BlockPlate(bool isBlock);
+
+public:
+    void RemapCopy(const eng::CopyMap& m) override;
 };

@@ -242,3 +242,8 @@ const eng::MethodTable* PadThaiTutorial::Methods() const {
     static const eng::MethodTable t = WokMethods(Lessons());
     return &t;
 }
+
+void PadThaiTutorial::RemapCopy(const eng::CopyMap& m) {
+    WokTutorial::RemapCopy(m);
+    m(padThaiPan);
+}

@@ -7,7 +7,7 @@
 class PadThaiPan;
 
 // The pad thai lessons (stages 0, 2 and 3; stage 1 has none, its anchor stays unused).
-class PadThaiTutorial : public WokTutorial {
+class PadThaiTutorial : public eng::Cloneable<PadThaiTutorial, WokTutorial> {
 public:
     PadThaiPan* padThaiPan = nullptr;
 
@@ -21,4 +21,7 @@ protected:
     WokStallMain* Stall() const override;
     void OnStartTutorial(eng::Transform* playGroup) override;
     const LessonBook& Lessons() const override;
+
+public:
+    void RemapCopy(const eng::CopyMap& m) override;
 };

@@ -235,3 +235,8 @@ const eng::MethodTable* PorridgeTutorial::Methods() const {
     static const eng::MethodTable t = LessonMethods(LessonFramework::Methods(), Lessons());
     return &t;
 }
+
+void PorridgeTutorial::RemapCopy(const eng::CopyMap& m) {
+    LessonFramework::RemapCopy(m);
+    m(picker, porrideCup);
+}

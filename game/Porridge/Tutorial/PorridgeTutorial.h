@@ -22,7 +22,7 @@ enum class PorridgeRef { OrderGetter, Count };
 // has its dish (binned in a scene that leaves the bin on), the lesson goes back to the dish's
 // first ingredient and walks the player through it again instead of waiting for a serve that
 // can't come.
-class PorridgeTutorial : public LessonFramework {
+class PorridgeTutorial : public eng::Cloneable<PorridgeTutorial, LessonFramework> {
 public:
     PorridgePicker* picker = nullptr;
     PorridgeCup* porrideCup = nullptr;  // cup 0
@@ -37,4 +37,7 @@ public:
 protected:
     void OnStartTutorial(eng::Transform* playGroup) override;
     const LessonBook& Lessons() const override;
+
+public:
+    void RemapCopy(const eng::CopyMap& m) override;
 };

@@ -297,3 +297,8 @@ const eng::MethodTable* RadnaTutorial::Methods() const {
     static const eng::MethodTable t = LessonMethods(LessonFramework::Methods(), Lessons());
     return &t;
 }
+
+void RadnaTutorial::RemapCopy(const eng::CopyMap& m) {
+    LessonFramework::RemapCopy(m);
+    m(radnaBowl, radnaPan, dish);
+}

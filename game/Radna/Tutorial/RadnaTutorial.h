@@ -18,7 +18,7 @@ enum class RadnaRef { OrderGetter, Count };
 // The rad na lessons (stages 0 to 3): one customer each, whose dish is made one switched-on
 // ingredient at a time, closed in the bowl, cooked in the pan where it is a stir-fry, plated on
 // plate 0, served and paid. The pan is frozen: a done dish waits for the player.
-class RadnaTutorial : public LessonFramework {
+class RadnaTutorial : public eng::Cloneable<RadnaTutorial, LessonFramework> {
 public:
     RadnaBowl* radnaBowl = nullptr;
     RadnaPan* radnaPan = nullptr;
@@ -36,4 +36,7 @@ protected:
     void OnStartTutorial(eng::Transform* playGroup) override;
     void OnLessonReady() override;
     const LessonBook& Lessons() const override;
+
+public:
+    void RemapCopy(const eng::CopyMap& m) override;
 };

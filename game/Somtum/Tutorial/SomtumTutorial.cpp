@@ -597,3 +597,8 @@ const eng::MethodTable* SomtumTutorial::Methods() const {
     static const eng::MethodTable t = LessonMethods(LessonFramework::Methods(), Lessons());
     return &t;
 }
+
+void SomtumTutorial::RemapCopy(const eng::CopyMap& m) {
+    LessonFramework::RemapCopy(m);
+    m(somtumMortar, mortar, stove0);
+}

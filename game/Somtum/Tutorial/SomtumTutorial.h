@@ -34,7 +34,7 @@ enum class SomtumRef1 { Getter0, Plate, Count };
 // The som tum lessons (stages 0 to 7): lesson 0 goes through the grill, the mortar and the
 // steamer; the others teach the stage's new salads, one or two customers each. Nothing is frozen
 // at the start; the slot the lesson's wing lands on is, once it is there.
-class SomtumTutorial : public LessonFramework {
+class SomtumTutorial : public eng::Cloneable<SomtumTutorial, LessonFramework> {
 public:
     SomtumMortar* somtumMortar = nullptr;
     InteractListener* mortar = nullptr;  // the mortar's touch listener
@@ -71,4 +71,7 @@ private:
     void LoadGuide();
     std::set<int> held;
     bool holding = false;
+
+public:
+    void RemapCopy(const eng::CopyMap& m) override;
 };

@@ -324,3 +324,8 @@ const eng::MethodTable* TomYumTutorial::Methods() const {
     static const eng::MethodTable t = WokMethods(Lessons());
     return &t;
 }
+
+void TomYumTutorial::RemapCopy(const eng::CopyMap& m) {
+    WokTutorial::RemapCopy(m);
+    m(tomYumPot);
+}

@@ -7,7 +7,7 @@
 class TomYumPot;
 
 // The tom yum lessons (stages 0 to 4): two customers each in the first three, one in the last two; the pot is touchable from the start.
-class TomYumTutorial : public WokTutorial {
+class TomYumTutorial : public eng::Cloneable<TomYumTutorial, WokTutorial> {
 public:
     TomYumPot* tomYumPot = nullptr;
     // The pot's names for the wok's waits.
@@ -25,4 +25,7 @@ protected:
     bool VesselOnAtStart() const override { return true; }
     void OnStartTutorial(eng::Transform* playGroup) override;
     const LessonBook& Lessons() const override;
+
+public:
+    void RemapCopy(const eng::CopyMap& m) override;
 };

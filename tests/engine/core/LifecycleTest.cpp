@@ -29,6 +29,20 @@ public:
     }
 };
 
+// Holds references of every kind Instantiate remaps, and its own routine.
+class Holder : public Cloneable<Holder> {
+public:
+    GameObject* child = nullptr;
+    GameObject* outside = nullptr;
+    Ref<Holder> self;
+    std::vector<Transform*> parts;
+    RoutineHandle running;
+    Routine Forever() {
+        while (true) co_await NextFrame();
+    }
+    void RemapCopy(const CopyMap& m) override { m(child, outside, self, parts, running); }
+};
+
 struct LifecycleTest : ::testing::Test {
     void SetUp() override { gCalls.clear(); }
     TestDriver d;
@@ -339,4 +353,29 @@ TEST_F(LifecycleTest, AnObjectWithManyComponentsKeepsTheirOrderAsSomeGo) {
     for (int i = 0; i < 9; ++i) g->AddComponent<Probe>()->tag = "n";
     EXPECT_EQ(g->components().size(), 13u);
     EXPECT_EQ(static_cast<Probe*>(g->components()[3].get())->tag, "10");
+}
+
+TEST_F(LifecycleTest, ACopyPointsIntoItselfKeepsWhatLiesOutsideAndRunsNoRoutineOfTheOriginal) {
+    World::RegisterScene("LifeCopy", [](Scene&) {
+        auto* g = GameObject::Create("g");
+        auto* h = g->AddComponent<Holder>();
+        h->child = GameObject::Create("c", &g->transform());
+        h->outside = GameObject::Create("o");
+        h->self = h;
+        h->parts = {&h->child->transform(), &h->outside->transform()};
+    });
+    ASSERT_TRUE(d.LoadScene("LifeCopy"));
+    d.Frame();
+    auto* original = d.Find("g")->GetComponent<Holder>();
+    original->running = original->StartCoroutine(original->Forever());
+    GameObject* copy = Instantiate(original->gameObject());
+    auto* h = copy->GetComponent<Holder>();
+    ASSERT_TRUE(h);
+    EXPECT_EQ(h->child, copy->transform().GetChild(0)->gameObject());
+    EXPECT_EQ(h->outside, d.Find("o"));
+    EXPECT_EQ(h->self.get(), h);
+    EXPECT_EQ(h->parts, (std::vector<Transform*>{&h->child->transform(), &d.Find("o")->transform()}));
+    EXPECT_FALSE(h->running);
+    d.Frame();
+    EXPECT_TRUE(original->running.Running());
 }

@@ -360,6 +360,9 @@ TEST_F(GameLoopTest, NewThaiPlayerWinsTheFirstStageAndItIsSaved) {
         if ((*disk.stageInfo)[s]) {
             EXPECT_EQ((*disk.stageInfo)[s]->placeID, -1) << "stall " << s;
         }
+
+    // Whatever the play copied at run time came whole.
+    for (const std::string& line : d.LogSince(0)) EXPECT_EQ(line.find("can't be copied"), std::string::npos) << line;
 }
 
 TEST_F(GameLoopTest, NewEnglishPlayerIsGuidedInEnglishToTheFirstPurchase) {

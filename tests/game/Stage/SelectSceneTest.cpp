@@ -5,22 +5,11 @@
 #include "game/Main/TapEffect.h"
 #include "game/Tutorial/TutorialList.h"
 #include "game/Utility/ParallaxBG.h"
+#include "tests/game/CopyCheck.h"
 
 using namespace select_test;
 
 namespace {
-
-// The component classes of an object and its children, in order.
-std::vector<std::string> ClassesOf(const eng::GameObject& go) {
-    std::vector<std::string> out;
-    for (const auto& c : go.components()) out.push_back(c->TypeName());
-    for (const auto& ch : go.transform().children()) {
-        out.push_back("{");
-        for (auto& n : ClassesOf(*ch)) out.push_back(std::move(n));
-        out.push_back("}");
-    }
-    return out;
-}
 
 TEST_F(SelectTest, WhatTheScreenCopiesWhileRunningKeepsEveryComponent) {
     Open();
@@ -35,7 +24,7 @@ TEST_F(SelectTest, WhatTheScreenCopiesWhileRunningKeepsEveryComponent) {
         ASSERT_TRUE(original);
         const eng::GameObject* copy = eng::Instantiate(original);
         ASSERT_TRUE(copy) << original->name;
-        EXPECT_EQ(ClassesOf(*copy), ClassesOf(*original)) << original->name;
+        EXPECT_EQ(copycheck::ClassesOf(*copy), copycheck::ClassesOf(*original)) << original->name;
     }
 }
 
