@@ -143,16 +143,20 @@ bool TestDriver::DragOnto(const std::string& fromPath, const std::string& toPath
     Vec2 a, b;
     if (!ScreenPointOf(fromPath, a) || !ScreenPointOf(toPath, b)) return false;
     if (!SeenOrLog(fromPath) || !SeenOrLog(toPath)) return false;
-    PressScreen(a);
+    DragScreen(a, b, steps);
+    return true;
+}
+
+void TestDriver::DragScreen(Vec2 from, Vec2 to, int steps) {
+    PressScreen(from);
     Frame();
     for (int i = 1; i <= steps; ++i) {
         float t = static_cast<float>(i) / static_cast<float>(steps);
-        MoveScreen({a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t});
+        MoveScreen({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
         Frame();
     }
     Release();
     Frame();
-    return true;
 }
 
 void TestDriver::BackKey() { backend::FeedBackKey(); }

@@ -41,6 +41,7 @@ public:
     void DragWorld(Vec2 from, Vec2 to, int steps = 8);
     void PressScreen(Vec2 screen);
     void MoveScreen(Vec2 screen);
+    void DragScreen(Vec2 from, Vec2 to, int steps = 8);
     // On a named object: its collider's centre, or for UI its rect's centre. With
     // strictVisibility they refuse (false, a log line) an object a person could not see there.
     bool strictVisibility = false;

@@ -254,14 +254,8 @@ TEST_F(RecipeBookTest, ALongBookScrollsWithinItsBounds) {
     EXPECT_LE(moved, top + spare + 0.5f);
 
     for (int n = 0; n < 3; ++n) {
-        d.PressScreen(mid);
+        d.DragScreen(mid, {mid.x, mid.y + 600.0f}, 10);
         d.Frame();
-        for (int i = 1; i <= 10; ++i) {
-            d.MoveScreen({mid.x, mid.y + 60.0f * static_cast<float>(i)});
-            d.Frame();
-        }
-        d.Release();
-        d.Frames(2);
     }
     d.Seconds(1);
     EXPECT_NEAR(content->anchoredPosition().y, top + spare, 0.5f);

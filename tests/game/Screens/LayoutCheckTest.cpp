@@ -200,13 +200,7 @@ TEST_P(LayoutCheck, EveryLessonListRowLiesInsideItsPanel) {
         const eng::Rect view = eng::RectOf(list->listGroup->parent()->gameObject())->screenRect();
         // A person drags the list up until it stops.
         const eng::Vec2 from = view.Center();
-        d.PressScreen(from);
-        d.Frame();
-        for (int k = 1; k <= 12; ++k) {
-            d.MoveScreen({from.x, from.y + 40.f * static_cast<float>(k)});
-            d.Frame();
-        }
-        d.Release();
+        d.DragScreen(from, {from.x, from.y + 480.f}, 12);
         d.Seconds(1.5f);
         player::ExpectReadable(std::string(lang) + " stall " + std::to_string(stall) + " lessons scrolled");
         const eng::Rect last = eng::RectOf(list->listGroup->GetChild(rows - 1)->gameObject())->screenRect();
