@@ -291,6 +291,8 @@ void BuildHelpMenu(eng::Transform* buttons) {
         auto* page = Ui("Page" + std::to_string(i + 1), ht, {0, 20}, {720, 220});
         auto* text = Localized(Label("Text", &page->transform(), "", {0, 0}, {720, 220}, 30), pages[i].th, pages[i].en);
         text->color = {0.2f, 0.12f, 0.05f, 1};
+        // A dark frame round the page's own number, shown with the page, marks where the reader is.
+        AddImage(Ui("Chosen", &page->transform(), {-80.f + 80 * i, -190}, {80, 80}), "", {0.15f, 0.4f, 0.2f, 1});
         page->SetActive(i == 0);
         menu->helpPages.push_back(page);
         eng::Button* dot = AddButton("PageBtn" + std::to_string(i + 1), ht, {-80.f + 80 * i, -170}, {64, 64}, "Map/menuPage",
