@@ -19,6 +19,7 @@ constexpr float kLeast = 48;       // screen pixels: a target smaller than this 
 constexpr float kBeat = 6.0f;      // radians per second
 constexpr float kCarry = 1.4f;     // seconds of one carry, source to target, then again
 constexpr float kEdge = 2;         // screen pixels kept clear of the screen's edge
+constexpr float kFingerIn = 0.2f;  // the hand picture's fingertip, from its left, in hand widths
 
 eng::Vec2 ScreenSize() { return {static_cast<float>(eng::Screen::width()), static_cast<float>(eng::Screen::height())}; }
 
@@ -176,6 +177,8 @@ void LessonCue::KeepOnScreen(eng::GameObject* pointer) {
 eng::Rect LessonCue::TargetRect() const { return ScreenRectOf(target.get()); }
 eng::Rect LessonCue::SourceRect() const { return ScreenRectOf(source.get()); }
 
+eng::Vec2 LessonCue::CarryStart() const { return SourceRect().Center(); }
+
 eng::Rect LessonCue::HandRect() const {
     if (!hand) return {};
     eng::RectTransform* rt = eng::RectOf(hand->gameObject());
@@ -212,15 +215,16 @@ void LessonCue::Place() {
     // so that the hand leaves the target's face in sight.
     eng::Vec2 tip = goal.Center() + eng::Vec2{goal.w * 0.3f, -goal.h * 0.3f};
     float press = 1;
+    const float size = kHandSize * ScaleOf(hand->gameObject());
     if (drag) {
-        const eng::Rect src = SourceRect();
-        const eng::Vec2 from = src.Center() + eng::Vec2{src.w * 0.3f, -src.h * 0.3f};
+        // The picture's finger stands a fifth of its width in from its left.
+        const eng::Vec2 from = CarryStart() - eng::Vec2{size * kFingerIn, 0};
         const float phase = std::fmod(t, kCarry + 0.4f) / kCarry;
         const float k = std::min(phase, 1.0f);
         tip = from + (tip - from) * k;
     } else {
         press = 1 - 0.2f * beat;
     }
-    const float px = kHandSize * ScaleOf(hand->gameObject()) * press;
+    const float px = size * press;
     PutRect(hand->gameObject(), OnScreen({tip.x, tip.y - px, px, px}));
 }

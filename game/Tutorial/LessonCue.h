@@ -32,6 +32,9 @@ public:
     eng::Rect TargetRect() const;
     eng::Rect SourceRect() const;
     eng::Rect HandRect() const;
+    // Where the finger stands as a carry begins: on the middle of what is pressed, so that the
+    // hand is not read as pointing at a neighbour.
+    eng::Vec2 CarryStart() const;
     // An object's place on the screen: its UI rect, its collider through the main camera, or a
     // small square at its position.
     static eng::Rect ScreenRectOf(eng::GameObject* go);

@@ -517,7 +517,7 @@ LessonOp UntilRef(int r, bool enabled) {
     return TapOn(
         [r](LessonFramework& l) -> eng::GameObject* {
             eng::GameObject* place = RefObject(r)(l);
-            auto* customer = place ? place->GetComponent<CustomerContoller>() : nullptr;
+            auto* customer = place ? place->GetComponentInParent<CustomerContoller>() : nullptr;
             eng::GameObject* money = customer && customer->reqBox ? customer->reqBox->moneyGroup : nullptr;
             return money && money->activeInHierarchy() ? money : place;
         },
