@@ -217,8 +217,12 @@ void LessonCue::Place() {
     float press = 1;
     const float size = kHandSize * ScaleOf(hand->gameObject());
     if (drag) {
-        // The picture's finger stands a fifth of its width in from its left.
-        const eng::Vec2 from = CarryStart() - eng::Vec2{size * kFingerIn, 0};
+        // A carry goes from the middle of what is lifted to the middle of where it goes, so that
+        // the hand is not read as pointing at a neighbour; the picture's finger stands a fifth
+        // of its width in from its left.
+        const eng::Vec2 finger{size * kFingerIn, 0};
+        const eng::Vec2 from = CarryStart() - finger;
+        tip = goal.Center() - finger;
         const float phase = std::fmod(t, kCarry + 0.4f) / kCarry;
         const float k = std::min(phase, 1.0f);
         tip = from + (tip - from) * k;
