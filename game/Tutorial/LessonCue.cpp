@@ -80,9 +80,17 @@ void LessonCue::Tap(eng::GameObject* on) {
         return;
     }
     drag = false;
+    mark = false;
     target.Reset(on);
     source.Reset();
     gameObject()->SetActive(true);
+    Place();
+}
+
+void LessonCue::Mark(eng::GameObject* on) {
+    Tap(on);
+    if (!on) return;
+    mark = true;
     Place();
 }
 
@@ -96,6 +104,7 @@ void LessonCue::Drag(eng::GameObject* from, eng::GameObject* to) {
         return;
     }
     drag = true;
+    mark = false;
     target.Reset(to);
     source.Reset(from);
     gameObject()->SetActive(true);
@@ -106,11 +115,12 @@ void LessonCue::Hide() {
     target.Reset();
     source.Reset();
     drag = false;
+    mark = false;
     gameObject()->SetActive(false);
 }
 
 bool LessonCue::Showing() const {
-    return gameObject()->activeInHierarchy() && target && target->activeInHierarchy();
+    return !mark && gameObject()->activeInHierarchy() && target && target->activeInHierarchy();
 }
 
 eng::Rect LessonCue::ScreenRectOf(eng::GameObject* go) {
@@ -229,6 +239,7 @@ void LessonCue::Place() {
     } else {
         press = 1 - 0.2f * beat;
     }
+    hand->gameObject()->SetActive(!mark);
     const float px = size * press;
     PutRect(hand->gameObject(), OnScreen({tip.x, tip.y - px, px, px}));
 }
