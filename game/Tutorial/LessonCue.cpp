@@ -19,7 +19,6 @@ constexpr float kLeast = 48;       // screen pixels: a target smaller than this 
 constexpr float kBeat = 6.0f;      // radians per second
 constexpr float kCarry = 1.4f;     // seconds of one carry, source to target, then again
 constexpr float kEdge = 2;         // screen pixels kept clear of the screen's edge
-constexpr float kFingerIn = 0.2f;  // the hand picture's fingertip, from its left, in hand widths
 
 eng::Vec2 ScreenSize() { return {static_cast<float>(eng::Screen::width()), static_cast<float>(eng::Screen::height())}; }
 
@@ -81,6 +80,7 @@ void LessonCue::Tap(eng::GameObject* on) {
     }
     drag = false;
     mark = false;
+    if (hand) hand->gameObject()->SetActive(true);
     target.Reset(on);
     source.Reset();
     gameObject()->SetActive(true);
@@ -91,7 +91,7 @@ void LessonCue::Mark(eng::GameObject* on) {
     Tap(on);
     if (!on) return;
     mark = true;
-    Place();
+    if (hand) hand->gameObject()->SetActive(false);
 }
 
 void LessonCue::Drag(eng::GameObject* from, eng::GameObject* to) {
@@ -105,6 +105,7 @@ void LessonCue::Drag(eng::GameObject* from, eng::GameObject* to) {
     }
     drag = true;
     mark = false;
+    if (hand) hand->gameObject()->SetActive(true);
     target.Reset(to);
     source.Reset(from);
     gameObject()->SetActive(true);
@@ -187,8 +188,6 @@ void LessonCue::KeepOnScreen(eng::GameObject* pointer) {
 eng::Rect LessonCue::TargetRect() const { return ScreenRectOf(target.get()); }
 eng::Rect LessonCue::SourceRect() const { return ScreenRectOf(source.get()); }
 
-eng::Vec2 LessonCue::CarryStart() const { return SourceRect().Center(); }
-
 eng::Rect LessonCue::HandRect() const {
     if (!hand) return {};
     eng::RectTransform* rt = eng::RectOf(hand->gameObject());
@@ -225,21 +224,15 @@ void LessonCue::Place() {
     // so that the hand leaves the target's face in sight.
     eng::Vec2 tip = goal.Center() + eng::Vec2{goal.w * 0.3f, -goal.h * 0.3f};
     float press = 1;
-    const float size = kHandSize * ScaleOf(hand->gameObject());
     if (drag) {
-        // A carry goes from the middle of what is lifted to the middle of where it goes, so that
-        // the hand is not read as pointing at a neighbour; the picture's finger stands a fifth
-        // of its width in from its left.
-        const eng::Vec2 finger{size * kFingerIn, 0};
-        const eng::Vec2 from = CarryStart() - finger;
-        tip = goal.Center() - finger;
+        const eng::Rect src = SourceRect();
+        const eng::Vec2 from = src.Center() + eng::Vec2{src.w * 0.3f, -src.h * 0.3f};
         const float phase = std::fmod(t, kCarry + 0.4f) / kCarry;
         const float k = std::min(phase, 1.0f);
         tip = from + (tip - from) * k;
     } else {
         press = 1 - 0.2f * beat;
     }
-    hand->gameObject()->SetActive(!mark);
-    const float px = size * press;
+    const float px = kHandSize * ScaleOf(hand->gameObject()) * press;
     PutRect(hand->gameObject(), OnScreen({tip.x, tip.y - px, px, px}));
 }

@@ -18,7 +18,7 @@ public:
     std::vector<eng::Image*> ring;  // four bars round the target, leaving it in sight
     eng::Image* hand = nullptr;
     bool drag = false;
-    bool mark = false;  // the ring alone: something to watch, nothing to do
+    bool mark = false;  // the ring alone, on something to watch: no hand, nothing asked (not Showing)
     eng::ObjRef target;  // what the step waits on (a world collider or a UI rect)
     eng::ObjRef source;  // where a carried item is taken from
 
@@ -28,16 +28,12 @@ public:
     void Drag(eng::GameObject* from, eng::GameObject* to);
     void Mark(eng::GameObject* on);
     void Hide();
-    // Whether a tap or a carry is shown (a mark asks for nothing).
     bool Showing() const;
 
     // Screen pixels, origin bottom-left.
     eng::Rect TargetRect() const;
     eng::Rect SourceRect() const;
     eng::Rect HandRect() const;
-    // Where the finger stands as a carry begins: on the middle of what is pressed, so that the
-    // hand is not read as pointing at a neighbour.
-    eng::Vec2 CarryStart() const;
     // An object's place on the screen: its UI rect, its collider through the main camera, or a
     // small square at its position.
     static eng::Rect ScreenRectOf(eng::GameObject* go);

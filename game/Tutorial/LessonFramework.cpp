@@ -519,6 +519,7 @@ LessonOp UntilRef(int r, bool enabled) {
     return TapOn(
         [r](LessonFramework& l) -> eng::GameObject* {
             eng::GameObject* place = RefObject(r)(l);
+            // The watched object may be the place's item getter, a child of the customer.
             auto* customer = place ? place->GetComponentInParent<CustomerContoller>() : nullptr;
             eng::GameObject* money = customer && customer->reqBox ? customer->reqBox->moneyGroup : nullptr;
             return money && money->activeInHierarchy() ? money : place;
