@@ -20,7 +20,7 @@ const StallDef& RadnaDef() {
             {"Vegetable", "ผักคะน้า", "vegetables"},
             {"Shrimp", "กุ้ง", "prawns"},
             {"Garlic", "กระเทียม", "garlic"},
-            {"Broth", "น้ำราดหน้า", "gravy"},
+            {"Broth", "น้ำราดหน้า", "gravy soup"},
             {"Sauce", "ซอสปรุงรส", "seasoning sauce"},
         };
         // By menu index; the book's names are kept exactly as the book shows them, and its

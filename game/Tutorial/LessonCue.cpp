@@ -94,10 +94,19 @@ void LessonCue::Tap(eng::GameObject* on) {
         return;
     }
     drag = false;
+    mark = false;
+    if (hand) hand->gameObject()->SetActive(true);
     target.Reset(on);
     source.Reset();
     gameObject()->SetActive(true);
     Place();
+}
+
+void LessonCue::Mark(eng::GameObject* on) {
+    Tap(on);
+    if (!on) return;
+    mark = true;
+    if (hand) hand->gameObject()->SetActive(false);
 }
 
 void LessonCue::Drag(eng::GameObject* from, eng::GameObject* to) {
@@ -110,6 +119,8 @@ void LessonCue::Drag(eng::GameObject* from, eng::GameObject* to) {
         return;
     }
     drag = true;
+    mark = false;
+    if (hand) hand->gameObject()->SetActive(true);
     target.Reset(to);
     source.Reset(from);
     gameObject()->SetActive(true);
@@ -120,11 +131,12 @@ void LessonCue::Hide() {
     target.Reset();
     source.Reset();
     drag = false;
+    mark = false;
     gameObject()->SetActive(false);
 }
 
 bool LessonCue::Showing() const {
-    return gameObject()->activeInHierarchy() && target && target->activeInHierarchy();
+    return !mark && gameObject()->activeInHierarchy() && target && target->activeInHierarchy();
 }
 
 eng::Rect LessonCue::ScreenRectOf(eng::GameObject* go) {

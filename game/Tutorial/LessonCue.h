@@ -18,6 +18,7 @@ public:
     std::vector<eng::Image*> ring;  // four bars round the target, leaving it in sight
     eng::Image* hand = nullptr;
     bool drag = false;
+    bool mark = false;  // the ring alone, on something to watch: no hand, nothing asked (not Showing)
     eng::ObjRef target;  // what the step waits on (a world collider or a UI rect)
     eng::ObjRef source;  // where a carried item is taken from
 
@@ -25,6 +26,7 @@ public:
     static LessonCue* Of(ConversationBox* box);
     void Tap(eng::GameObject* on);
     void Drag(eng::GameObject* from, eng::GameObject* to);
+    void Mark(eng::GameObject* on);
     void Hide();
     bool Showing() const;
 

@@ -480,9 +480,11 @@ eng::Routine LessonFramework::RunThen(const LessonStep& step) {
         // A step that names no guide cues only through its own waits.
         const bool waits = !op.quiet && (op.kind == LessonOp::Kind::Until || op.kind == LessonOp::Kind::Run);
         if (step.guide >= 0 && waits) CueOnGuide(step);
+        const bool watched = op.watch && step.guide >= 0 && cue && targetGuide && targetGuide->activeInHierarchy();
+        if (watched) cue->Mark(targetGuide);
         co_await RunOp(op);
         // What a wait showed is done with.
-        if (waits && cue) cue->Hide();
+        if ((waits || watched) && cue) cue->Hide();
     }
     if (cue) cue->Hide();
 }
@@ -693,6 +695,12 @@ LessonOp TapOn(Pick on, LessonOp op) {
 
 LessonOp Quiet(LessonOp op) {
     op.quiet = true;
+    return op;
+}
+
+LessonOp Watch(LessonOp op) {
+    op.quiet = true;
+    op.watch = true;
     return op;
 }
 

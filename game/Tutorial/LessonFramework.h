@@ -73,6 +73,7 @@ struct LessonOp {
     int slot = 0;
     std::vector<int> menu;
     bool quiet = false;  // a pause of the script, not a wait for the player: no cue
+    bool watch = false;  // quiet, with the step's guide ringed: something to look at meanwhile
 };
 
 // One line of one language's conversation.
@@ -313,6 +314,7 @@ using Pick = std::function<eng::GameObject*(LessonFramework&)>;
 LessonOp Carry(Pick from, Pick to, LessonOp op);
 LessonOp TapOn(Pick on, LessonOp op);  // the same with the cue showing a tap on what `on` names
 LessonOp Quiet(LessonOp op);           // op marked as a pause of the script
+LessonOp Watch(LessonOp op);           // the same, with the ring alone on the step's guide
 Pick RefObject(int r);  // reference object r
 
 inline LessonStep Step() { return LessonStep{}; }

@@ -160,7 +160,7 @@ Lesson Lesson0() {
     s << Line(2, 0, kOilTH, kOil).Then(Setter(static_cast<int>(R::Oil), "Oil|Set"));
     s << Line(3, 0, kEggTH, kEgg).Then({Ingredient(Egg)});
     s << Line(4, 1, "เทไข่จากชาม\nลงกระทะ", "Pure the cracked egg from\nthe bowl into the pan.").Then({BowlOn(), Pour("FriedEgg|Raw")});
-    s << Line(15, 0, "อย่าลืมดูเวลาทอดนะ", "Don't forget cooking time").Then({Cook("FriedEgg|Done")});
+    s << Line(15, 0, "อย่าลืมดูเวลาทอดนะ", "Don't forget cooking time").Then({lesson::Watch(Cook("FriedEgg|Done"))});
     s << Line(5, 1, "ตักไข่ดาววาง\nบนจานข้าวที่เตรียมไว้", "Place the fried egg onto the\nprepared steamed plate.")
              .Then(Plate("Dish|Rice|FriedEgg|-"));
     s << Line(6, 0, "วางถ้วยน้ำจิ้ม", "Place the dipping sauce").Then(Paste(R::Sauce, "Dish|Rice|FriedEgg|Sauce"));

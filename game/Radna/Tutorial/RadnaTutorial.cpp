@@ -220,7 +220,7 @@ const LessonBook& RadnaTutorial::Lessons() const {
              Line(Guide1::Pan, 1, 0, kToPanTH, kToPan).Then({Hide(), PanOn(), UntilBowlTaken(RiceNoodle, PanItem())}),
              Line(Guide1::Clock, 0, 0, "รอสักครู่นะ\nนาฬิกาสีเขียวคือ\nเวลาที่กำลังผัดอยู่",
                   "Wait for a while.\nThe green clock shows the\ntime it is stirring.")
-                 .Then({UntilPanLeaves("MiChickenSeiw|Raw")}),
+                 .Then({Watch(UntilPanLeaves("MiChickenSeiw|Raw"))}),
              Step()
                  .Before({HoldPanTimer()})
                  .Say({{0, "ถ้าเป็นสีแดง คือเวลา\nก่อนที่จะไหม้", "If red, it shows the time\nbefore it burnt. "}}),
@@ -254,7 +254,7 @@ const LessonBook& RadnaTutorial::Lessons() const {
              Line(Guide2::Pork, 1, 0, "ใส่หมู", "Add pork.").Then({Bowl(Pork)}),
              Line(Guide2::Sauce, 0, 0, "แล้วเติมซอสปรุงรส", "And add seasoning sauce").Then({Bowl(Sauce)}),
              Line(Guide2::Pan, 1, 0, kToPanTH, kToPan)
-                 .Then({Hide(), PanOn(), UntilBowlTaken(BigNoodle, PanItem()), UntilPanLeaves("BigPorkSeiw|Raw")}),
+                 .Then({Hide(), PanOn(), UntilBowlTaken(BigNoodle, PanItem()), Watch(UntilPanLeaves("BigPorkSeiw|Raw"))}),
              Line(Guide2::PanToPlate, 2, 2, kToPlateTH, kToPlate).Then({Hide(), UntilPanPlated("BigPorkSeiw|Done")}),
              Line(Guide2::Customer, 0, 0, kServeTH, kServe).Then({Hide(), UntilPlateServed()}),
              Money(Guide2::Order, 0, 0),

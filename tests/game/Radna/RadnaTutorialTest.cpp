@@ -88,6 +88,12 @@ TEST_F(RadnaTutorialTest, ClockLinesWaitForTheCookingAndTheDoneDishWaitsForThePl
     EXPECT_EQ(PanCode(), "MiChickenSeiw|Raw");
     EXPECT_EQ(BowlCode(), "Bowl");
     const float t0 = eng::Time::time();
+    // While it cooks there is nothing to do: the clock is ringed and no hand asks for a tap.
+    ASSERT_TRUE(lp.Play(3, [&] { return lesson->cue && lesson->cue->mark; })) << Where();
+    EXPECT_EQ(PanCode(), "MiChickenSeiw|Raw");
+    EXPECT_FALSE(lesson->cue->Showing());
+    EXPECT_FALSE(lesson->cue->hand->gameObject()->activeInHierarchy());
+    EXPECT_EQ(lesson->cue->target.get(), lesson->targetGuide);
     ASSERT_TRUE(lp.Play(20, [&] { return lesson->conver.front() != clock; }));
     EXPECT_EQ(lesson->conver.front(), "If red, it shows the time\nbefore it burnt. ");
     EXPECT_GE(eng::Time::time() - t0, 3 - 2.0f / 64);
