@@ -16,11 +16,13 @@ const Color kRiceWhite{0.98f, 0.98f, 0.96f, 1};
 const Color kCongeeCream{0.95f, 0.9f, 0.76f, 1};
 const Color kBroth{0.86f, 0.72f, 0.45f, 1};
 const Color kBloodBroth{0.55f, 0.25f, 0.2f, 1};
+const Color kPotMetal{0.42f, 0.45f, 0.5f, 1};
 
 // By tray number: what the tray holds.
 Look PorridgeTrayLook(int n) {
     switch (n) {
-        case 0: return Glyphs({{"\U0001F35A", 0.5f, 0.42f, 0.7f}}, Shape::Bowl, kCeramic);  // plain rice
+        // The lesson takes plain rice from "the rice pot": a metal pot full of white rice.
+        case 0: return Glyphs({{"\U0001F35A", 0.5f, 0.5f, 0.5f}}, Shape::Bowl, kPotMetal, kRiceWhite);
         case 1: return Glyphs({{"\U0001F955", 0.4f, 0.42f, 0.5f}, {"\U0001F9C2", 0.68f, 0.45f, 0.4f}});  // salted radish
         case 2: return Glyphs({{"\U0001FADA", 0.5f, 0.42f, 0.65f}});  // ginger
         case 3: return Glyphs({{"\U0001F33F", 0.5f, 0.42f, 0.65f}});  // coriander
