@@ -76,4 +76,21 @@ TEST_F(MapPanelsTest, AnOpenPanelHoldsEveryButtonBeneathIt) {
         }
 }
 
+// How to play marks the page shown, on that page's own number.
+TEST_F(MapPanelsTest, HowToPlayMarksThePageShown) {
+    Build({{0, 0}});
+    Open();
+    Press(kTop + "MenuBtn");
+    const std::string help = "HelpCanvas/Menu/Help/";
+    for (int page : {2, 3, 1}) {
+        SCOPED_TRACE(page);
+        Press(help + "PageBtn" + std::to_string(page));
+        for (int other = 1; other <= 3; ++other)
+            EXPECT_EQ(d.Active(help + "Page" + std::to_string(other) + "/Chosen"), other == page);
+        const eng::Rect mark = eng::RectOf(d.Find(help + "Page" + std::to_string(page) + "/Chosen"))->screenRect();
+        const eng::Rect dot = eng::RectOf(d.Find(help + "PageBtn" + std::to_string(page)))->screenRect();
+        EXPECT_TRUE(mark.Contains(dot.Center()));
+    }
+}
+
 }  // namespace
