@@ -126,9 +126,16 @@ void AddMetaButtons(eng::Transform* canvas) {
     auto* words = Label("Words", &viewer->ruleContent->transform(), "", {0, 0}, {700, 300}, 34)->gameObject()->AddComponent<PictureWords>();
     words->GetComponent<eng::Text>()->color = {0.2f, 0.12f, 0.05f, 1};
     words->picture = viewer->ruleContent;
+    // Each page is headed by its topic's name, so the reader knows which topic is open.
+    auto* heading = Label("Heading", &viewer->ruleContent->transform(), "", {0, 118}, {700, 50}, 32)->gameObject()->AddComponent<PictureWords>();
+    heading->GetComponent<eng::Text>()->color = {0.45f, 0.2f, 0.05f, 1};
+    heading->picture = viewer->ruleContent;
     size_t page = 0;
     for (const Topic& t : kTopics)
-        for (int p = 1; p <= t.pages; ++p, ++page) words->words.push_back({PagePath(t, p), kPageWords[page][0], kPageWords[page][1]});
+        for (int p = 1; p <= t.pages; ++p, ++page) {
+            words->words.push_back({PagePath(t, p), kPageWords[page][0], kPageWords[page][1]});
+            heading->words.push_back({PagePath(t, p), t.th, t.en});
+        }
     viewer->prevBtn = AddButton("PrevBtn", wt, {-440, 0}, {72, 72}, "UI/Rules/Prev");
     viewer->prevBtn->AddBinding(viewer, "Prev");
     viewer->nextBtn = AddButton("NextBtn", wt, {440, 0}, {72, 72}, "UI/Rules/Next");

@@ -70,9 +70,12 @@ TEST_F(RuleViewerTest, PageButtonsAtTheFirstAndLastPage) {
     rv->Prev();  // before the first page: nothing
     EXPECT_EQ(rv->curpage, 0);
 
-    // A one-page topic offers neither way.
+    // A one-page topic offers neither way; each page is headed by its topic.
+    GlobalSettings::SetLang("EN");
     Tap("Topics/Topic3");
     EXPECT_EQ(Page(), "Rules/Trophies/1");
+    d.Frame();
+    EXPECT_EQ(d.Find(std::string(kWin) + "Content/Heading")->GetComponent<eng::Text>()->text, "Trophies");
     EXPECT_FALSE(On("PrevBtn"));
     EXPECT_FALSE(On("NextBtn"));
     EXPECT_TRUE(Shown("Pages/Page1"));
