@@ -67,6 +67,12 @@ protected:
             }
         const auto view = p.Look();
         if (view.size() > 2 && view[2].money) {
+            // The hand on the money itself, not somewhere on the customer who shows it.
+            WokTutorial* lesson = CurrentWokLesson();
+            CustomerContoller* c = GameCustomer::instance ? GameCustomer::instance->customer[2] : nullptr;
+            if (lesson && lesson->cue && c && c->reqBox && lesson->cue->target.get() != c->reqBox->moneyGroup &&
+                unshown.insert("money").second)
+                ADD_FAILURE() << "the money's cue stands on " << (lesson->cue->target ? lesson->cue->target->name : std::string("nothing"));
             p.Tap(view[2].moneyAt);
             return true;
         }
