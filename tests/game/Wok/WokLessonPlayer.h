@@ -61,6 +61,7 @@ protected:
                 if (On(b)) opened.insert(i);
                 const bool wanted = cuedOnly ? Cued(wokscene::ButtonPos(def, i)) : !v->panAdd[static_cast<size_t>(i)];
                 if (On(b) && wanted) {
+                    if (cuedOnly) ExpectLineNames(i);
                     p.Tap(wokscene::ButtonPos(def, i));
                     return true;
                 }
@@ -103,6 +104,27 @@ protected:
     }
 
 private:
+    // The English line that asks for ingredient i calls it what its button's label does (the last
+    // word of the label, give or take an ending: "chilli" is said "chilies", "snow peas" "Snow pea").
+    void ExpectLineNames(int i) {
+        WokTutorial* lesson = CurrentWokLesson();
+        if (GlobalSettings::lang != "EN" || !lesson || lesson->conver.empty() || i >= static_cast<int>(def.ingredients.size())) return;
+        std::string label = def.ingredients[static_cast<size_t>(i)].en, line = lesson->conver.front();
+        for (std::string* t : {&label, &line})
+            for (char& ch : *t) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        // A label of two things ("fish sauce & lime") may be asked for by either.
+        bool named = false;
+        for (size_t from = 0; from <= label.size();) {
+            const size_t amp = std::min(label.find(" & ", from), label.size());
+            const std::string name = label.substr(from, amp - from);
+            const std::string word = name.substr(name.rfind(' ') == std::string::npos ? 0 : name.rfind(' ') + 1);
+            const std::string stem = word.substr(0, std::max<size_t>(2, std::min<size_t>(4, word.size() - 1)));
+            named = named || line.find(stem) != std::string::npos;
+            from = amp + 3;
+        }
+        if (!named && unshown.insert("label " + label).second)
+            ADD_FAILURE() << "the button labelled \"" << label << "\" is asked for as \"" << lesson->conver.front() << "\"";
+    }
     bool SideOn() const {
         auto* c = GameBasilMain::main.get();
         if (!c || !c->pickable || !c->pickable->pickableGroup || c->pickable->pickableGroup->childCount() == 0) return false;
