@@ -19,6 +19,9 @@ constexpr float kLeast = 48;       // screen pixels: a target smaller than this 
 constexpr float kBeat = 6.0f;      // radians per second
 constexpr float kCarry = 1.4f;     // seconds of one carry, source to target, then again
 constexpr float kEdge = 2;         // screen pixels kept clear of the screen's edge
+// Where the hand picture's fingertip lies, from its top-left corner, in hand sizes.
+constexpr float kFingerX = 0.28f;
+constexpr float kFingerY = 0.08f;
 
 eng::Vec2 ScreenSize() { return {static_cast<float>(eng::Screen::width()), static_cast<float>(eng::Screen::height())}; }
 
@@ -173,6 +176,11 @@ void LessonCue::KeepOnScreen(eng::GameObject* pointer) {
     pointer->transform().SetPosition({at.x + (u.x - o.x), at.y + (u.y - o.y), at.z});
 }
 
+eng::Vec2 LessonCue::Fingertip() const {
+    const eng::Rect h = HandRect();
+    return {h.x + kFingerX * h.w, h.y + h.h - kFingerY * h.h};
+}
+
 eng::Rect LessonCue::TargetRect() const { return ScreenRectOf(target.get()); }
 eng::Rect LessonCue::SourceRect() const { return ScreenRectOf(source.get()); }
 
@@ -208,13 +216,13 @@ void LessonCue::Place() {
         ring[i]->color.a = 0.55f + 0.45f * beat;
     }
 
-    // The hand's fingertip (its top-left corner) on the target, below and right of its middle,
-    // so that the hand leaves the target's face in sight.
-    eng::Vec2 tip = goal.Center() + eng::Vec2{goal.w * 0.3f, -goal.h * 0.3f};
+    // The hand's fingertip on the target, a little below and right of its middle, so that the
+    // hand leaves most of the target's face in sight.
+    eng::Vec2 tip = goal.Center() + eng::Vec2{goal.w * 0.15f, -goal.h * 0.2f};
     float press = 1;
     if (drag) {
         const eng::Rect src = SourceRect();
-        const eng::Vec2 from = src.Center() + eng::Vec2{src.w * 0.3f, -src.h * 0.3f};
+        const eng::Vec2 from = src.Center() + eng::Vec2{src.w * 0.15f, -src.h * 0.2f};
         const float phase = std::fmod(t, kCarry + 0.4f) / kCarry;
         const float k = std::min(phase, 1.0f);
         tip = from + (tip - from) * k;
@@ -222,5 +230,5 @@ void LessonCue::Place() {
         press = 1 - 0.2f * beat;
     }
     const float px = kHandSize * ScaleOf(hand->gameObject()) * press;
-    PutRect(hand->gameObject(), OnScreen({tip.x, tip.y - px, px, px}));
+    PutRect(hand->gameObject(), OnScreen({tip.x - kFingerX * px, tip.y + kFingerY * px - px, px, px}));
 }

@@ -32,6 +32,8 @@ public:
     eng::Rect TargetRect() const;
     eng::Rect SourceRect() const;
     eng::Rect HandRect() const;
+    // Where the hand's finger points, in screen pixels.
+    eng::Vec2 Fingertip() const;
     // An object's place on the screen: its UI rect, its collider through the main camera, or a
     // small square at its position.
     static eng::Rect ScreenRectOf(eng::GameObject* go);

@@ -51,6 +51,8 @@ public:
         else if (cue->drag != drag) why = cue->drag ? "a carry is shown" : "a tap is shown";
         else if (!Near(cue->TargetRect(), Screen(to))) why = "the cue stands elsewhere";
         else if (drag && !Near(cue->SourceRect(), Screen(from))) why = "the carry starts elsewhere";
+        else if (const eng::Vec2 f = cue->Fingertip(); !drag && !Near(cue->TargetRect(), f, 0))
+            why = "the hand points beside it, at " + std::to_string(f.x) + "," + std::to_string(f.y);
         else {
             const eng::Rect h = cue->HandRect();
             if (h.x < 0 || h.y < 0 || h.x + h.w > size.x || h.y + h.h > size.y) why = "the hand is off the screen at " + std::to_string(h.x) + "," + std::to_string(h.y) + " " + std::to_string(h.w) + "x" + std::to_string(h.h);
@@ -127,8 +129,7 @@ public:
         LessonFramework* lesson = Current();
         return lesson && lesson->cue && lesson->cue->Showing() && Near(lesson->cue->TargetRect(), Screen(world));
     }
-    static bool Near(const eng::Rect& r, eng::Vec2 at) {
-        constexpr float m = 8;
+    static bool Near(const eng::Rect& r, eng::Vec2 at, float m = 8) {
         return at.x >= r.x - m && at.x <= r.x + r.w + m && at.y >= r.y - m && at.y <= r.y + r.h + m;
     }
 
