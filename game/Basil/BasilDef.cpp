@@ -15,7 +15,7 @@ const StallDef& BasilDef() {
         d.lessonStages = {0};
         const char* names[][2] = {
             {"น้ำมัน", "oil"},   {"น้ำตาล", "sugar"},       {"กระเทียม", "garlic"}, {"พริก", "chilli"},
-            {"เนื้อ", "beef"},   {"ปลาหมึก", "squid"},      {"ใบกะเพรา", "holy basil"}, {"หมูกรอบ", "crispy pork"},
+            {"เนื้อ", "beef"},   {"ปลาหมึก", "squid"},      {"ใบกะเพรา", "basil leaves"}, {"หมูกรอบ", "crispy pork"},
             {"กุ้ง", "prawns"},  {"หมูสับ", "minced pork"}, {"ไก่", "chicken"},     {"ไข่เยี่ยวม้า", "century egg"},
         };
         const char* codes[] = {"Oil", "Sugar", "Garlic", "Chilli", "Meat", "Squid",

@@ -15,10 +15,10 @@ const StallDef& FriedRiceDef() {
         d.lessonStages = {0, 1, 2, 3, 4};
         const char* names[][2] = {
             {"น้ำมัน", "oil"},        {"ซีอิ้ว", "soy sauce"},      {"ข้าวสวย", "rice"},
-            {"ซอสมะเขือเทศ", "ketchup"}, {"ไข่", "egg"},           {"น้ำตาล", "sugar"},
+            {"ซอสมะเขือเทศ", "tomato sauce"}, {"ไข่", "egg"},           {"น้ำตาล", "sugar"},
             {"กระเทียม", "garlic"},   {"ต้นหอม", "spring onion"},  {"กุ้ง", "prawns"},
             {"ปู", "crab"},           {"กุนเชียง", "Chinese sausage"}, {"หมู", "pork"},
-            {"ไก่", "chicken"},       {"มะเขือเทศ", "tomato"},      {"แหนม", "sour pork"},
+            {"ไก่", "chicken"},       {"มะเขือเทศ", "tomato"},      {"แหนม", "fermented sausage"},
             {"พริก", "chilli"},       {"ถั่วลันเตา", "snow peas"},  {"แครอท", "carrot"},
             {"ไส้กรอก", "sausage"},   {"น่องไก่ทอด", "chicken drumsticks"},  {"สับปะรด", "pineapple"},
             {"ลูกเกด", "raisins"},

@@ -16,9 +16,9 @@ const StallDef& PadThaiDef() {
         const char* names[][2] = {
             {"น้ำมัน", "oil"},         {"น้ำมะขามเปียก", "tamarind juice"}, {"แป้ง", "batter"},
             {"ไข่", "egg"},            {"เส้นจันท์", "rice noodles"},   {"วุ้นเส้น", "vermicelli"},
-            {"เกี๊ยวกรอบ", "crispy wonton"}, {"หอยแมลงภู่", "mussels"}, {"หอยนางรม", "oysters"},
+            {"เกี๊ยวกรอบ", "fried wonton"}, {"หอยแมลงภู่", "mussels"}, {"หอยนางรม", "oysters"},
             {"ถั่วงอก", "bean sprouts"}, {"ผักชี", "coriander"},       {"กุ้งสด", "fresh prawns"},
-            {"เครื่องผัดไทย", "pad thai mix"}, {"ต้นหอม", "spring onion"}, {"ไข่ฟองที่สอง", "second egg"},
+            {"เครื่องผัดไทย", "pad thai ingredients"}, {"ต้นหอม", "spring onion"}, {"ไข่ฟองที่สอง", "second egg"},
         };
         const char* codes[] = {"Oil",    "Sauce",      "Flour",   "Egg",        "Noodle",
                                "Vermicelli", "Crispy", "Mussel",  "Oyster",     "BeanSprout",

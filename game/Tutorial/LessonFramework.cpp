@@ -673,16 +673,21 @@ LessonOp UntilRef(int r, bool enabled) {
     });
     if (enabled) return until;
     // A customer's place goes off once the customer is paid: the money it shows is tapped, so
-    // the cue stands on the money while it shows.
-    return TapOn(
-        [r](LessonFramework& l) -> eng::GameObject* {
-            eng::GameObject* place = RefObject(r)(l);
-            // The watched object may be the place's item getter, a child of the customer.
-            auto* customer = place ? place->GetComponentInParent<CustomerContoller>() : nullptr;
-            eng::GameObject* money = customer && customer->reqBox ? customer->reqBox->moneyGroup : nullptr;
-            return money && money->activeInHierarchy() ? money : place;
-        },
-        until);
+    // the cue stands on the money while it shows. It often shows only after the wait has begun
+    // (the customer eats first): the cue moves onto it then.
+    Pick moneyOrPlace = [r](LessonFramework& l) -> eng::GameObject* {
+        eng::GameObject* place = RefObject(r)(l);
+        // The watched object may be the place's item getter, a child of the customer.
+        auto* customer = place ? place->GetComponentInParent<CustomerContoller>() : nullptr;
+        eng::GameObject* money = customer && customer->reqBox ? customer->reqBox->moneyGroup : nullptr;
+        return money && money->activeInHierarchy() ? money : place;
+    };
+    LessonOp follow = Until([until, moneyOrPlace](LessonFramework& l) {
+        if (l.cue && l.cue->Showing())
+            if (eng::GameObject* on = moneyOrPlace(l); on && l.cue->target.get() != on) l.cue->Tap(on);
+        return until.test(l);
+    });
+    return TapOn(moneyOrPlace, follow);
 }
 
 LessonOp Carry(Pick from, Pick to, LessonOp op) {

@@ -61,12 +61,19 @@ protected:
                 if (On(b)) opened.insert(i);
                 const bool wanted = cuedOnly ? Cued(wokscene::ButtonPos(def, i)) : !v->panAdd[static_cast<size_t>(i)];
                 if (On(b) && wanted) {
+                    if (cuedOnly) ExpectLineNames(i);
                     p.Tap(wokscene::ButtonPos(def, i));
                     return true;
                 }
             }
         const auto view = p.Look();
         if (view.size() > 2 && view[2].money) {
+            // The hand on the money itself, not somewhere on the customer who shows it.
+            WokTutorial* lesson = CurrentWokLesson();
+            CustomerContoller* c = GameCustomer::instance ? GameCustomer::instance->customer[2] : nullptr;
+            if (lesson && lesson->cue && c && c->reqBox && lesson->cue->target.get() != c->reqBox->moneyGroup &&
+                unshown.insert("money").second)
+                ADD_FAILURE() << "the money's cue stands on " << (lesson->cue->target ? lesson->cue->target->name : std::string("nothing"));
             p.Tap(view[2].moneyAt);
             return true;
         }
@@ -97,6 +104,27 @@ protected:
     }
 
 private:
+    // The English line that asks for ingredient i calls it what its button's label does (the last
+    // word of the label, give or take an ending: "chilli" is said "chilies", "snow peas" "Snow pea").
+    void ExpectLineNames(int i) {
+        WokTutorial* lesson = CurrentWokLesson();
+        if (GlobalSettings::lang != "EN" || !lesson || lesson->conver.empty() || i >= static_cast<int>(def.ingredients.size())) return;
+        std::string label = def.ingredients[static_cast<size_t>(i)].en, line = lesson->conver.front();
+        for (std::string* t : {&label, &line})
+            for (char& ch : *t) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        // A label of two things ("fish sauce & lime") may be asked for by either.
+        bool named = false;
+        for (size_t from = 0; from <= label.size();) {
+            const size_t amp = std::min(label.find(" & ", from), label.size());
+            const std::string name = label.substr(from, amp - from);
+            const std::string word = name.substr(name.rfind(' ') == std::string::npos ? 0 : name.rfind(' ') + 1);
+            const std::string stem = word.substr(0, std::max<size_t>(2, std::min<size_t>(4, word.size() - 1)));
+            named = named || line.find(stem) != std::string::npos;
+            from = amp + 3;
+        }
+        if (!named && unshown.insert("label " + label).second)
+            ADD_FAILURE() << "the button labelled \"" << label << "\" is asked for as \"" << lesson->conver.front() << "\"";
+    }
     bool SideOn() const {
         auto* c = GameBasilMain::main.get();
         if (!c || !c->pickable || !c->pickable->pickableGroup || c->pickable->pickableGroup->childCount() == 0) return false;
