@@ -93,20 +93,15 @@ void LessonCue::Tap(eng::GameObject* on) {
         Hide();
         return;
     }
-    drag = false;
-    mark = false;
-    if (hand) hand->gameObject()->SetActive(true);
-    target.Reset(on);
-    source.Reset();
-    gameObject()->SetActive(true);
-    Place();
+    Show(nullptr, on, false);
 }
 
 void LessonCue::Mark(eng::GameObject* on) {
-    Tap(on);
-    if (!on) return;
-    mark = true;
-    if (hand) hand->gameObject()->SetActive(false);
+    if (!on) {
+        Hide();
+        return;
+    }
+    Show(nullptr, on, true);
 }
 
 void LessonCue::Drag(eng::GameObject* from, eng::GameObject* to) {
@@ -118,11 +113,17 @@ void LessonCue::Drag(eng::GameObject* from, eng::GameObject* to) {
         Hide();
         return;
     }
-    drag = true;
-    mark = false;
-    if (hand) hand->gameObject()->SetActive(true);
+    Show(from, to, false);
+}
+
+// A carry when from is given, else a tap; a mark rings its target with no hand.
+void LessonCue::Show(eng::GameObject* from, eng::GameObject* to, bool ringOnly) {
+    drag = from != nullptr;
+    mark = ringOnly;
+    if (hand) hand->gameObject()->SetActive(!ringOnly);
     target.Reset(to);
-    source.Reset(from);
+    if (from) source.Reset(from);
+    else source.Reset();
     gameObject()->SetActive(true);
     Place();
 }

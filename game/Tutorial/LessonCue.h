@@ -51,6 +51,7 @@ public:
     void Update() override;
 
 private:
+    void Show(eng::GameObject* from, eng::GameObject* to, bool ringOnly);
     void Place();
     eng::Rect HandAt(float k, float press) const;
     eng::Vec2 PointOn(const eng::Rect& r) const;
